@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what building and testing cuikit needs, from Debian's packages, when it is missing.
+set -euo pipefail
+packages=(build-essential cmake ninja-build pkg-config zlib1g-dev libminizip-dev libpugixml-dev
+  libicu-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev unzip zip)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,171 @@
+#include "CuiRead.h"
+
+#include "../macros/AcceleratorFormat.h"
+#include "../macros/MacroFormat.h"
+#include "../section/CustSection.h"
+#include "../section/MenuGroup.h"
+
+namespace cuikit {
+
+bool nameIs(CKvUtXmlNode* node, std::string_view name) {
+  if (!node) return false;
+  std::string actual = node->getNarrowName();
+  if (actual.size() != name.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    char a = actual[i], b = name[i];
+    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a + 32);
+    if (b >= 'A' && b <= 'Z') b = static_cast<char>(b + 32);
+    if (a != b) return false;
+  }
+  return true;
+}
+
+bool readStringAttribute(CKvUtXmlNode* node, const PdChar* name, PdString& out) {
+  out = PdString();
+  PdVariant value;
+  if (!node || !node->getAttribute(name, value) || !value.isString()) return false;
+  out = value.getString();
+  return true;
+}
+
+PdString stringAttribute(CKvUtXmlNode* node, const PdChar* name) {
+  PdString text;
+  readStringAttribute(node, name, text);
+  return text;
+}
+
+bool hasStringAttribute(CKvUtXmlNode* node, const PdChar* name) {
+  PdString text;
+  return readStringAttribute(node, name, text);
+}
+
+int32_t readIntAttribute(CKvUtXmlNode* node, const PdChar* name) {
+  return leadingInteger(stringAttribute(node, name).view());
+}
+
+int32_t readFlagAttribute(CKvUtXmlNode* node, const PdChar* name) {
+  return flagOf(stringAttribute(node, name));
+}
+
+Revision readRevision(CKvUtXmlNode* node) {
+  return {readIntAttribute(node, u"MajorVersion"), readIntAttribute(node, u"MinorVersion"),
+          readIntAttribute(node, u"UserVersion")};
+}
+
+bool readMacroRef(CKvUtXmlNode* menuItem, PdString& uid) {
+  CKvUtXmlNode* ref = menuItem ? menuItem->findChild(u"MacroRef") : nullptr;
+  if (!ref) return false;
+  uid = stringAttribute(ref, u"MenuMacroID");
+  return true;
+}
+
+LoadedDocument::LoadedDocument(const PdChar* path, bool keepWhitespaceText)
+    : m_filer(CKvUtXmlFiler::createInstance()) {
+  if (!m_filer) return;
+  m_filer->setLoadOption(keepWhitespaceText);
+  if (m_filer->load(path)) m_root = m_filer->getRootNode();
+}
+
+LoadedDocument::~LoadedDocument() { CKvUtXmlFiler::destroyInstance(m_filer); }
+
+namespace {
+
+// The sections of "MenuRoot", each read by its family into the section's model.
+struct MenuRootRow {
+  const char* element;
+  SectionReader read;
+};
+
+const MenuRootRow kMenuRootSections[] = {
+    {"AcceleratorRoot", readAcceleratorSection},
+    {"LSPFile",
+     [](CKvUtXmlNode* node, CKvCustSection* section) {
+       section->addLSPFile(node->getText().constPtr());
+     }},
+};
+
+}  // namespace
+
+}  // namespace cuikit
+
+using namespace cuikit;
+
+bool CKvCUILoader::load(const PdChar* path, CKvCustSection* section) {
+  LoadedDocument document(path, false);
+  if (!document.root()) return false;
+  m_section = section;
+  return readRoot(document.root());
+}
+
+bool CKvCUILoader::readRoot(CKvUtXmlNode* node) {
+  int32_t count = node->getChildCount();
+  for (int32_t i = 0; i < count; ++i) {
+    CKvUtXmlNode* child = node->getChild(i);
+    if (nameIs(child, "FileVersion")) {
+      m_section->setFileMajorVersion(readIntAttribute(child, u"MajorVersion"));
+      m_section->setFileMinorVersion(readIntAttribute(child, u"MinorVersion"));
+      m_section->setFileIncrementalVersion(readIntAttribute(child, u"IncrementalVersion"));
+      m_section->setFileUserVersion(readIntAttribute(child, u"UserVersion"));
+    } else if (nameIs(child, "Header")) {
+      if (!readHeader(child)) return false;
+    } else if (nameIs(child, "MenuGroup")) {
+      if (!readMenuGroup(child)) return false;
+    }
+  }
+  return true;
+}
+
+bool CKvCUILoader::readHeader(CKvUtXmlNode* node) {
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    // "WorkspaceRoot" joins here with the workspaces.
+    if (nameIs(child, "FileReferences")) {
+      forEachChild(child, [&](CKvUtXmlNode* refs) {
+        if (!nameIs(refs, "ToolTipFileReferences")) return;
+        forEachChild(refs, [&](CKvUtXmlNode* sources) {
+          if (!nameIs(sources, "ContentSources")) return;
+          forEachChild(sources, [&](CKvUtXmlNode* source) {
+            if (nameIs(source, "ContentSource"))
+              m_section->addContentSource(source->getText().constPtr());
+          });
+        });
+      });
+    } else if (nameIs(child, "CommonConfiguration")) {
+      forEachChild(child, [&](CKvUtXmlNode* items) {
+        if (!nameIs(items, "CommonItems")) return;
+        forEachChild(items, [&](CKvUtXmlNode* item) {
+          if (nameIs(item, "ModifiedRev")) {
+            Revision rev = readRevision(item);
+            m_section->setMajorVersion(rev.major);
+            m_section->setMinorVersion(rev.minor);
+            m_section->setUserVersion(rev.user);
+          } else if (nameIs(item, "PartialMenuFile")) {
+            m_section->addPartialFileName(item->getText().constPtr());
+          }
+        });
+      });
+    }
+  });
+  return true;
+}
+
+bool CKvCUILoader::readMenuGroup(CKvUtXmlNode* node) {
+  CKvMenuGroup* group = m_section->getMenuGroup();
+  if (!group) return false;
+  PdString text;
+  if (readStringAttribute(node, u"Name", text)) group->setName(text.constPtr());
+  if (readStringAttribute(node, u"DisplayName", text)) group->setDisplayName(text.constPtr());
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "MacroGroup")) {
+      readMacroGroup(child, group->getMacroGroupRoot());
+    } else if (nameIs(child, "MenuRoot")) {
+      forEachChild(child, [&](CKvUtXmlNode* section) {
+        for (const MenuRootRow& row : kMenuRootSections)
+          if (nameIs(section, row.element)) {
+            row.read(section, m_section);
+            break;
+          }
+      });
+    }
+  });
+  return true;
+}

@@ -1,0 +1,93 @@
+// Reading CUI documents and parts: the loaders, the attribute rules every reader uses and
+// the common element readers.
+#pragma once
+
+#include "../host/XmlFiler.h"
+#include "../macros/Element.h"
+
+class CKvCustSection;
+
+class CKvDataLoader {
+public:
+  virtual ~CKvDataLoader() = default;
+  virtual bool load(const PdChar* path, CKvCustSection* section) = 0;
+};
+
+// Reads a single CUI document; the package loader reads its parts with the same walk.
+class CKvCUILoader : public CKvDataLoader {
+public:
+  bool load(const PdChar* path, CKvCustSection* section) override;
+  virtual bool readRoot(CKvUtXmlNode* node);
+  virtual bool readHeader(CKvUtXmlNode* node);
+  virtual bool readMenuGroup(CKvUtXmlNode* node);
+  // The section the read operations fill (load sets it).
+  void attach(CKvCustSection* section) { m_section = section; }
+
+protected:
+  CKvCustSection* m_section = nullptr;
+};
+
+// A ".TDT" file loads as an empty model.
+class CKvTDTLoader : public CKvDataLoader {
+public:
+  bool load(const PdChar*, CKvCustSection*) override { return true; }
+};
+
+namespace cuikit {
+
+// How a family joins the readers: its element (or part root) into the section's model.
+using SectionReader = void (*)(CKvUtXmlNode* node, CKvCustSection* section);
+
+// Element name, ignoring case.
+bool nameIs(CKvUtXmlNode* node, std::string_view name);
+
+// Empties `out`, then fills it and answers true only when the attribute is present as text.
+bool readStringAttribute(CKvUtXmlNode* node, const PdChar* name, PdString& out);
+PdString stringAttribute(CKvUtXmlNode* node, const PdChar* name);
+bool hasStringAttribute(CKvUtXmlNode* node, const PdChar* name);
+// The leading integer of the text; absent gives 0.
+int32_t readIntAttribute(CKvUtXmlNode* node, const PdChar* name);
+// 1 when the text equals "true" ignoring case, else 0.
+int32_t readFlagAttribute(CKvUtXmlNode* node, const PdChar* name);
+inline int32_t flagOf(const PdString& text) { return equalsIgnoringCase(text.view(), u"true"); }
+
+// "MajorVersion", "MinorVersion", "UserVersion" of a "Revision" or "ModifiedRev" element.
+Revision readRevision(CKvUtXmlNode* node);
+
+// A name triple element: the text, then "xlate" (absent gives 0), then "UID", through the
+// family's three setters in that order.
+template <class SetText, class SetXlate, class SetUID>
+void readNameTriple(CKvUtXmlNode* node, SetText setText, SetXlate setXlate, SetUID setUID) {
+  PdString text = node->getText();
+  setText(text.constPtr());
+  setXlate(readFlagAttribute(node, u"xlate"));
+  setUID(stringAttribute(node, u"UID").constPtr());
+}
+
+// The "MenuMacroID" of the first "MacroRef" in a "MenuItem"; false when there is none.
+bool readMacroRef(CKvUtXmlNode* menuItem, PdString& uid);
+
+// Calls f for each child element in document order.
+template <class F>
+void forEachChild(CKvUtXmlNode* node, F f) {
+  int32_t count = node->getChildCount();
+  for (int32_t i = 0; i < count; ++i)
+    if (CKvUtXmlNode* child = node->getChild(i)) f(child);
+}
+
+// Loads a document with its own filer; destroys the filer at the end of the scope.
+class LoadedDocument {
+public:
+  explicit LoadedDocument(const PdChar* path, bool keepWhitespaceText = true);
+  ~LoadedDocument();
+  LoadedDocument(const LoadedDocument&) = delete;
+  LoadedDocument& operator=(const LoadedDocument&) = delete;
+  // Null when the file did not parse or has no root element.
+  CKvUtXmlNode* root() const { return m_root; }
+
+private:
+  CKvUtXmlFiler* m_filer;
+  CKvUtXmlNode* m_root = nullptr;
+};
+
+}  // namespace cuikit

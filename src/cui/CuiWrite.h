@@ -1,0 +1,60 @@
+// Writing parts: the document frame every part shares and the common element writers.
+#pragma once
+
+#include "../host/XmlFiler.h"
+#include "../macros/Element.h"
+
+namespace cuikit {
+
+// What a part writer did. "Nothing" leaves the part out of a package; "Failed" fails the save.
+enum class PartResult { Written, Nothing, Failed };
+
+// Names handed over by writeImage while a package is written; null when nobody collects.
+using ImageList = PdStringArray;
+
+// How a family joins the package writer: its part from the section's model.
+using SectionWriter = PartResult (*)(const PdString& path, CKvCustSection* section,
+                                     ImageList* images);
+
+// Declaration, warning comment and root element with the schema namespace declarations.
+class PartDocument {
+public:
+  explicit PartDocument(const PdChar* rootName);
+  ~PartDocument();
+  PartDocument(const PartDocument&) = delete;
+  PartDocument& operator=(const PartDocument&) = delete;
+  CKvUtXmlNode* root() const { return m_root; }
+  PartResult save(const PdString& path);
+
+private:
+  CKvUtXmlFiler* m_filer;
+  CKvUtXmlNode* m_root;
+};
+
+bool writeStringAttribute(CKvUtXmlNode* node, const PdChar* name, const PdString& text);
+bool writeIntAttribute(CKvUtXmlNode* node, const PdChar* name, int32_t value);
+// "true" or "false".
+bool writeFlagAttribute(CKvUtXmlNode* node, const PdChar* name, int32_t flag);
+// Empty text writes nothing and succeeds.
+bool writeText(CKvUtXmlNode* node, const PdString& text);
+bool writeRevision(CKvUtXmlNode* node, int32_t major, int32_t minor, int32_t user);
+bool writeModifiedRev(CKvUtXmlNode* node, int32_t major, int32_t minor, int32_t user);
+// Nothing when text and UID are both empty; else the element with "xlate", "UID" and the text.
+bool writeLocalizedText(CKvUtXmlNode* node, const PdChar* element, const PdString& text,
+                        int32_t xlate, const PdString& uid);
+bool writeKeyCombo(CKvUtXmlNode* node, const PdString& keys, const PdString& character,
+                   bool isVirtual);
+// Nothing when the name is empty; else the element with "Name", and the name is collected.
+bool writeImage(CKvUtXmlNode* node, const PdChar* element, const PdString& name,
+                ImageList* images);
+// "MenuItem" holding "MacroRef" with "MenuMacroID", also when the UID is empty.
+bool writeMacroRef(CKvUtXmlNode* node, const PdString& uid);
+
+}  // namespace cuikit
+
+class CKvCustSection;
+
+namespace cuikit {
+// "Header.cui": file version, content sources, header revision and partial files.
+PartResult writeHeaderPart(const PdString& path, CKvCustSection* section, ImageList* images);
+}  // namespace cuikit

@@ -1,0 +1,23 @@
+// cuikit: the model of user-interface customization files (packages, CUI documents and
+// legacy text menus) behind the interfaces a CAD host programs against.
+//
+//   #include <cuikit/cuikit.h>
+//
+//   CKvDefaultSystem host(u"/home/me/.local/share/cuikit");
+//   CKvSystem::setInstance(&host);
+//   CKvCustSection* section = createCustSection();
+//   if (section->load(u"/data/Company.cuix")) {
+//     CKvMacroGroupRoot* macros = section->getMenuGroup()->getMacroGroupRoot();
+//     ...
+//   }
+//   section->release();
+#pragma once
+
+#include "host/HostServices.h"
+#include "host/PdTypes.h"
+#include "host/XmlFiler.h"
+#include "macros/Accelerator.h"
+#include "macros/MenuMacro.h"
+#include "section/CustSection.h"
+#include "section/Dump.h"
+#include "section/MenuGroup.h"

@@ -1,0 +1,25 @@
+// Package entries the model does not hold, kept as bytes from a load and written back on save.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cuikit {
+
+class KeptEntries {
+public:
+  struct Entry {
+    std::string name;  // the entry name as stored (UTF-8, "/" separated)
+    std::string bytes;
+    uint32_t dosDate = 0;
+  };
+  std::vector<Entry>& entries() { return m_entries; }
+  const std::vector<Entry>& entries() const { return m_entries; }
+  void clear() { m_entries.clear(); }
+
+private:
+  std::vector<Entry> m_entries;
+};
+
+}  // namespace cuikit

@@ -1,0 +1,431 @@
+// Writing a package: the parts into a fresh temporary folder, the bookkeeping parts, then one
+// archive beside the target that replaces it only once it is complete.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <set>
+
+#include "../host/HostServices.h"
+#include "../host/Paths.h"
+#include "../section/CustSectionImpl.h"
+#include "KeptEntries.h"
+#include "Package.h"
+#include "PackageLimits.h"
+#include "PackageParts.h"
+#include "TempFolder.h"
+#include "Zip.h"
+
+namespace fs = std::filesystem;
+
+namespace cuikit {
+
+namespace {
+
+// The package writer's pseudo-random numbers: 0 to 32767, seeded with the tick count.
+int nextRandom() {
+  static uint32_t state = [] {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<uint32_t>(uint64_t(ts.tv_sec) * 1000 + uint64_t(ts.tv_nsec) / 1000000);
+  }();
+  state = state * 214013u + 2531011u;
+  return static_cast<int>((state >> 16) & 0x7FFF);
+}
+
+std::string timestamp(std::time_t when) {
+  std::tm tm{};
+  localtime_r(&when, &tm);
+  tzset();
+  // The standard-time bias in whole hours, negated: east of UTC is positive.
+  long offset = -timezone / 3600;
+  long fraction = 1000000 + static_cast<long>(int64_t(nextRandom()) * 8999999 / 32767);
+  char text[128];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%07ld%c%02ld:00",
+                tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+                fraction, offset < 0 ? '-' : '+', offset < 0 ? -offset : offset);
+  return text;
+}
+
+std::time_t fileTime(const fs::path& path) { return fileTimeOf(path); }
+
+std::string relationshipId() {
+  static const char digits[] = "0123456789abcdef";
+  std::string id = "R";
+  for (int i = 0; i < 16; ++i) id += digits[nextRandom() % 16];
+  return id;
+}
+
+PdString lowerExtension(std::string_view name) {
+  size_t slash = name.find_last_of('/');
+  size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+    return PdString();
+  return PdString(foldedCopy(PdString::fromUtf8(name.substr(dot + 1)).view()));
+}
+
+// The content type of each extension present; "cui", "rels" and "xml" are always declared.
+const PdChar* contentTypeOf(const PdString& extension) {
+  struct Row {
+    const char16_t* extension;
+    const char16_t* type;
+  };
+  static const Row rows[] = {
+      {u"cui", u"text/xml"},
+      {u"rels", u"application/vnd.openxmlformats-package.relationships+xml"},
+      {u"xml", u"text/xml"},
+      {u"png", u"image/png"},
+      {u"bmp", u"image/bmp"},
+      {u"dib", u"image/bmp"},
+      {u"rle", u"image/bmp"},
+      {u"ico", u"image/x-icon"},
+  };
+  for (const Row& row : rows)
+    if (extension.view() == row.extension) return row.type;
+  return u"application/octet-stream";
+}
+
+struct PackageEntry {
+  std::string name;   // entry name, "/" separated
+  fs::path file;      // where the bytes are, or empty for kept bytes
+  const std::string* bytes = nullptr;
+  uint32_t dosDate = 0;
+  bool listed = true;  // has a relationship
+};
+
+bool writeBookkeeping(CKvUtXmlFiler* filer, const fs::path& path) {
+  bool ok = filer->save(fromPath(path).constPtr());
+  CKvUtXmlFiler::destroyInstance(filer);
+  return ok;
+}
+
+CKvUtXmlFiler* bookkeepingDocument(const PdChar* rootName, const PdChar* nameSpace,
+                                   CKvUtXmlNode*& root) {
+  CKvUtXmlFiler* filer = CKvUtXmlFiler::createInstance();
+  if (!filer) return nullptr;
+  filer->setDeclaration(u"xml", u"version='1.0'");
+  root = filer->createRootNode(rootName, nameSpace);
+  return filer;
+}
+
+struct InfoRow {
+  std::string modified;
+  std::string name;
+};
+
+bool writePackageInfo(const fs::path& path, const std::vector<InfoRow>& rows) {
+  CKvUtXmlNode* root = nullptr;
+  CKvUtXmlFiler* filer = bookkeepingDocument(u"MenuPackageParts", nullptr, root);
+  if (!filer) return false;
+  for (const InfoRow& row : rows) {
+    CKvUtXmlNode* data = root->addChild(u"PartData", nullptr);
+    data->setAttribute(u"PartData_Modified", PdVariant(PdString::fromUtf8(row.modified)));
+    data->setAttribute(u"PartData_Name", PdVariant(PdString::fromUtf8("/" + row.name)));
+  }
+  return writeBookkeeping(filer, path);
+}
+
+bool writeContentTypes(const fs::path& path, const std::vector<PackageEntry>& entries) {
+  CKvUtXmlNode* root = nullptr;
+  CKvUtXmlFiler* filer = bookkeepingDocument(u"Types", nullptr, root);
+  if (!filer) return false;
+  root->setAttribute(u"xmlns", PdVariant(PdString(
+                                   u"http://schemas.openxmlformats.org/package/2006/content-types")));
+  std::vector<PdString> extensions = {u"cui", u"rels", u"xml"};
+  for (const PackageEntry& entry : entries) {
+    PdString extension = lowerExtension(entry.name);
+    if (!extension.isEmpty() &&
+        std::find(extensions.begin(), extensions.end(), extension) == extensions.end())
+      extensions.push_back(extension);
+  }
+  for (const PdString& extension : extensions) {
+    CKvUtXmlNode* row = root->addChild(u"Default", nullptr);
+    row->setAttribute(u"Extension", PdVariant(extension));
+    row->setAttribute(u"ContentType", PdVariant(PdString(contentTypeOf(extension))));
+  }
+  return writeBookkeeping(filer, path);
+}
+
+bool writeRelationships(const fs::path& path, const std::vector<PackageEntry>& entries) {
+  static const char16_t* ns = u"http://schemas.openxmlformats.org/package/2006/relationships";
+  CKvUtXmlNode* root = nullptr;
+  CKvUtXmlFiler* filer = bookkeepingDocument(u"Relationships", ns, root);
+  if (!filer) return false;
+  for (const PackageEntry& entry : entries) {
+    if (!entry.listed) continue;
+    CKvUtXmlNode* rel = root->addChild(u"Relationship", ns);
+    rel->setAttribute(u"Type", PdVariant(PdString(u"CUI")));
+    rel->setAttribute(u"Target", PdVariant(PdString::fromUtf8("/" + entry.name)));
+    rel->setAttribute(u"Id", PdVariant(PdString::fromUtf8(relationshipId())));
+  }
+  return writeBookkeeping(filer, path);
+}
+
+bool hasFolder(const PdString& name) {
+  return name.str().find_first_of(u"\\/") != std::u16string::npos;
+}
+
+PdString fileNameOf(const PdString& name) {
+  size_t sep = name.str().find_last_of(u"\\/");
+  return sep == std::u16string::npos ? name : PdString(name.str().substr(sep + 1));
+}
+
+// Names in the icon folder are cut to their file names; later duplicates go.
+std::vector<PdString> tidyImages(const PdStringArray& images) {
+  std::optional<fs::path> icons = iconFolder(true, true);
+  std::vector<PdString> names;
+  for (PdString name : images) {
+    if (hasFolder(name) && icons) {
+      fs::path folder = toPath(name).parent_path();
+      if (pdutPathIsSame(fromPath(folder).constPtr(), fromPath(*icons).constPtr()))
+        name = fileNameOf(name);
+    }
+    names.push_back(name);
+  }
+  std::vector<PdString> tidy;
+  for (const PdString& name : names) {
+    bool duplicate = false;
+    for (const PdString& earlier : tidy) {
+      if (hasFolder(name) != hasFolder(earlier)) continue;
+      duplicate = hasFolder(name) ? pdutPathIsSame(name.constPtr(), earlier.constPtr())
+                                  : equalsIgnoringCase(name.view(), earlier.view());
+      if (duplicate) break;
+    }
+    if (!duplicate) tidy.push_back(name);
+  }
+  return tidy;
+}
+
+struct FoundImage {
+  std::string entryName;
+  fs::path file;
+};
+
+// The icon folder first for a plain name, the name itself for a name with a folder; then the
+// target's folder under the entry name.
+std::vector<FoundImage> findImages(const std::vector<PdString>& names, const fs::path& target) {
+  std::optional<fs::path> icons = iconFolder(false, false);
+  fs::path targetFolder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::vector<FoundImage> found;
+  std::set<std::u16string> seen;
+  for (const PdString& name : names) {
+    PdString entry = fileNameOf(name);
+    std::optional<fs::path> file;
+    if (!hasFolder(name)) {
+      if (icons) file = findIgnoringCase(*icons, name);
+    } else {
+      fs::path direct = toPath(name);
+      file = findIgnoringCase(direct.parent_path(), fromPath(direct.filename()));
+    }
+    if (!file) file = findIgnoringCase(targetFolder, entry);
+    std::error_code ec;
+    if (!file || !fs::is_regular_file(*file, ec)) continue;
+    if (!seen.insert(foldedCopy(entry.view())).second) continue;
+    found.push_back({entry.toUtf8(), *file});
+  }
+  return found;
+}
+
+bool flushFile(const fs::path& path) {
+  int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && ok;
+}
+
+// The archive holds what it should: flush it and put it in the target's place.
+bool replaceTarget(const fs::path& archive, const fs::path& target) {
+  std::error_code ec;
+  if (!flushFile(archive)) {
+    fs::remove(archive, ec);
+    return false;
+  }
+  fs::rename(archive, target, ec);
+  if (ec) {
+    fs::remove(archive, ec);
+    return false;
+  }
+  return true;
+}
+
+bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
+  for (const PackageEntry& entry : entries) {
+    if (entry.bytes) {
+      if (!zip.add(entry.name, *entry.bytes, entry.dosDate)) return false;
+      continue;
+    }
+    std::optional<std::string> bytes = readWholeFile(entry.file);
+    uint32_t when = entry.dosDate ? entry.dosDate : dosDateOf(fileTime(entry.file));
+    if (!bytes || !zip.add(entry.name, *bytes, when)) return false;
+  }
+  return true;
+}
+
+// The archive beside the target, written whole; removed again unless it replaced the target.
+class TemporaryArchive {
+public:
+  explicit TemporaryArchive(const fs::path& target) : m_path(target.string() + ".tmp") {}
+  ~TemporaryArchive() {
+    m_zip.reset();
+    std::error_code ec;
+    if (!m_done && m_created) fs::remove(m_path, ec);
+  }
+  ZipWriter* create() {
+    std::error_code ec;
+    if (fs::exists(m_path, ec) && !fs::is_regular_file(fs::symlink_status(m_path, ec))) return nullptr;
+    m_zip = ZipWriter::create(fromPath(m_path));
+    m_created = m_zip != nullptr;
+    return m_zip.get();
+  }
+  bool finish(const fs::path& target) {
+    if (!m_zip) return false;
+    bool empty = m_zip->count() == 0;
+    if (!m_zip->close() || empty) return false;
+    m_zip.reset();
+    m_done = replaceTarget(m_path, target);
+    return m_done;
+  }
+
+private:
+  fs::path m_path;
+  std::unique_ptr<ZipWriter> m_zip;
+  bool m_created = false;
+  bool m_done = false;
+};
+
+}  // namespace
+
+bool savePackage(const PdString& targetText, CCustSectionImpl& section) {
+  fs::path target = existingCaseOf(toPath(targetText));
+  ImageList images;
+  for (int32_t i = 0; i < section.getImageFileCount(); ++i)
+    images.emplace_back(section.getImageFileAt(i));
+
+  TemporaryArchive archive(target);
+  ZipWriter* zip = archive.create();
+  if (!zip) return false;
+  TempFolder folder;
+  if (!folder) return false;
+
+  std::vector<PackageEntry> parts;
+  ImageList handed;
+  for (const PartWriterRow& row : packagePartWriters()) {
+    fs::path file = folder.path() / fs::path(PdString(row.part).toUtf8());
+    PartResult result = row.write(fromPath(file), &section, &handed);
+    if (result == PartResult::Failed) return false;
+    if (result == PartResult::Written) parts.push_back({PdString(row.part).toUtf8(), file});
+  }
+  for (const PdString& name : handed)
+    if (hasImageExtension(name.view())) images.push_back(name);
+
+  // Kept entries go back unless something of the same name was written; "LSPFiles.cui" only
+  // while the LSP list is as it was loaded.
+  std::vector<FoundImage> found = findImages(tidyImages(images), target);
+  std::set<std::u16string> written;
+  for (const PackageEntry& part : parts) written.insert(foldedCopy(PdString::fromUtf8(part.name).view()));
+  for (const FoundImage& image : found) written.insert(foldedCopy(PdString::fromUtf8(image.entryName).view()));
+  const bool lspUnchanged = [&] {
+    if (section.getLSPFileCount() != int32_t(section.lspFilesAtLoad().size())) return false;
+    for (int32_t i = 0; i < section.getLSPFileCount(); ++i)
+      if (section.getLSPFileAt(i) != section.lspFilesAtLoad()[size_t(i)]) return false;
+    return true;
+  }();
+  std::vector<PackageEntry> keptParts, keptImages;
+  for (const KeptEntries::Entry& kept : section.keptEntries().entries()) {
+    PdString name = PdString::fromUtf8(kept.name);
+    if (!written.insert(foldedCopy(name.view())).second) continue;
+    if (equalsIgnoringCase(name.view(), u"LSPFiles.cui") && !lspUnchanged) continue;
+    bool image = hasImageExtension(name.view());
+    (image ? keptImages : keptParts).push_back({kept.name, {}, &kept.bytes, kept.dosDate, !image});
+  }
+
+  std::vector<InfoRow> info;
+  std::time_t now = std::time(nullptr);
+  for (const PackageEntry& part : parts) info.push_back({timestamp(fileTime(part.file)), part.name});
+  for (const PackageEntry& part : keptParts) info.push_back({timestamp(timeOfDosDate(part.dosDate)), part.name});
+  for (const FoundImage& image : found) info.push_back({timestamp(now), image.entryName});
+  for (const PackageEntry& image : keptImages) info.push_back({timestamp(timeOfDosDate(image.dosDate)), image.name});
+  info.push_back({timestamp(now), "Menu_Package_Info.xml"});
+
+  std::vector<PackageEntry> listed = parts;
+  listed.insert(listed.end(), keptParts.begin(), keptParts.end());
+  const fs::path infoFile = folder.path() / "Menu_Package_Info.xml";
+  const fs::path typesFile = folder.path() / "[Content_Types].xml";
+  if (!writePackageInfo(infoFile, info)) return false;
+  listed.push_back({"Menu_Package_Info.xml", infoFile});
+  std::vector<PackageEntry> all = listed;
+  for (const FoundImage& image : found) all.push_back({image.entryName, image.file, nullptr, 0, false});
+  all.insert(all.end(), keptImages.begin(), keptImages.end());
+  if (!writeContentTypes(typesFile, all)) return false;
+  listed.push_back({"[Content_Types].xml", typesFile});
+  std::error_code ec;
+  fs::create_directory(folder.path() / "_rels", ec);
+  const fs::path relsFile = folder.path() / "_rels" / ".rels";
+  if (ec || !writeRelationships(relsFile, listed)) return false;
+
+  // Archive order: the parts, the bookkeeping parts, the images, then the relationships.
+  std::vector<PackageEntry> order = parts;
+  order.insert(order.end(), keptParts.begin(), keptParts.end());
+  order.push_back({"Menu_Package_Info.xml", infoFile});
+  order.push_back({"[Content_Types].xml", typesFile});
+  if (!addEntries(*zip, order)) return false;
+  PdString mnr = fromPath(target);
+  pdutPathRenameExtension(mnr, u".mnr");
+  for (const FoundImage& image : found) {
+    if (!addEntries(*zip, {{image.entryName, image.file}})) return false;
+    if (section.isModified()) fs::remove(toPath(mnr), ec);
+  }
+  if (!addEntries(*zip, keptImages) || !addEntries(*zip, {{"_rels/.rels", relsFile}})) return false;
+  return archive.finish(target);
+}
+
+bool savePackagePart(const PdString& packageText, CCustSectionImpl& section, const PdString& part) {
+  fs::path package = existingCaseOf(toPath(packageText));
+  std::unique_ptr<ZipReader> source = ZipReader::open(fromPath(package));
+  if (!source || !withinBudget(source->entries())) return false;
+  std::optional<size_t> partIndex;
+  std::vector<std::optional<std::string>> names;
+  for (size_t i = 0; i < source->entries().size(); ++i) {
+    names.push_back(safeEntryName(source->entries()[i].name()));
+    if (names.back() && !partIndex &&
+        equalsIgnoringCase(PdString::fromUtf8(*names.back()).view(), part.view()))
+      partIndex = i;
+  }
+  if (!partIndex) return false;
+  TempFolder folder;
+  if (!folder) return false;
+
+  std::vector<PackageEntry> entries;
+  std::set<std::u16string> seen;
+  for (size_t i = 0; i < source->entries().size(); ++i) {
+    const ZipEntry& entry = source->entries()[i];
+    if (!names[i] || entry.isFolder || names[i]->back() == '/') continue;
+    std::string bytes;
+    if (source->read(i, bytes) != ZipReader::ReadStatus::Ok) continue;
+    fs::path file = folder.path() / fs::path(*names[i]);
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    if (std::fclose(out) != 0 || !ok) return false;
+    if (seen.insert(foldedCopy(PdString::fromUtf8(*names[i]).view())).second)
+      entries.push_back({*names[i], file, nullptr, entry.dosDate});
+  }
+  source.reset();
+
+  if (const PartWriterRow* writer = partWriterFor(part.view())) {
+    fs::path file = folder.path() / fs::path(*names[*partIndex]);
+    PartResult result = writer->write(fromPath(file), &section, nullptr);
+    if (result == PartResult::Failed) return false;
+    if (result == PartResult::Written)
+      for (PackageEntry& entry : entries)
+        if (entry.file == file) entry.dosDate = 0;  // takes the new file's time
+  }
+  TemporaryArchive archive(package);
+  ZipWriter* zip = archive.create();
+  return zip && addEntries(*zip, entries) && archive.finish(package);
+}
+
+}  // namespace cuikit

@@ -1,0 +1,184 @@
+#include "Zip.h"
+
+#include <minizip/unzip.h>
+#include <minizip/zip.h>
+#include <unicode/ucnv.h>
+
+#include <ctime>
+
+#include "../host/HostServices.h"
+
+namespace cuikit {
+
+bool isValidUtf8(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return false;
+    for (size_t k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += len;
+  }
+  return true;
+}
+
+PdString decodeAnsi(std::string_view bytes) {
+  UErrorCode status = U_ZERO_ERROR;
+  UConverter* conv = ucnv_open(pdHostGetAnsiCodePage().c_str(), &status);
+  if (U_FAILURE(status)) {
+    status = U_ZERO_ERROR;
+    conv = ucnv_open("windows-1252", &status);
+    if (U_FAILURE(status)) return PdString::fromUtf8(bytes);
+  }
+  std::u16string out(bytes.size() * 2 + 4, u'\0');
+  int32_t n = ucnv_toUChars(conv, out.data(), static_cast<int32_t>(out.size()), bytes.data(),
+                            static_cast<int32_t>(bytes.size()), &status);
+  ucnv_close(conv);
+  if (U_FAILURE(status)) return PdString::fromUtf8(bytes);
+  out.resize(static_cast<size_t>(n));
+  return PdString(std::move(out));
+}
+
+std::string encodeAnsi(const PdString& text) {
+  UErrorCode status = U_ZERO_ERROR;
+  UConverter* conv = ucnv_open(pdHostGetAnsiCodePage().c_str(), &status);
+  if (U_FAILURE(status)) return text.toUtf8();
+  std::string out(text.getLength() * 4 + 4, '\0');
+  int32_t n = ucnv_fromUChars(conv, out.data(), static_cast<int32_t>(out.size()), text.constPtr(),
+                              static_cast<int32_t>(text.getLength()), &status);
+  ucnv_close(conv);
+  if (U_FAILURE(status)) return text.toUtf8();
+  out.resize(static_cast<size_t>(n));
+  return out;
+}
+
+PdString ZipEntry::name() const {
+  if (utf8Flag || isValidUtf8(storedName)) return PdString::fromUtf8(storedName);
+  return decodeAnsi(storedName);
+}
+
+uint32_t dosDateOf(std::time_t time) {
+  std::tm tm{};
+  localtime_r(&time, &tm);
+  if (tm.tm_year < 80) return (1 << 21) | (1 << 16);  // 1980-01-01, the earliest DOS date
+  uint32_t date = uint32_t((tm.tm_year - 80) << 9 | (tm.tm_mon + 1) << 5 | tm.tm_mday);
+  uint32_t clock = uint32_t(tm.tm_hour << 11 | tm.tm_min << 5 | tm.tm_sec / 2);
+  return date << 16 | clock;
+}
+
+std::time_t timeOfDosDate(uint32_t dosDate) {
+  std::tm tm{};
+  uint32_t date = dosDate >> 16, clock = dosDate & 0xFFFF;
+  tm.tm_year = int((date >> 9) & 0x7F) + 80;
+  tm.tm_mon = int((date >> 5) & 0x0F) - 1;
+  tm.tm_mday = int(date & 0x1F);
+  tm.tm_hour = int((clock >> 11) & 0x1F);
+  tm.tm_min = int((clock >> 5) & 0x3F);
+  tm.tm_sec = int(clock & 0x1F) * 2;
+  tm.tm_isdst = -1;
+  return std::mktime(&tm);
+}
+
+ZipReader::~ZipReader() {
+  if (m_file) unzClose(m_file);
+}
+
+std::unique_ptr<ZipReader> ZipReader::open(const PdString& path) {
+  std::unique_ptr<ZipReader> reader(new ZipReader());
+  reader->m_file = unzOpen64(path.toUtf8().c_str());
+  if (!reader->m_file) return nullptr;
+  int status = unzGoToFirstFile(reader->m_file);
+  while (status == UNZ_OK) {
+    unz_file_info64 info{};
+    if (unzGetCurrentFileInfo64(reader->m_file, &info, nullptr, 0, nullptr, 0, nullptr, 0) !=
+        UNZ_OK)
+      return nullptr;
+    std::string name(info.size_filename, '\0');
+    if (unzGetCurrentFileInfo64(reader->m_file, &info, name.data(), uLong(name.size()), nullptr, 0,
+                                nullptr, 0) != UNZ_OK)
+      return nullptr;
+    ZipEntry entry;
+    entry.storedName = std::move(name);
+    entry.utf8Flag = (info.flag & (1u << 11)) != 0;
+    entry.size = info.uncompressed_size;
+    entry.dosDate = uint32_t(info.dosDate);
+    entry.isFolder = !entry.storedName.empty() &&
+                     (entry.storedName.back() == '/' || entry.storedName.back() == '\\');
+    unz64_file_pos pos{};
+    if (unzGetFilePos64(reader->m_file, &pos) != UNZ_OK) return nullptr;
+    reader->m_positions.emplace_back(pos.pos_in_zip_directory, pos.num_of_file);
+    reader->m_entries.push_back(std::move(entry));
+    status = unzGoToNextFile(reader->m_file);
+  }
+  if (status != UNZ_END_OF_LIST_OF_FILE) return nullptr;
+  return reader;
+}
+
+ZipReader::ReadStatus ZipReader::read(size_t index, std::string& bytes) {
+  bytes.clear();
+  if (index >= m_entries.size()) return ReadStatus::Damaged;
+  unz64_file_pos pos{m_positions[index].first, m_positions[index].second};
+  if (unzGoToFilePos64(m_file, &pos) != UNZ_OK) return ReadStatus::Damaged;
+  if (unzOpenCurrentFile(m_file) != UNZ_OK) return ReadStatus::Damaged;
+  bytes.resize(static_cast<size_t>(m_entries[index].size));
+  size_t done = 0;
+  bool ok = true;
+  while (done < bytes.size()) {
+    size_t chunk = std::min<size_t>(bytes.size() - done, 1u << 30);
+    int n = unzReadCurrentFile(m_file, bytes.data() + done, unsigned(chunk));
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    done += size_t(n);
+  }
+  // A final read confirms the end of the data and lets minizip check the checksum.
+  char extra;
+  if (ok && unzReadCurrentFile(m_file, &extra, 1) != 0) ok = false;
+  if (unzCloseCurrentFile(m_file) != UNZ_OK) ok = false;
+  if (!ok) bytes.clear();
+  return ok ? ReadStatus::Ok : ReadStatus::Damaged;
+}
+
+ZipWriter::~ZipWriter() {
+  if (m_file) zipClose(m_file, nullptr);
+}
+
+std::unique_ptr<ZipWriter> ZipWriter::create(const PdString& path) {
+  std::unique_ptr<ZipWriter> writer(new ZipWriter());
+  writer->m_file = zipOpen64(path.toUtf8().c_str(), APPEND_STATUS_CREATE);
+  if (!writer->m_file) return nullptr;
+  return writer;
+}
+
+bool ZipWriter::add(const std::string& name, const std::string& bytes, uint32_t dosDate) {
+  zip_fileinfo info{};
+  info.dosDate = dosDate;
+  bool ascii = true;
+  for (char c : name) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  const int zip64 = bytes.size() >= 0xFFFFFFFFull ? 1 : 0;
+  if (zipOpenNewFileInZip4_64(m_file, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                              Z_DEFLATED, 9, 0, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 0,
+                              ascii ? 0 : (1u << 11), zip64) != ZIP_OK)
+    return false;
+  size_t done = 0;
+  bool ok = true;
+  while (ok && done < bytes.size()) {
+    unsigned chunk = unsigned(std::min<size_t>(bytes.size() - done, 1u << 30));
+    ok = zipWriteInFileInZip(m_file, bytes.data() + done, chunk) == ZIP_OK;
+    done += chunk;
+  }
+  ok = zipCloseFileInZip(m_file) == ZIP_OK && ok;
+  if (ok) ++m_count;
+  return ok;
+}
+
+bool ZipWriter::close() {
+  if (!m_file) return true;
+  bool ok = zipClose(m_file, nullptr) == ZIP_OK;
+  m_file = nullptr;
+  return ok;
+}
+
+}  // namespace cuikit

@@ -1,0 +1,65 @@
+// The archive layer over minizip: the only place that opens zip files.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../host/PdTypes.h"
+
+namespace cuikit {
+
+struct ZipEntry {
+  std::string storedName;  // bytes as stored
+  bool utf8Flag = false;   // general purpose bit 11
+  uint64_t size = 0;       // uncompressed size
+  uint32_t dosDate = 0;    // DOS date and time
+  bool isFolder = false;
+  PdString name() const;   // decoded: bit 11 or valid UTF-8 as UTF-8, else the ANSI code page
+};
+
+class ZipReader {
+public:
+  ~ZipReader();
+  static std::unique_ptr<ZipReader> open(const PdString& path);
+  const std::vector<ZipEntry>& entries() const { return m_entries; }
+  enum class ReadStatus { Ok, Damaged };
+  // Inflates one entry whole; Damaged for a bad checksum, an unknown method or bad data.
+  ReadStatus read(size_t index, std::string& bytes);
+
+private:
+  ZipReader() = default;
+  void* m_file = nullptr;
+  std::vector<ZipEntry> m_entries;
+  std::vector<std::pair<uint64_t, uint64_t>> m_positions;  // where each entry starts
+};
+
+class ZipWriter {
+public:
+  ~ZipWriter();
+  static std::unique_ptr<ZipWriter> create(const PdString& path);
+  // Deflate level 9, the given DOS time, UTF-8 name (bit 11 when it is not ASCII), zip64 only
+  // for an entry of 0xFFFFFFFF bytes or more.
+  bool add(const std::string& name, const std::string& bytes, uint32_t dosDate);
+  size_t count() const { return m_count; }
+  // Writes the central directory; false when that fails.
+  bool close();
+
+private:
+  ZipWriter() = default;
+  void* m_file = nullptr;
+  size_t m_count = 0;
+};
+
+// Local time of a file time as a DOS date and time.
+uint32_t dosDateOf(std::time_t time);
+std::time_t timeOfDosDate(uint32_t dosDate);
+bool isValidUtf8(std::string_view bytes);
+// Text in the host's ANSI code page (legacy menus, entry names without the UTF-8 flag).
+PdString decodeAnsi(std::string_view bytes);
+std::string encodeAnsi(const PdString& text);
+
+}  // namespace cuikit

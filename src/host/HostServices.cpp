@@ -1,0 +1,318 @@
+#include "HostServices.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+#include "Paths.h"
+#include "Text.h"
+
+namespace fs = std::filesystem;
+using cuikit::equalsIgnoringCase;
+using cuikit::fromPath;
+using cuikit::toPath;
+
+namespace {
+
+CKvSystem* g_system = nullptr;
+
+std::map<std::u16string, PdString>& systemVariables() {
+  static std::map<std::u16string, PdString> table;
+  return table;
+}
+
+std::string& ansiCodePage() {
+  static std::string name = "windows-1252";
+  return name;
+}
+
+}  // namespace
+
+CKvSystem* CKvSystem::instance() { return g_system; }
+void CKvSystem::setInstance(CKvSystem* system) { g_system = system; }
+
+CKvDefaultSystem::CKvDefaultSystem(const PdChar* rootFolder) : m_root(rootFolder) {}
+
+bool CKvDefaultSystem::getStringValue(const PdChar* section, const PdChar* key, PdString& value,
+                                      bool) {
+  auto it = m_values.find({cuikit::foldedCopy(cuikit::textOf(section)),
+                           cuikit::foldedCopy(cuikit::textOf(key))});
+  if (it == m_values.end()) return false;
+  value = it->second;
+  return true;
+}
+
+bool CKvDefaultSystem::setStringValue(const PdChar* section, const PdChar* key,
+                                      const PdChar* value, bool, bool) {
+  m_values[{cuikit::foldedCopy(cuikit::textOf(section)), cuikit::foldedCopy(cuikit::textOf(key))}] =
+      PdString(value);
+  return true;
+}
+
+bool CKvDefaultSystem::getRootFolder(PdString& folder, int32_t) {
+  folder = m_root;
+  return !m_root.isEmpty();
+}
+
+int pdedGetVar(const PdChar* name, resbuf* result) {
+  if (!name || !result) return RTERROR;
+  auto it = systemVariables().find(cuikit::foldedCopy(name));
+  if (it == systemVariables().end()) return RTERROR;
+  result->restype = RTSTR;
+  result->rstring = it->second;
+  return RTNORM;
+}
+
+void pdedSetVar(const PdChar* name, const PdChar* text) {
+  if (!name) return;
+  if (!text)
+    systemVariables().erase(cuikit::foldedCopy(name));
+  else
+    systemVariables()[cuikit::foldedCopy(name)] = PdString(text);
+}
+
+void pdHostSetAnsiCodePage(const char* name) {
+  ansiCodePage() = (name && *name) ? name : "windows-1252";
+}
+std::string pdHostGetAnsiCodePage() { return ansiCodePage(); }
+
+namespace cuikit {
+
+fs::path toPath(const PdString& text) {
+  std::string s = text.toUtf8();
+  for (char& c : s)
+    if (c == '\\') c = '/';
+  return fs::path(s);
+}
+
+PdString fromPath(const fs::path& path) { return PdString::fromUtf8(path.string()); }
+
+std::optional<fs::path> findIgnoringCase(const fs::path& folder, const PdString& name) {
+  std::error_code ec;
+  fs::path exact = folder / toPath(name);
+  if (fs::exists(exact, ec)) return exact;
+  std::optional<fs::path> found;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    PdString entry = fromPath(it->path().filename());
+    if (equalsIgnoringCase(entry.view(), name.view())) {
+      found = it->path();
+      break;
+    }
+  }
+  return found;
+}
+
+fs::path existingCaseOf(const fs::path& path) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) return path;
+  fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (auto found = findIgnoringCase(folder, fromPath(path.filename()))) return *found;
+  return path;
+}
+
+std::time_t fileTimeOf(const fs::path& path) {
+  std::error_code ec;
+  auto when = fs::last_write_time(path, ec);
+  if (ec) return 0;
+  return std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(when));
+}
+
+bool setFileTimeOf(const fs::path& path, std::time_t when) {
+  std::error_code ec;
+  auto sys = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+      std::chrono::system_clock::from_time_t(when));
+  fs::last_write_time(path, std::chrono::file_clock::from_sys(sys), ec);
+  return !ec;
+}
+
+std::optional<std::string> readWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace cuikit
+
+bool pdutCombinePath(PdString& out, const PdChar* folder, const PdChar* name) {
+  PdString base(folder);
+  if (base.isEmpty()) {
+    out = PdString(name);
+    return true;
+  }
+  char16_t last = base.str().back();
+  if (last != u'/' && last != u'\\') base += u"/";
+  out = base + name;
+  return true;
+}
+
+bool pdutPathExists(const PdChar* path, int32_t, bool) {
+  if (!path || !*path) return false;
+  std::error_code ec;
+  return fs::exists(toPath(path), ec);
+}
+
+bool pdutEnsurePathExist(const PdChar* path) {
+  if (!path || !*path) return false;
+  std::error_code ec;
+  fs::path p = toPath(path);
+  if (fs::is_directory(p, ec)) return true;
+  fs::create_directories(p, ec);
+  return !ec && fs::is_directory(p, ec);
+}
+
+bool pdutDeleteFolder(const PdChar* path) {
+  if (!path || !*path) return false;
+  std::error_code ec;
+  fs::remove_all(toPath(path), ec);
+  return !ec;
+}
+
+bool pdutPathRenameExtension(PdString& path, const PdChar* extension) {
+  const std::u16string& text = path.str();
+  size_t sep = text.find_last_of(u"\\/");
+  size_t dot = text.rfind(u'.');
+  std::u16string stem = text;
+  if (dot != std::u16string::npos && (sep == std::u16string::npos || dot > sep))
+    stem = text.substr(0, dot);
+  path = PdString(stem) + extension;
+  return true;
+}
+
+bool pdutPathIsSame(const PdChar* a, const PdChar* b) {
+  if (!a || !b) return false;
+  std::error_code ec;
+  fs::path x = fs::weakly_canonical(fs::absolute(toPath(a), ec), ec);
+  fs::path y = fs::weakly_canonical(fs::absolute(toPath(b), ec), ec);
+  return equalsIgnoringCase(fromPath(x.lexically_normal()).view(),
+                            fromPath(y.lexically_normal()).view());
+}
+
+bool pdutCopyFile(const PdChar* destination, const PdChar* source) {
+  if (!destination || !source) return false;
+  std::error_code ec;
+  fs::copy_file(toPath(source), toPath(destination), fs::copy_options::overwrite_existing, ec);
+  return !ec;
+}
+
+void pdrxAddRef(PdStreamBuf* stream) {
+  if (stream) stream->addRef();
+}
+
+void pdrxRelease(PdStreamBuf* stream) {
+  if (stream && stream->release()) delete stream;
+}
+
+namespace {
+
+class FileStream final : public PdStreamBuf {
+public:
+  explicit FileStream(FILE* file) : m_file(file) {}
+  ~FileStream() override { close(); }
+  bool write(const void* bytes, size_t size) override {
+    return m_file && std::fwrite(bytes, 1, size, m_file) == size;
+  }
+  bool close() override {
+    if (!m_file) return true;
+    bool ok = std::fflush(m_file) == 0;
+    ok = std::fclose(m_file) == 0 && ok;
+    m_file = nullptr;
+    return ok;
+  }
+
+private:
+  FILE* m_file;
+};
+
+class SystemServices final : public PdRxSystemServices {
+public:
+  bool createFileStream(PdSmartPtr<PdStreamBuf>& stream, const PdChar* path, uint32_t, uint32_t,
+                        uint32_t) override {
+    if (!path || !*path) return false;
+    FILE* file = std::fopen(toPath(path).c_str(), "wb");
+    if (!file) return false;
+    stream = PdSmartPtr<PdStreamBuf>(new FileStream(file));
+    return true;
+  }
+};
+
+constexpr char kMnrMagic[8] = {'C', 'U', 'I', 'K', 'M', 'N', 'R', '1'};
+
+void putU32(std::string& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+void putU64(std::string& out, uint64_t v) {
+  for (int i = 0; i < 8; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+bool getU(const std::string& in, size_t& pos, int bytes, uint64_t& v) {
+  if (pos + size_t(bytes) > in.size()) return false;
+  v = 0;
+  for (int i = 0; i < bytes; ++i) v |= uint64_t(static_cast<unsigned char>(in[pos + size_t(i)])) << (8 * i);
+  pos += size_t(bytes);
+  return true;
+}
+
+}  // namespace
+
+PdRxSystemServices* pdSystemServices() {
+  static SystemServices services;
+  return &services;
+}
+
+CKvMNRData::CKvMNRData(CKvCustSection*) {}
+CKvMNRData::CKvMNRData(const PdChar* mnrPath) : m_path(mnrPath) {}
+
+bool CKvMNRData::isCreat(const PdChar* packagePath) const {
+  std::error_code ec;
+  fs::path mnr = toPath(m_path);
+  if (m_path.isEmpty() || !fs::exists(mnr, ec)) return true;
+  auto mnrTime = fs::last_write_time(mnr, ec);
+  if (ec) return true;
+  auto packageTime = fs::last_write_time(toPath(packagePath), ec);
+  if (ec) return true;
+  return mnrTime < packageTime;
+}
+
+bool CKvMNRData::creatMnr(PdSmartPtr<PdStreamBuf>& stream, const PdStringArray& imageNames,
+                          const PdChar*, const PdChar* imageFolder, const PdChar*) {
+  if (!stream) return false;
+  std::vector<std::pair<std::string, std::string>> images;
+  for (const PdString& name : imageNames) {
+    auto bytes = cuikit::readWholeFile(toPath(imageFolder) / toPath(name));
+    if (bytes) images.emplace_back(name.toUtf8(), std::move(*bytes));
+  }
+  std::string out(kMnrMagic, sizeof kMnrMagic);
+  putU32(out, static_cast<uint32_t>(images.size()));
+  for (const auto& [name, bytes] : images) {
+    putU32(out, static_cast<uint32_t>(name.size()));
+    out += name;
+    putU64(out, bytes.size());
+    out += bytes;
+  }
+  bool ok = stream->write(out.data(), out.size());
+  return stream->close() && ok;
+}
+
+bool CKvMNRData::read(const PdChar* mnrPath, std::vector<Image>& images) {
+  images.clear();
+  auto bytes = cuikit::readWholeFile(toPath(mnrPath));
+  if (!bytes || bytes->size() < 12 || bytes->compare(0, 8, kMnrMagic, 8) != 0) return false;
+  size_t pos = 8;
+  uint64_t count = 0;
+  getU(*bytes, pos, 4, count);
+  for (uint64_t i = 0; i < count; ++i) {
+    uint64_t nameLength = 0, size = 0;
+    if (!getU(*bytes, pos, 4, nameLength) || pos + nameLength > bytes->size()) return false;
+    std::string name = bytes->substr(pos, nameLength);
+    pos += nameLength;
+    if (!getU(*bytes, pos, 8, size) || size > bytes->size() - pos) return false;
+    images.push_back({PdString::fromUtf8(name), bytes->substr(pos, size)});
+    pos += size;
+  }
+  return true;
+}
+
+int32_t pdrxHostApiVersion() { return 1; }

@@ -1,0 +1,30 @@
+// Paths on this machine from the host's texts: "\" and "/" both separate folders.
+#pragma once
+
+#include <filesystem>
+#include <ctime>
+#include <optional>
+
+#include "PdTypes.h"
+
+namespace cuikit {
+
+std::filesystem::path toPath(const PdString& text);
+inline std::filesystem::path toPath(const PdChar* text) { return toPath(PdString(text)); }
+PdString fromPath(const std::filesystem::path& path);
+
+// The file or folder in `folder` whose name equals `name` ignoring case (an exact match
+// first); none when there is none.
+std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::path& folder,
+                                                      const PdString& name);
+// The path to write: an existing file whose name differs only in letter case, else the path.
+std::filesystem::path existingCaseOf(const std::filesystem::path& path);
+
+// A file's last-write time, 0 when it has none; setting it answers false on failure.
+std::time_t fileTimeOf(const std::filesystem::path& path);
+bool setFileTimeOf(const std::filesystem::path& path, std::time_t when);
+
+// Whole file; none when it cannot be read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+}  // namespace cuikit

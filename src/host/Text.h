@@ -1,0 +1,32 @@
+// Text rules used everywhere: case folding, trimming, upper case, leading integers.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "PdTypes.h"
+
+namespace cuikit {
+
+using Text = std::u16string_view;
+
+// A null parameter reads as the empty text.
+inline Text textOf(const PdChar* p) { return p ? Text(p) : Text(); }
+
+char16_t foldCase(char16_t c);
+// Simple case folding of each code unit.
+bool equalsIgnoringCase(Text a, Text b);
+bool startsWithIgnoringCase(Text text, Text prefix);
+bool containsIgnoringCase(Text text, Text part);
+std::u16string toUpper(Text text);
+bool isWhiteSpace(char16_t c);
+Text trim(Text text);
+Text trimLeft(Text text);
+Text trimRight(Text text);
+// Leading blanks, an optional sign, then decimal digits up to the first other character;
+// no digits gives 0. Values beyond 32 bits saturate.
+int32_t leadingInteger(Text text);
+// Same text ignoring case (for ordered containers keyed ignoring case).
+std::u16string foldedCopy(Text text);
+
+}  // namespace cuikit

@@ -1,0 +1,248 @@
+// The filer over pugixml. Node wrappers live as long as their filer; each caches its child
+// elements so that walking a node by index stays linear.
+#include "XmlFiler.h"
+
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "Text.h"
+
+namespace {
+
+using cuikit::equalsIgnoringCase;
+
+class XmlFilerImpl;
+
+bool asciiEqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// Name comparison ignoring case: ASCII directly, anything else through the one folding rule.
+bool namesEqual(const char* stored, const std::string& wanted) {
+  std::string_view s(stored);
+  if (s == wanted) return true;
+  if (asciiEqualsIgnoringCase(s, wanted)) return true;
+  bool ascii = true;
+  for (char c : s) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  for (char c : wanted) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  return !ascii && equalsIgnoringCase(PdString::fromUtf8(s).view(), PdString::fromUtf8(wanted).view());
+}
+
+std::string utf8(const PdChar* text) { return PdString(text).toUtf8(); }
+
+class XmlNode final : public CKvUtXmlNode {
+public:
+  XmlNode(XmlFilerImpl* filer, pugi::xml_node node) : m_filer(filer), m_node(node) {}
+
+  PdString getName() const override { return PdString::fromUtf8(m_node.name()); }
+  std::string getNarrowName() const override { return m_node.name(); }
+
+  PdString getText() const override {
+    std::string text;
+    for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling())
+      if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+        text += child.value();
+    return PdString::fromUtf8(text);
+  }
+
+  bool setText(const PdVariant& value) override {
+    for (pugi::xml_node child = m_node.first_child(); child;) {
+      pugi::xml_node next = child.next_sibling();
+      if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+        m_node.remove_child(child);
+      child = next;
+    }
+    std::string text = value.isInt32() ? std::to_string(value.getInt32())
+                                       : value.getString().toUtf8();
+    if (text.empty()) return true;
+    pugi::xml_node pcdata = m_node.prepend_child(pugi::node_pcdata);
+    return pcdata && pcdata.set_value(text.c_str());
+  }
+
+  bool getAttribute(const PdChar* name, PdVariant& value) const override {
+    if (!name) return false;
+    std::string wanted = utf8(name);
+    pugi::xml_attribute found = m_node.attribute(wanted.c_str());
+    if (!found)
+      for (pugi::xml_attribute a = m_node.first_attribute(); a && !found; a = a.next_attribute())
+        if (namesEqual(a.name(), wanted)) found = a;
+    if (!found) return false;
+    value.setString(PdString::fromUtf8(found.value()));
+    return true;
+  }
+
+  bool setAttribute(const PdChar* name, const PdVariant& value) override {
+    if (!name || !*name) return false;
+    std::string key = utf8(name);
+    pugi::xml_attribute a = m_node.attribute(key.c_str());
+    if (!a) a = m_node.append_attribute(key.c_str());
+    if (!a) return false;
+    if (value.isInt32()) return a.set_value(static_cast<int>(value.getInt32()));
+    return a.set_value(value.getString().toUtf8().c_str());
+  }
+
+  CKvUtXmlNode* addChild(const PdChar* name, const PdChar* nameSpace) override;
+
+  int32_t getChildCount() override { return static_cast<int32_t>(children().size()); }
+
+  CKvUtXmlNode* findChild(const PdChar* name) override {
+    if (!name) return nullptr;
+    std::string wanted = utf8(name);
+    for (XmlNode* child : children())
+      if (wanted == child->m_node.name()) return child;
+    for (XmlNode* child : children())
+      if (namesEqual(child->m_node.name(), wanted)) return child;
+    return nullptr;
+  }
+
+  CKvUtXmlNode* getChild(int32_t index) override {
+    const auto& list = children();
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[size_t(index)] : nullptr;
+  }
+
+  pugi::xml_node node() const { return m_node; }
+
+private:
+  const std::vector<XmlNode*>& children();
+
+  XmlFilerImpl* m_filer;
+  pugi::xml_node m_node;
+  std::vector<XmlNode*> m_children;
+  bool m_childrenKnown = false;
+};
+
+class XmlFilerImpl final : public CKvUtXmlFiler {
+public:
+  bool load(const PdChar* path) override {
+    reset();
+    if (!path) return false;
+    std::ifstream in(PdString(path).toUtf8(), std::ios::binary);
+    if (!in) return false;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return false;
+    unsigned options = pugi::parse_default;
+    if (m_keepWhitespace) options |= pugi::parse_ws_pcdata;
+    pugi::xml_parse_result result =
+        m_doc.load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_auto);
+    return static_cast<bool>(result);
+  }
+
+  bool save(const PdChar* path) override {
+    if (!path) return false;
+    std::ostringstream out;
+    m_doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
+    std::string bytes = out.str();
+    FILE* file = std::fopen(PdString(path).toUtf8().c_str(), "wb");
+    if (!file) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ok = std::fflush(file) == 0 && ok;
+    ok = std::fclose(file) == 0 && ok;
+    return ok;
+  }
+
+  void setDeclaration(const PdChar* target, const PdChar* data) override {
+    pugi::xml_node decl = m_doc.prepend_child(pugi::node_declaration);
+    decl.set_name(target ? utf8(target).c_str() : "xml");
+    // data is a list of name='value' pairs.
+    std::string text = data ? utf8(data) : std::string();
+    size_t pos = 0;
+    while (pos < text.size()) {
+      size_t eq = text.find('=', pos);
+      if (eq == std::string::npos) break;
+      size_t open = text.find_first_of("'\"", eq);
+      if (open == std::string::npos) break;
+      size_t close = text.find(text[open], open + 1);
+      if (close == std::string::npos) break;
+      std::string name = text.substr(pos, eq - pos);
+      name.erase(0, name.find_first_not_of(' '));
+      name.erase(name.find_last_not_of(' ') + 1);
+      decl.append_attribute(name.c_str()).set_value(text.substr(open + 1, close - open - 1).c_str());
+      pos = close + 1;
+    }
+  }
+
+  void addComment(const PdChar* text) override {
+    m_doc.append_child(pugi::node_comment).set_value(utf8(text).c_str());
+  }
+
+  CKvUtXmlNode* getRootNode() override {
+    if (!m_root) {
+      pugi::xml_node element = m_doc.document_element();
+      if (element) m_root = wrap(element);
+    }
+    return m_root;
+  }
+
+  CKvUtXmlNode* createRootNode(const PdChar* name, const PdChar* nameSpace) override {
+    if (pugi::xml_node old = m_doc.document_element()) m_doc.remove_child(old);
+    pugi::xml_node element = m_doc.append_child(utf8(name).c_str());
+    if (nameSpace && *nameSpace) element.append_attribute("xmlns").set_value(utf8(nameSpace).c_str());
+    m_root = wrap(element);
+    return m_root;
+  }
+
+  void setLoadOption(bool keepWhitespaceText) override { m_keepWhitespace = keepWhitespaceText; }
+  bool getLoadOption() const override { return m_keepWhitespace; }
+
+  XmlNode* wrap(pugi::xml_node node) { return &m_nodes.emplace_back(this, node); }
+
+private:
+  void reset() {
+    m_doc.reset();
+    m_nodes.clear();
+    m_root = nullptr;
+  }
+
+  pugi::xml_document m_doc;
+  std::deque<XmlNode> m_nodes;
+  XmlNode* m_root = nullptr;
+  bool m_keepWhitespace = true;
+};
+
+const std::vector<XmlNode*>& XmlNode::children() {
+  if (!m_childrenKnown) {
+    m_childrenKnown = true;
+    for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling())
+      if (child.type() == pugi::node_element) m_children.push_back(m_filer->wrap(child));
+  }
+  return m_children;
+}
+
+// The namespace a node is in by default: the nearest "xmlns" attribute above or on it.
+std::string defaultNamespace(pugi::xml_node node) {
+  for (; node; node = node.parent())
+    if (pugi::xml_attribute a = node.attribute("xmlns")) return a.value();
+  return {};
+}
+
+CKvUtXmlNode* XmlNode::addChild(const PdChar* name, const PdChar* nameSpace) {
+  if (!name || !*name) return nullptr;
+  children();
+  pugi::xml_node element = m_node.append_child(utf8(name).c_str());
+  if (!element) return nullptr;
+  if (nameSpace && *nameSpace) {
+    std::string ns = utf8(nameSpace);
+    if (ns != defaultNamespace(m_node)) element.append_attribute("xmlns").set_value(ns.c_str());
+  }
+  XmlNode* child = m_filer->wrap(element);
+  m_children.push_back(child);
+  return child;
+}
+
+}  // namespace
+
+CKvUtXmlFiler* CKvUtXmlFiler::createInstance() { return new (std::nothrow) XmlFilerImpl(); }
+
+void CKvUtXmlFiler::destroyInstance(CKvUtXmlFiler* filer) { delete filer; }

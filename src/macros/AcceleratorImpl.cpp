@@ -1,0 +1,85 @@
+#include "AcceleratorImpl.h"
+
+namespace cuikit {
+void markAcceleratorRoot(CKvCustSection* owner) {
+  markRoot(owner, [](CKvMenuGroup* g) { return g->getAcceleratorRoot(); });
+}
+}  // namespace cuikit
+
+using namespace cuikit;
+
+void CMenuAcceleratorImpl::copyFrom(CKvMenuAccelerator* other) {
+  auto* impl = dynamic_cast<CMenuAcceleratorImpl*>(other);
+  if (!impl) return;
+  m_uid = impl->m_uid;
+  m_revision = impl->m_revision;
+  m_macroID = impl->m_macroID;
+  m_modifiers = impl->m_modifiers;
+  m_key = impl->m_key;
+  m_virtual = impl->m_virtual;
+  markAcceleratorRoot(m_owner);
+}
+
+void CMenuAcceleratorImpl::setKeyCombo(const PdChar* modifiers, const PdChar* key,
+                                       const PdChar* virtualText) {
+  m_modifiers = textOf(modifiers).empty() ? PdString(u"NONE") : PdString(modifiers);
+  m_key = PdString(key);
+  m_virtual = equalsIgnoringCase(textOf(virtualText), u"true");
+  markAcceleratorRoot(m_owner);
+}
+
+PdString CMenuAcceleratorImpl::getMenuGroupName() const {
+  return m_owner ? m_owner->getMenuGroupName() : PdString();
+}
+
+CKvMenuAccelerator* CMenuAcceleratorRootImpl::findAccelerator(const PdChar* modifiers,
+                                                              const PdChar* key,
+                                                              bool isVirtual) const {
+  Text mods = textOf(modifiers), k = textOf(key);
+  if (mods.empty() || k.empty()) return nullptr;
+  return m_items.findFirst([&](CKvMenuAccelerator& a) {
+    return equalsIgnoringCase(a.getModifiers().view(), mods) &&
+           equalsIgnoringCase(a.getKey().view(), k) && a.isVirtual() == isVirtual;
+  });
+}
+
+void CMenuAcceleratorRootImpl::addAccelerator(CKvMenuAccelerator* accelerator) {
+  insertAcceleratorAt(accelerator, -1);
+}
+
+CKvMenuAccelerator* CMenuAcceleratorRootImpl::createAcceleratorAt(int32_t index) {
+  auto* accelerator = new CMenuAcceleratorImpl(m_owner);
+  m_items.insertAt(index, accelerator);
+  m_modified = true;
+  return accelerator;
+}
+
+void CMenuAcceleratorRootImpl::insertAcceleratorAt(CKvMenuAccelerator* accelerator,
+                                                   int32_t index) {
+  if (!accelerator) return;
+  m_items.insertAt(index, accelerator);
+  m_modified = true;
+}
+
+void CMenuAcceleratorRootImpl::removeAccelerator(CKvMenuAccelerator* accelerator) {
+  if (m_items.remove(accelerator)) m_modified = true;
+}
+
+void CMenuAcceleratorRootImpl::removeAcceleratorAt(int32_t index) {
+  if (m_items.removeAt(index)) m_modified = true;
+}
+
+void CMenuAcceleratorRootImpl::moveAccelerator(int32_t from, int32_t to) {
+  if (m_items.move(from, to)) m_modified = true;
+}
+
+void CMenuAcceleratorRootImpl::copyFrom(CKvMenuAcceleratorRoot* other) {
+  if (!other || other == this) return;
+  m_items.clear();
+  for (int32_t i = 0; i < other->getAcceleratorCount(); ++i) {
+    auto* accelerator = new CMenuAcceleratorImpl(m_owner);
+    accelerator->copyFrom(other->getAcceleratorAt(i));
+    m_items.append(accelerator);
+  }
+  m_modified = true;
+}

@@ -1,0 +1,187 @@
+// The building blocks every element family uses: the name triple, the revision stamp, the
+// owning list with the collection index and move rules, the alias list, the word tables of
+// the enumerations, and marking a family's root.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "../host/PdTypes.h"
+#include "../host/Text.h"
+#include "../section/CustSection.h"
+#include "../section/MenuGroup.h"
+
+namespace cuikit {
+
+// A localizable text: the text, the xlate flag (1 when new) and the UID of the text.
+struct NameTriple {
+  PdString text;
+  int32_t xlate = 1;
+  PdString uid;
+  bool operator==(const NameTriple&) const = default;
+};
+
+// MajorVersion, MinorVersion, UserVersion.
+struct Revision {
+  int32_t major = 0;
+  int32_t minor = 0;
+  int32_t user = 0;
+  bool operator==(const Revision&) const = default;
+};
+
+inline bool inRange(int32_t index, size_t count) {
+  return index >= 0 && static_cast<size_t>(index) < count;
+}
+
+// Inserts before position index when 0 <= index < count, else appends. Answers the position.
+template <class T>
+size_t insertAtIndexRule(std::vector<T>& list, int32_t index, T value) {
+  size_t at = inRange(index, list.size()) ? static_cast<size_t>(index) : list.size();
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(value));
+  return at;
+}
+
+// The one move rule: nothing unless both indexes are in range and differ; the element is
+// placed just before the element that stood at `to`, so a move towards the end lands at
+// to - 1. Answers whether anything moved.
+template <class T>
+bool moveByRule(std::vector<T>& list, int32_t from, int32_t to) {
+  if (!inRange(from, list.size()) || !inRange(to, list.size()) || from == to) return false;
+  auto first = list.begin();
+  if (to < from)
+    std::rotate(first + to, first + from, first + from + 1);
+  else
+    std::rotate(first + from, first + from + 1, first + to);
+  return true;
+}
+
+// An ordered list that owns its elements.
+template <class T>
+class OwningList {
+public:
+  size_t size() const { return m_items.size(); }
+  int32_t count() const { return static_cast<int32_t>(m_items.size()); }
+  bool empty() const { return m_items.empty(); }
+  // Unchecked, as the interfaces' indexed getters are.
+  T* at(int32_t index) const { return m_items[static_cast<size_t>(index)].get(); }
+  // Null out of range.
+  T* checkedAt(int32_t index) const { return inRange(index, size()) ? at(index) : nullptr; }
+  int32_t indexOf(const T* item) const {
+    for (size_t i = 0; i < m_items.size(); ++i)
+      if (m_items[i].get() == item) return static_cast<int32_t>(i);
+    return -1;
+  }
+  T* insertAt(int32_t index, T* item) {
+    insertAtIndexRule(m_items, index, std::unique_ptr<T>(item));
+    return item;
+  }
+  T* append(T* item) { return insertAt(-1, item); }
+  // Deletes the element; false when out of range.
+  bool removeAt(int32_t index) {
+    if (!inRange(index, size())) return false;
+    m_items.erase(m_items.begin() + index);
+    return true;
+  }
+  bool remove(const T* item) { return removeAt(indexOf(item)); }
+  // Takes the element out and hands it to the caller; null when out of range.
+  T* takeAt(int32_t index) {
+    if (!inRange(index, size())) return nullptr;
+    T* item = m_items[static_cast<size_t>(index)].release();
+    m_items.erase(m_items.begin() + index);
+    return item;
+  }
+  bool move(int32_t from, int32_t to) { return moveByRule(m_items, from, to); }
+  void clear() { m_items.clear(); }
+  auto begin() const { return m_items.begin(); }
+  auto end() const { return m_items.end(); }
+
+  // First element for which pred holds, with its position.
+  template <class Pred>
+  T* findFirst(Pred pred, int32_t* index = nullptr) const {
+    for (size_t i = 0; i < m_items.size(); ++i)
+      if (pred(*m_items[i])) {
+        if (index) *index = static_cast<int32_t>(i);
+        return m_items[i].get();
+      }
+    return nullptr;
+  }
+
+private:
+  std::vector<std::unique_ptr<T>> m_items;
+};
+
+// Texts kept unique ignoring case: aliases (trimmed), tags and tab lists. Every change
+// answers whether it changed anything, so the caller marks only then.
+class AliasList {
+public:
+  // Trimmed; empty or already held ignoring case: false. Else inserted by the index rule.
+  bool insertAt(const PdChar* text, int32_t index) { return insertText(trim(textOf(text)), index); }
+  // As insertAt without trimming (tags).
+  bool insertUntrimmedAt(const PdChar* text, int32_t index) {
+    return insertText(textOf(text), index);
+  }
+  bool removeAt(int32_t index) {
+    if (!inRange(index, m_texts.size())) return false;
+    m_texts.erase(m_texts.begin() + index);
+    return true;
+  }
+  // Removes the first text equal ignoring case.
+  bool remove(const PdChar* text) { return removeAt(indexOf(textOf(text))); }
+  bool clear() {
+    bool had = !m_texts.empty();
+    m_texts.clear();
+    return had;
+  }
+  bool move(int32_t from, int32_t to) { return moveByRule(m_texts, from, to); }
+  int32_t count() const { return static_cast<int32_t>(m_texts.size()); }
+  // The empty text out of range.
+  PdString at(int32_t index) const {
+    return inRange(index, m_texts.size()) ? m_texts[static_cast<size_t>(index)] : PdString();
+  }
+  int32_t indexOf(Text text) const {
+    for (size_t i = 0; i < m_texts.size(); ++i)
+      if (equalsIgnoringCase(m_texts[i].view(), text)) return static_cast<int32_t>(i);
+    return -1;
+  }
+  bool contains(Text text) const { return indexOf(text) >= 0; }
+  const PdStringArray& texts() const { return m_texts; }
+  bool operator==(const AliasList&) const = default;
+
+private:
+  bool insertText(Text text, int32_t index) {
+    if (text.empty() || contains(text)) return false;
+    insertAtIndexRule(m_texts, index, PdString(text));
+    return true;
+  }
+  PdStringArray m_texts;
+};
+
+// One enumeration: its words with their values, in table order.
+struct Word {
+  const char16_t* word;
+  int32_t value;
+};
+using WordTable = std::span<const Word>;
+
+// Reading: the word compared ignoring case with every entry, the last match wins; no match
+// gives the fallback.
+int32_t readWord(WordTable table, Text text, int32_t fallback);
+// Reading where no match gives the table's first value.
+inline int32_t readWordOrFirst(WordTable table, Text text) {
+  return readWord(table, text, table.empty() ? 0 : table.front().value);
+}
+// Writing: the word of the value, or the empty text when the value has none.
+PdString wordOf(WordTable table, int32_t value);
+
+// Marks the root a family's elements report their changes to: owner -> menu group -> the
+// root the getter names. An element without an owner marks nothing.
+template <class Getter>
+void markRoot(CKvCustSection* owner, Getter getRoot) {
+  if (!owner) return;
+  if (CKvMenuGroup* group = owner->getMenuGroup())
+    if (auto* root = getRoot(group)) root->setModified(true);
+}
+
+}  // namespace cuikit

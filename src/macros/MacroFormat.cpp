@@ -1,0 +1,144 @@
+#include "MacroFormat.h"
+
+#include "../section/MenuGroup.h"
+#include "MenuMacroImpl.h"
+
+namespace cuikit {
+
+namespace {
+
+void readTriple(CKvUtXmlNode* node, NameTriple& triple, bool clearUidOnEmpty) {
+  readNameTriple(
+      node, [&](const PdChar* t) {
+        triple.text = PdString(t);
+        if (clearUidOnEmpty && triple.text.isEmpty()) triple.uid = PdString();
+      },
+      [&](int32_t x) { triple.xlate = x; }, [&](const PdChar* u) { triple.uid = PdString(u); });
+}
+
+// One "Macro" element into a record; absent children leave its fields as they are.
+void readRecord(CKvUtXmlNode* node, MacroRecord& record, bool trimCommand) {
+  PdString text;
+  if (readStringAttribute(node, u"type", text))
+    record.type = readWord(kMenuMacroTypeWords, text.view(), 0);
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "Revision")) {
+      record.revision = readRevision(child);
+    } else if (nameIs(child, "ModifiedRev")) {
+      record.modifiedRev = readRevision(child);
+    } else if (nameIs(child, "Name")) {
+      readTriple(child, record.name, false);
+    } else if (nameIs(child, "HelpString")) {
+      readTriple(child, record.helpString, true);
+    } else if (nameIs(child, "CLICommand")) {
+      readTriple(child, record.cliCommand, true);
+    } else if (nameIs(child, "Command")) {
+      PdString command = child->getText();
+      record.command = trimCommand ? PdString(trimRight(command.view())) : command;
+    } else if (nameIs(child, "SmallImage")) {
+      if (readStringAttribute(child, u"Name", text)) record.smallImage = text;
+    } else if (nameIs(child, "LargeImage")) {
+      if (readStringAttribute(child, u"Name", text)) record.largeImage = text;
+    } else if (nameIs(child, "Tags")) {
+      PdString tag = child->getText();
+      record.tags.insertUntrimmedAt(tag.constPtr(), -1);
+    } else if (nameIs(child, "ToolTip")) {
+      if (readStringAttribute(child, u"HelpTopic", text)) record.toolTip = text;
+    }
+  });
+}
+
+bool isUserGroup(const PdString& name) { return equalsIgnoringCase(name.view(), u"User"); }
+
+bool writeRecord(CKvUtXmlNode* parent, const MacroRecord& r, const Revision& revision,
+                 const Revision& modifiedRev, ImageList* images) {
+  CKvUtXmlNode* node = parent->addChild(u"Macro", nullptr);
+  if (!node || !writeStringAttribute(node, u"type", wordOf(kMenuMacroTypeWords, r.type)) ||
+      !writeRevision(node, revision.major, revision.minor, revision.user) ||
+      !writeModifiedRev(node, modifiedRev.major, modifiedRev.minor, modifiedRev.user))
+    return false;
+  for (const PdString& tag : r.tags.texts())
+    if (!writeText(node->addChild(u"Tags", nullptr), tag)) return false;
+  return writeLocalizedText(node, u"Name", r.name.text, r.name.xlate, r.name.uid) &&
+         writeText(node->addChild(u"Command", nullptr), r.command) &&
+         writeLocalizedText(node, u"HelpString", r.helpString.text, r.helpString.xlate,
+                            r.helpString.uid) &&
+         writeImage(node, u"SmallImage", r.smallImage, images) &&
+         writeImage(node, u"LargeImage", r.largeImage, images) &&
+         writeLocalizedText(node, u"CLICommand", r.cliCommand.text, r.cliCommand.xlate,
+                            r.cliCommand.uid) &&
+         (r.toolTip.isEmpty() ||
+          writeStringAttribute(node->addChild(u"ToolTip", nullptr), u"HelpTopic", r.toolTip));
+}
+
+bool writeMacro(CKvUtXmlNode* groupNode, const CMenuMacroImpl& macro, bool userGroup,
+                ImageList* images) {
+  CKvUtXmlNode* node = groupNode->addChild(u"MenuMacro", nullptr);
+  if (!node || !writeStringAttribute(node, u"UID", macro.getUID())) return false;
+  const MacroRecord& current = macro.current();
+  const int32_t raise = (!macro.isUnchanged() && !userGroup) ? 1 : 0;
+  Revision revision = current.revision;
+  revision.user += raise;
+  Revision modified = {current.modifiedRev.major + raise, current.modifiedRev.minor + raise,
+                       current.modifiedRev.user + raise};
+  if (!writeRecord(node, current, revision, modified, images)) return false;
+  return !raise || writeRecord(node, macro.base(), current.revision, current.modifiedRev, images);
+}
+
+}  // namespace
+
+void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root) {
+  PdString name;
+  if (!readStringAttribute(node, u"Name", name) || name.isEmpty()) return;
+  CKvMacroGroup* group = root->createMacroGroup(name.constPtr());
+  PdString citizen;
+  if (readStringAttribute(node, u"Citizen", citizen)) group->setCitizen(citizen.constPtr());
+  const bool user = isUserGroup(group->getName());
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    PdString uid;
+    if (!nameIs(child, "MenuMacro") || !readStringAttribute(child, u"UID", uid)) return;
+    auto* macro = static_cast<CMenuMacroImpl*>(group->createMacro(uid.constPtr()));
+    CKvUtXmlNode* first = nullptr;
+    CKvUtXmlNode* last = nullptr;
+    forEachChild(child, [&](CKvUtXmlNode* record) {
+      if (!nameIs(record, "Macro")) return;
+      if (!first) first = record;
+      last = record;
+    });
+    if (!first) return;
+    MacroRecord current = macro->current();
+    readRecord(user ? last : first, current, true);
+    MacroRecord base = current;
+    if (!user && last != first) {
+      base = macro->base();
+      readRecord(last, base, false);
+    }
+    macro->setRecords(std::move(current), std::move(base));
+  });
+}
+
+PartResult writeMenuGroupPart(const PdString& path, CKvCustSection* section, ImageList* images) {
+  CKvMenuGroup* menuGroup = section->getMenuGroup();
+  CKvMacroGroupRoot* root = menuGroup->getMacroGroupRoot();
+  if (root->getMacroGroupCount() == 0) return PartResult::Nothing;
+  PartDocument doc(u"MenuGroup");
+  CKvUtXmlNode* top = doc.root();
+  if (!top || !writeStringAttribute(top, u"Name", menuGroup->getName()) ||
+      !writeStringAttribute(top, u"DisplayName", menuGroup->getDisplayName()))
+    return PartResult::Failed;
+  for (int32_t g = 0; g < root->getMacroGroupCount(); ++g) {
+    CKvMacroGroup* group = root->getMacroGroupAt(g);
+    CKvUtXmlNode* node = top->addChild(u"MacroGroup", nullptr);
+    if (!node) return PartResult::Failed;
+    if (!group->getName().isEmpty()) writeStringAttribute(node, u"Name", group->getName());
+    if (!group->getCitizen().isEmpty()) writeStringAttribute(node, u"Citizen", group->getCitizen());
+    const bool user = isUserGroup(group->getName());
+    for (int32_t m = 0; m < group->getMacroCount(); ++m) {
+      auto* macro = dynamic_cast<CMenuMacroImpl*>(group->getMacroAt(m));
+      if (macro && !writeMacro(node, *macro, user, images)) return PartResult::Failed;
+    }
+  }
+  return doc.save(path);
+}
+
+}  // namespace cuikit

@@ -1,0 +1,251 @@
+#include "CustSectionImpl.h"
+
+#include <new>
+
+#include "../cui/CuiRead.h"
+#include "../cuix/KeptEntries.h"
+#include "../cuix/Package.h"
+#include "../host/Text.h"
+
+using namespace cuikit;
+
+namespace cuikit {
+
+PdString extensionOf(const PdString& path) {
+  const std::u16string& text = path.str();
+  size_t dot = text.rfind(u'.');
+  if (dot == std::u16string::npos) return PdString();
+  size_t back = text.rfind(u'\\');
+  size_t sep = back != std::u16string::npos ? back : text.rfind(u'/');
+  if (sep != std::u16string::npos && dot < sep) return PdString();
+  return PdString(text.substr(dot));
+}
+
+PdString stemOf(const PdString& path) {
+  return PdString(path.str().substr(0, path.getLength() - extensionOf(path).getLength()));
+}
+
+}  // namespace cuikit
+
+namespace {
+
+// The loaders by extension, compared ignoring case.
+struct LoaderRow {
+  const char16_t* extension;
+  std::unique_ptr<CKvDataLoader> (*create)();
+};
+
+const LoaderRow kLoaders[] = {
+    {u".CUI", [] { return std::unique_ptr<CKvDataLoader>(new CKvCUILoader()); }},
+    {u".TDT", [] { return std::unique_ptr<CKvDataLoader>(new CKvTDTLoader()); }},
+    {u".CUIX", createPackageLoader},
+};
+
+std::unique_ptr<CKvDataLoader> loaderFor(const PdString& extension) {
+  for (const LoaderRow& row : kLoaders)
+    if (equalsIgnoringCase(row.extension, extension.view())) return row.create();
+  return nullptr;
+}
+
+bool isPackagePath(const PdString& path) {
+  return equalsIgnoringCase(extensionOf(path).view(), u".CUIX");
+}
+
+// Trimmed; empty or already listed ignoring case: false.
+bool appendUnique(PdStringArray& list, const PdChar* name) {
+  Text text = trim(textOf(name));
+  if (text.empty()) return false;
+  for (const PdString& entry : list)
+    if (equalsIgnoringCase(entry.view(), text)) return false;
+  list.emplace_back(text);
+  return true;
+}
+
+bool removeFirstIgnoringCase(PdStringArray& list, const PdChar* name) {
+  Text text = textOf(name);
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (equalsIgnoringCase(it->view(), text)) {
+      list.erase(it);
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+CCustSectionImpl::CCustSectionImpl()
+    : m_menuGroup(std::make_unique<CMenuGroupImpl>(this)),
+      m_mnrData(std::make_unique<CKvMNRData>(static_cast<CKvCustSection*>(nullptr))),
+      m_kept(std::make_unique<KeptEntries>()) {}
+
+CCustSectionImpl::~CCustSectionImpl() {
+  m_menuGroup.reset();
+  m_mnrData.reset();
+}
+
+bool CCustSectionImpl::load(const PdChar* path) {
+  PdString file(path);
+  std::unique_ptr<CKvDataLoader> loader = loaderFor(extensionOf(file));
+  if (!loader) return false;
+  bool ok = loader->load(file.constPtr(), this);
+  if (ok) {
+    if (isPackagePath(file)) {
+      m_fileName = file;
+    } else if (!saveAs((stemOf(file) + u".CUIX").constPtr())) {
+      m_fileName = file;
+    }
+  }
+  loader.reset();
+  rememberLoadedState();
+  setModified(false);
+  return ok;
+}
+
+bool CCustSectionImpl::writePackage(const PdString& path) {
+  if (!isPackagePath(path)) return false;
+  return savePackage(path, *this);
+}
+
+bool CCustSectionImpl::save() {
+  if (!isModified()) return true;
+  if (!writePackage(m_fileName)) return false;
+  setModified(false);
+  return true;
+}
+
+bool CCustSectionImpl::savePart(const PdChar* partName) {
+  if (!isModified()) return true;
+  if (textOf(partName).empty()) return false;
+  return savePackagePart(m_fileName, *this, PdString(partName));
+}
+
+bool CCustSectionImpl::saveBackup() { return writePackage(getBackupFileName()); }
+
+bool CCustSectionImpl::saveAs(const PdChar* path) {
+  PdString target(path);
+  if (!writePackage(target)) return false;
+  m_fileName = target;
+  setModified(false);
+  return true;
+}
+
+PdString CCustSectionImpl::getBackupFileName() const { return stemOf(m_fileName) + u".bak.CUIX"; }
+
+CKvMNRData* CCustSectionImpl::getMNRData() {
+  if (!m_mnrData) m_mnrData = std::make_unique<CKvMNRData>(static_cast<CKvCustSection*>(nullptr));
+  return m_mnrData.get();
+}
+
+void CCustSectionImpl::addPartialFile(CKvCustSection* partial, const PdChar* name, bool) {
+  // Workspace references of the partial's menus join here with the workspaces.
+  if (!textOf(name).empty()) {
+    addPartialFileName(name);
+  } else if (partial) {
+    PdString file = partial->getFileName();
+    addPartialFileName(file.constPtr());
+  }
+}
+
+void CCustSectionImpl::addPartialFileName(const PdChar* name) {
+  if (appendUnique(m_partialFiles, name)) m_modified = true;
+}
+
+void CCustSectionImpl::addPartialFileAt(CKvCustSection* partial, int32_t) {
+  if (!partial) return;
+  PdString file = partial->getFileName();
+  addPartialFileName(file.constPtr());
+}
+
+void CCustSectionImpl::removePartialFile(CKvCustSection* partial, const PdChar* name) {
+  if (!textOf(name).empty()) {
+    removePartialFileName(name);
+  } else if (partial) {
+    PdString file = partial->getFileName();
+    removePartialFileName(file.constPtr());
+  }
+}
+
+void CCustSectionImpl::removePartialFileName(const PdChar* name) {
+  if (removeFirstIgnoringCase(m_partialFiles, name)) m_modified = true;
+}
+
+void CCustSectionImpl::renamePartialFileName(const PdChar* oldName, const PdChar* newName) {
+  Text from = trim(textOf(oldName)), to = trim(textOf(newName));
+  if (from.empty() || to.empty()) return;
+  for (PdString& entry : m_partialFiles)
+    if (equalsIgnoringCase(entry.view(), from)) {
+      entry = PdString(to);
+      m_modified = true;
+      return;
+    }
+}
+
+void CCustSectionImpl::addLSPFile(const PdChar* name) {
+  if (appendUnique(m_lspFiles, name)) m_modified = true;
+}
+
+void CCustSectionImpl::removeLSPFile(const PdChar* name) {
+  if (removeFirstIgnoringCase(m_lspFiles, name)) m_modified = true;
+}
+
+CKvMenuGroup* CCustSectionImpl::getMenuGroup() {
+  if (!m_menuGroup) m_menuGroup = std::make_unique<CMenuGroupImpl>(this);
+  return m_menuGroup.get();
+}
+
+void CCustSectionImpl::copyFrom(CKvCustSection* other) {
+  if (!other || other == this) return;
+  m_fileName = other->getFileName();
+  m_clientData = other->getClientData();
+  getMenuGroup()->copyFrom(other->getMenuGroup());
+  auto copyList = [](PdStringArray& list, int32_t n, auto get) {
+    list.clear();
+    for (int32_t i = 0; i < n; ++i) list.push_back(get(i));
+  };
+  copyList(m_partialFiles, other->getPartialFileCount(),
+           [&](int32_t i) { return other->getPartialFileNameAt(i); });
+  copyList(m_lspFiles, other->getLSPFileCount(), [&](int32_t i) { return other->getLSPFileAt(i); });
+  copyList(m_imageFiles, other->getImageFileCount(),
+           [&](int32_t i) { return PdString(other->getImageFileAt(i)); });
+  if (auto* impl = dynamic_cast<CCustSectionImpl*>(other)) {
+    *m_kept = *impl->m_kept;
+    m_lspAtLoad = impl->m_lspAtLoad;
+  }
+  setModified(true);
+}
+
+bool CCustSectionImpl::isModified() {
+  return m_modified || getMenuGroup()->isModified();
+}
+
+void CCustSectionImpl::setModified(bool modified) {
+  m_modified = modified;
+  getMenuGroup()->setModified(modified);
+}
+
+void CCustSectionImpl::addContentSource(const PdChar* text) { m_contentSources.emplace_back(text); }
+
+void CCustSectionImpl::removeContentSourceAt(int32_t index) {
+  if (inRange(index, m_contentSources.size())) m_contentSources.erase(m_contentSources.begin() + index);
+}
+
+void CCustSectionImpl::addImageFile(const PdChar* name) {
+  if (!name) return;
+  m_imageFiles.emplace_back(name);
+  m_modified = true;
+}
+
+const PdChar* CCustSectionImpl::getImageFileAt(int32_t index) const {
+  return inRange(index, m_imageFiles.size()) ? m_imageFiles[size_t(index)].constPtr() : nullptr;
+}
+
+PdString CCustSectionImpl::at(const PdStringArray& list, int32_t index) {
+  return inRange(index, list.size()) ? list[size_t(index)] : PdString();
+}
+
+extern "C" {
+
+CKvCustSection* createCustSection() { return new (std::nothrow) CCustSectionImpl(); }
+
+int32_t pdrxGetApiVersion() { return pdrxHostApiVersion(); }
+}

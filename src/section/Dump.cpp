@@ -1,0 +1,231 @@
+#include "Dump.h"
+
+#include <span>
+
+#include "../macros/Accelerator.h"
+#include "../macros/MenuMacro.h"
+#include "CustSection.h"
+#include "DumpInternal.h"
+#include "MenuGroup.h"
+
+namespace cuikit {
+
+Json jsonTriple(const PdString& text, int32_t xlate, const PdString& uid) {
+  return Json{{"text", jsonText(text)}, {"xlate", xlate}, {"uid", jsonText(uid)}};
+}
+
+Json jsonRevision(int32_t major, int32_t minor, int32_t user) {
+  return Json::array({major, minor, user});
+}
+
+Json jsonTexts(const PdStringArray& texts) {
+  Json list = Json::array();
+  for (const PdString& text : texts) list.push_back(jsonText(text));
+  return list;
+}
+
+namespace {
+
+Json dumpRecord(CKvMenuMacro* m, bool base) {
+  Json r;
+  if (!base) {
+    r["type"] = m->getType();
+    r["revision"] = jsonRevision(m->getRevisionMajor(), m->getRevisionMinor(), m->getRevisionUser());
+    r["modifiedRev"] = jsonRevision(m->getMajorVersion(), m->getMinorVersion(), m->getUserVersion());
+    r["name"] = jsonTriple(m->getName(), m->getNameXlate(), m->getNameUID());
+    r["command"] = jsonText(m->getCommand());
+    r["helpString"] = jsonTriple(m->getHelpString(), m->getHelpStringXlate(), m->getHelpStringUID());
+    r["cliCommand"] = jsonTriple(m->getCLICommand(), m->getCLICommandXlate(), m->getCLICommandUID());
+    r["smallImage"] = jsonText(m->getSmallImage());
+    r["largeImage"] = jsonText(m->getLargeImage());
+    r["toolTip"] = jsonText(m->getToolTip());
+    r["tags"] = jsonTextList([&] { return m->getTagsCount(); }, [&](int32_t i) { return m->getTagAt(i); });
+  } else {
+    r["type"] = m->getBaseType();
+    r["revision"] = jsonRevision(m->getBaseRevisionMajor(), m->getBaseRevisionMinor(),
+                                 m->getBaseRevisionUser());
+    r["modifiedRev"] = jsonRevision(m->getBaseMajorVersion(), m->getBaseMinorVersion(),
+                                    m->getBaseUserVersion());
+    r["name"] = jsonTriple(m->getBaseName(), m->getBaseNameXlate(), m->getBaseNameUID());
+    r["command"] = jsonText(m->getBaseCommand());
+    r["helpString"] = jsonTriple(m->getBaseHelpString(), m->getBaseHelpStringXlate(),
+                                 m->getBaseHelpStringUID());
+    r["cliCommand"] = jsonTriple(m->getBaseCLICommand(), m->getBaseCLICommandXlate(),
+                                 m->getBaseCLICommandUID());
+    r["smallImage"] = jsonText(m->getBaseSmallImage());
+    r["largeImage"] = jsonText(m->getBaseLargeImage());
+    r["toolTip"] = jsonText(m->getBaseToolTip());
+    r["tags"] = jsonTextList([&] { return m->getBaseTagsCount(); },
+                             [&](int32_t i) { return m->getBaseTagAt(i); });
+  }
+  return r;
+}
+
+Json dumpMacroGroups(CKvCustSection* section) {
+  CKvMacroGroupRoot* root = section->getMenuGroup()->getMacroGroupRoot();
+  Json groups = Json::array();
+  for (int32_t g = 0; g < root->getMacroGroupCount(); ++g) {
+    CKvMacroGroup* group = root->getMacroGroupAt(g);
+    Json macros = Json::array();
+    for (int32_t i = 0; i < group->getMacroCount(); ++i) {
+      CKvMenuMacro* m = group->getMacroAt(i);
+      macros.push_back(
+          Json{{"uid", jsonText(m->getUID())}, {"current", dumpRecord(m, false)}, {"base", dumpRecord(m, true)}});
+    }
+    groups.push_back(Json{{"name", jsonText(group->getName())},
+                          {"citizen", jsonText(group->getCitizen())},
+                          {"macros", std::move(macros)}});
+  }
+  return groups;
+}
+
+Json dumpAccelerators(CKvCustSection* section) {
+  CKvMenuAcceleratorRoot* root = section->getMenuGroup()->getAcceleratorRoot();
+  Json list = Json::array();
+  for (int32_t i = 0; i < root->getAcceleratorCount(); ++i) {
+    CKvMenuAccelerator* a = root->getAcceleratorAt(i);
+    list.push_back(Json{{"uid", jsonText(a->getUID())},
+                        {"modifiedRev", jsonRevision(a->getMajorVersion(), a->getMinorVersion(), a->getUserVersion())},
+                        {"menuMacroID", jsonText(a->getMenuMacroID())},
+                        {"modifiers", jsonText(a->getModifiers())},
+                        {"key", jsonText(a->getKey())},
+                        {"virtual", a->isVirtual() ? 1 : 0}});
+  }
+  return list;
+}
+
+int32_t countMacros(CKvCustSection* section) {
+  CKvMacroGroupRoot* root = section->getMenuGroup()->getMacroGroupRoot();
+  int32_t n = 0;
+  for (int32_t g = 0; g < root->getMacroGroupCount(); ++g) n += root->getMacroGroupAt(g)->getMacroCount();
+  return n;
+}
+
+// One row per family: its key in the dump and how to dump it, in model order.
+struct DumpRow {
+  const char* key;
+  Json (*dump)(CKvCustSection*);
+};
+const DumpRow kDumpRows[] = {
+    {"macroGroups", dumpMacroGroups},
+    {"accelerators", dumpAccelerators},
+};
+
+// The counts of the summary, in the order the summary lists them; a family that has no row
+// counts 0.
+struct CountRow {
+  const char* key;
+  int32_t (*count)(CKvCustSection*);
+};
+const char* const kCountKeys[] = {
+    "macroGroups",   "macros",           "accelerators",  "popMenus",
+    "toolbars",      "imageMenus",       "tabletMenus",   "digitizerButtonGroups",
+    "mouseButtonGroups", "doubleClickActions", "quickPropertyObjectTypes", "ribbonPanels",
+    "ribbonTabs",    "ribbonTabSelectorsWithTabs", "quickAccessToolbars", "workspaces",
+};
+const CountRow kCountRows[] = {
+    {"macroGroups", [](CKvCustSection* s) { return s->getMenuGroup()->getMacroGroupRoot()->getMacroGroupCount(); }},
+    {"macros", countMacros},
+    {"accelerators", [](CKvCustSection* s) { return s->getMenuGroup()->getAcceleratorRoot()->getAcceleratorCount(); }},
+};
+
+Json sectionList(int32_t count, PdString (CKvCustSection::*at)(int32_t) const, CKvCustSection* s) {
+  Json list = Json::array();
+  for (int32_t i = 0; i < count; ++i) list.push_back(jsonText((s->*at)(i)));
+  return list;
+}
+
+Json dumpJson(CKvCustSection* s) {
+  Json out;
+  out["fileVersion"] = Json::array({s->getFileMajorVersion(), s->getFileMinorVersion(),
+                                    s->getFileIncrementalVersion(), s->getFileUserVersion()});
+  out["headerRevision"] = jsonRevision(s->getMajorVersion(), s->getMinorVersion(), s->getUserVersion());
+  out["contentSources"] = sectionList(s->getContentSourceCount(), &CKvCustSection::getContentSourceAt, s);
+  out["partialFiles"] = sectionList(s->getPartialFileCount(), &CKvCustSection::getPartialFileNameAt, s);
+  out["lspFiles"] = sectionList(s->getLSPFileCount(), &CKvCustSection::getLSPFileAt, s);
+  CKvMenuGroup* group = s->getMenuGroup();
+  out["menuGroup"] = Json{{"name", jsonText(group->getName())}, {"displayName", jsonText(group->getDisplayName())}};
+  for (const DumpRow& row : kDumpRows) out[row.key] = row.dump(s);
+  return out;
+}
+
+std::string scalarText(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  return value.dump();
+}
+
+// Indented "key: value" lines; list entries start with "-".
+void renderText(const Json& value, int depth, std::string& out) {
+  std::string pad(size_t(depth) * 2, ' ');
+  if (value.is_object()) {
+    for (const auto& [key, item] : value.items()) {
+      bool simple = !item.is_structured() || item.empty() ||
+                    (item.is_array() && std::all_of(item.begin(), item.end(), [](const Json& e) { return !e.is_structured(); }));
+      if (simple && item.is_array()) {
+        out += pad + key + ": [";
+        for (size_t i = 0; i < item.size(); ++i) out += (i ? ", " : "") + item[i].dump();
+        out += "]\n";
+      } else if (simple) {
+        out += pad + key + ": " + (item.is_structured() ? item.dump() : scalarText(item)) + "\n";
+      } else {
+        out += pad + key + ":\n";
+        renderText(item, depth + 1, out);
+      }
+    }
+  } else if (value.is_array()) {
+    for (const Json& item : value) {
+      if (item.is_structured()) {
+        out += pad + "-\n";
+        renderText(item, depth + 1, out);
+      } else {
+        out += pad + "- " + scalarText(item) + "\n";
+      }
+    }
+  } else {
+    out += pad + scalarText(value) + "\n";
+  }
+}
+
+}  // namespace
+
+}  // namespace cuikit
+
+using namespace cuikit;
+
+std::string cuikitDumpSection(CKvCustSection* section, bool asJson) {
+  if (!section) return {};
+  try {
+    Json json = dumpJson(section);
+    if (asJson) return json.dump(2) + "\n";
+    std::string out;
+    renderText(json, 0, out);
+    return out;
+  } catch (...) {
+    return {};
+  }
+}
+
+std::string cuikitSummarizeSection(CKvCustSection* s) {
+  if (!s) return {};
+  try {
+    Json out;
+    out["menuGroup"] = jsonText(s->getMenuGroupName());
+    out["fileVersion"] = Json::array({s->getFileMajorVersion(), s->getFileMinorVersion(),
+                                      s->getFileIncrementalVersion(), s->getFileUserVersion()});
+    out["headerRevision"] = jsonRevision(s->getMajorVersion(), s->getMinorVersion(), s->getUserVersion());
+    out["partialFiles"] = sectionList(s->getPartialFileCount(), &CKvCustSection::getPartialFileNameAt, s);
+    out["lspFiles"] = sectionList(s->getLSPFileCount(), &CKvCustSection::getLSPFileAt, s);
+    Json images = Json::array();
+    for (int32_t i = 0; i < s->getImageFileCount(); ++i) images.push_back(PdString(s->getImageFileAt(i)).toUtf8());
+    out["images"] = images;
+    for (const char* key : kCountKeys) {
+      int32_t n = 0;
+      for (const CountRow& row : kCountRows)
+        if (std::string_view(row.key) == key) n = row.count(s);
+      out[key] = n;
+    }
+    return out.dump(2) + "\n";
+  } catch (...) {
+    return {};
+  }
+}

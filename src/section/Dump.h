@@ -1,0 +1,14 @@
+// The whole model as text: every field of every element in model order. Two models are equal
+// exactly when their dumps are.
+#pragma once
+
+#include <string>
+
+#include "../host/PdTypes.h"
+
+class CKvCustSection;
+
+// Indented text, or JSON when asJson is set.
+CUIKIT_API std::string cuikitDumpSection(CKvCustSection* section, bool asJson);
+// One JSON object with the menu group name, file version, file lists and a count per family.
+CUIKIT_API std::string cuikitSummarizeSection(CKvCustSection* section);

@@ -1,0 +1,26 @@
+// What each family contributes to the dump and the summary.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "../host/PdTypes.h"
+
+class CKvCustSection;
+
+namespace cuikit {
+
+using Json = nlohmann::ordered_json;
+
+inline Json jsonText(const PdString& text) { return text.toUtf8(); }
+Json jsonTriple(const PdString& text, int32_t xlate, const PdString& uid);
+Json jsonRevision(int32_t major, int32_t minor, int32_t user);
+Json jsonTexts(const PdStringArray& texts);
+// A list read through an interface's count and indexed getter.
+template <class Count, class At>
+Json jsonTextList(Count count, At at) {
+  Json list = Json::array();
+  for (int32_t i = 0; i < count(); ++i) list.push_back(jsonText(at(i)));
+  return list;
+}
+
+}  // namespace cuikit

@@ -1,0 +1,27 @@
+// The menu group: the named container that owns one root per element family.
+#pragma once
+
+#include "../host/PdTypes.h"
+
+class CKvCustSection;
+class CKvMacroGroupRoot;
+class CKvMenuAcceleratorRoot;
+
+class CUIKIT_API CKvMenuGroup {
+public:
+  virtual ~CKvMenuGroup() = default;
+  virtual PdString getName() const = 0;
+  virtual PdString getDisplayName() const = 0;
+  virtual void setName(const PdChar* name) = 0;
+  virtual void setDisplayName(const PdChar* name) = 0;
+  // The family roots, in the order the menu group holds them. Families join this list in
+  // their place: pop menus, toolbars, ribbon, quick access toolbars, quick properties,
+  // double-click actions, tablet menus, digitizer buttons, image menus, legacy root, mouse
+  // buttons.
+  virtual CKvMacroGroupRoot* getMacroGroupRoot() = 0;
+  virtual CKvMenuAcceleratorRoot* getAcceleratorRoot() = 0;
+  virtual CKvCustSection* getOwner() const = 0;
+  virtual void copyFrom(CKvMenuGroup* other) = 0;
+  virtual bool isModified() = 0;
+  virtual void setModified(bool modified) = 0;
+};

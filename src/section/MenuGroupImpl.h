@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "../macros/AcceleratorImpl.h"
+#include "../macros/MenuMacroImpl.h"
+#include "MenuGroup.h"
+
+class CMenuGroupImpl final : public CKvMenuGroup {
+public:
+  explicit CMenuGroupImpl(CKvCustSection* owner);
+  ~CMenuGroupImpl() override;
+
+  PdString getName() const override { return m_name; }
+  PdString getDisplayName() const override { return m_displayName; }
+  void setName(const PdChar* name) override;
+  void setDisplayName(const PdChar* name) override;
+  CKvMacroGroupRoot* getMacroGroupRoot() override { return root(m_macroGroups); }
+  CKvMenuAcceleratorRoot* getAcceleratorRoot() override { return root(m_accelerators); }
+  CKvCustSection* getOwner() const override { return m_owner; }
+  void copyFrom(CKvMenuGroup* other) override;
+  bool isModified() override;
+  void setModified(bool modified) override;
+
+  // One row per family root, in the order the menu group holds them.
+  struct RootRow {
+    void (*create)(CMenuGroupImpl&);
+    void (*destroy)(CMenuGroupImpl&);
+    bool (*isModified)(CMenuGroupImpl&);
+    void (*setModified)(CMenuGroupImpl&, bool);
+    void (*copyFrom)(CMenuGroupImpl&, CKvMenuGroup&);
+  };
+
+private:
+  template <class Impl>
+  Impl* root(std::unique_ptr<Impl>& slot) {
+    if (!slot) slot = std::make_unique<Impl>(m_owner);
+    return slot.get();
+  }
+  template <auto Field, auto Getter>
+  static RootRow rowOf();
+  static std::span<const RootRow> roots();
+
+  PdString m_name;
+  PdString m_displayName;
+  std::unique_ptr<CMacroGroupRootImpl> m_macroGroups;
+  std::unique_ptr<CMenuAcceleratorRootImpl> m_accelerators;
+  CKvCustSection* m_owner;
+  bool m_modified = false;
+};

@@ -1,0 +1,55 @@
+#include "TestHost.h"
+
+#include <cstdlib>
+
+namespace cuikit::test {
+
+TempDir::TempDir() {
+  std::string pattern = (fs::temp_directory_path() / "cuikit-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
+  m_path = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  fs::remove_all(m_path, ec);
+}
+
+HostTest::HostTest() : m_system(PdString::fromUtf8((m_dir.path() / "root").string()).constPtr()) {
+  CKvSystem::setInstance(&m_system);
+}
+
+HostTest::~HostTest() { CKvSystem::setInstance(nullptr); }
+
+fs::path HostTest::write(const std::string& name, const std::string& bytes) const {
+  fs::path path = m_dir / name;
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+fs::path HostTest::corpus(const std::string& relative) const {
+  fs::path source = fs::path(CUIKIT_CORPUS_DIR) / relative;
+  fs::path target = m_dir / source.filename();
+  fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+  return target;
+}
+
+fs::path HostTest::data(const std::string& relative) const {
+  fs::path source = fs::path(CUIKIT_DATA_DIR) / relative;
+  fs::path target = m_dir / source.filename();
+  fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+  return target;
+}
+
+PdString pd(const fs::path& path) { return PdString::fromUtf8(path.string()); }
+PdString pd(const std::string& utf8) { return PdString::fromUtf8(utf8); }
+std::string u8(const PdString& text) { return text.toUtf8(); }
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace cuikit::test

@@ -1,0 +1,60 @@
+// Every test works in its own temporary folder with its own host rooted there.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host/HostServices.h"
+#include "section/CustSection.h"
+
+namespace cuikit::test {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+public:
+  TempDir();
+  ~TempDir();
+  const fs::path& path() const { return m_path; }
+  fs::path operator/(const std::string& name) const { return m_path / name; }
+
+private:
+  fs::path m_path;
+};
+
+// A temporary folder, a host rooted in it, and helpers to make files there.
+class HostTest : public ::testing::Test {
+protected:
+  HostTest();
+  ~HostTest() override;
+  fs::path file(const std::string& name) const { return m_dir / name; }
+  fs::path write(const std::string& name, const std::string& bytes) const;
+  // A corpus file copied into the test folder.
+  fs::path corpus(const std::string& relative) const;
+  fs::path data(const std::string& relative) const;
+  fs::path root() const { return m_dir.path() / "root"; }
+
+  TempDir m_dir;
+  CKvDefaultSystem m_system;
+};
+
+// A section that releases itself.
+struct SectionPtr {
+  SectionPtr() : p(createCustSection()) {}
+  ~SectionPtr() { p->release(); }
+  SectionPtr(const SectionPtr&) = delete;
+  SectionPtr& operator=(const SectionPtr&) = delete;
+  CKvCustSection* operator->() const { return p; }
+  CKvCustSection* get() const { return p; }
+  CKvCustSection* p;
+};
+
+PdString pd(const fs::path& path);
+PdString pd(const std::string& utf8);
+std::string u8(const PdString& text);
+std::string readFile(const fs::path& path);
+
+}  // namespace cuikit::test
