@@ -1,5 +1,6 @@
 #include "AcceleratorFormat.h"
 
+#include "../section/DumpInternal.h"
 #include "../section/MenuGroup.h"
 
 namespace cuikit {
@@ -65,6 +66,21 @@ PartResult writeAcceleratorPart(const PdString& path, CKvCustSection* section, I
     if (!ok) return PartResult::Failed;
   }
   return doc.save(path);
+}
+
+Json dumpAccelerators(CKvCustSection* section) {
+  CKvMenuAcceleratorRoot* root = section->getMenuGroup()->getAcceleratorRoot();
+  Json list = Json::array();
+  for (int32_t i = 0; i < root->getAcceleratorCount(); ++i) {
+    CKvMenuAccelerator* a = root->getAcceleratorAt(i);
+    list.push_back(Json{{"uid", jsonText(a->getUID())},
+                        {"modifiedRev", jsonRevision(a->getMajorVersion(), a->getMinorVersion(), a->getUserVersion())},
+                        {"menuMacroID", jsonText(a->getMenuMacroID())},
+                        {"modifiers", jsonText(a->getModifiers())},
+                        {"key", jsonText(a->getKey())},
+                        {"virtual", a->isVirtual() ? 1 : 0}});
+  }
+  return list;
 }
 
 }  // namespace cuikit

@@ -3,6 +3,7 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
+#include "../section/DumpInternal.h"
 #include "Accelerator.h"
 
 namespace cuikit {
@@ -11,5 +12,8 @@ namespace cuikit {
 void readAcceleratorRoot(CKvUtXmlNode* node, CKvMenuAcceleratorRoot* root);
 void readAcceleratorSection(CKvUtXmlNode* node, CKvCustSection* section);
 PartResult writeAcceleratorPart(const PdString& path, CKvCustSection* section, ImageList* images);
+
+// Every field, for the dump.
+Json dumpAccelerators(CKvCustSection* section);
 
 }  // namespace cuikit

@@ -3,6 +3,7 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
+#include "../section/DumpInternal.h"
 #include "MenuMacro.h"
 
 namespace cuikit {
@@ -11,5 +12,8 @@ void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root);
 // Nothing to write when the root holds no group. Changed macros get their base record
 // written and their stamps raised in the file (not in the model).
 PartResult writeMenuGroupPart(const PdString& path, CKvCustSection* section, ImageList* images);
+
+// Every field, for the dump.
+Json dumpMacroGroups(CKvCustSection* section);
 
 }  // namespace cuikit

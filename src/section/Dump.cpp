@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "../macros/Accelerator.h"
-#include "../macros/MenuMacro.h"
+#include "../macros/AcceleratorFormat.h"
+#include "../macros/MacroFormat.h"
 #include "CustSection.h"
 #include "DumpInternal.h"
 #include "MenuGroup.h"
@@ -25,74 +25,6 @@ Json jsonTexts(const PdStringArray& texts) {
 }
 
 namespace {
-
-Json dumpRecord(CKvMenuMacro* m, bool base) {
-  Json r;
-  if (!base) {
-    r["type"] = m->getType();
-    r["revision"] = jsonRevision(m->getRevisionMajor(), m->getRevisionMinor(), m->getRevisionUser());
-    r["modifiedRev"] = jsonRevision(m->getMajorVersion(), m->getMinorVersion(), m->getUserVersion());
-    r["name"] = jsonTriple(m->getName(), m->getNameXlate(), m->getNameUID());
-    r["command"] = jsonText(m->getCommand());
-    r["helpString"] = jsonTriple(m->getHelpString(), m->getHelpStringXlate(), m->getHelpStringUID());
-    r["cliCommand"] = jsonTriple(m->getCLICommand(), m->getCLICommandXlate(), m->getCLICommandUID());
-    r["smallImage"] = jsonText(m->getSmallImage());
-    r["largeImage"] = jsonText(m->getLargeImage());
-    r["toolTip"] = jsonText(m->getToolTip());
-    r["tags"] = jsonTextList([&] { return m->getTagsCount(); }, [&](int32_t i) { return m->getTagAt(i); });
-  } else {
-    r["type"] = m->getBaseType();
-    r["revision"] = jsonRevision(m->getBaseRevisionMajor(), m->getBaseRevisionMinor(),
-                                 m->getBaseRevisionUser());
-    r["modifiedRev"] = jsonRevision(m->getBaseMajorVersion(), m->getBaseMinorVersion(),
-                                    m->getBaseUserVersion());
-    r["name"] = jsonTriple(m->getBaseName(), m->getBaseNameXlate(), m->getBaseNameUID());
-    r["command"] = jsonText(m->getBaseCommand());
-    r["helpString"] = jsonTriple(m->getBaseHelpString(), m->getBaseHelpStringXlate(),
-                                 m->getBaseHelpStringUID());
-    r["cliCommand"] = jsonTriple(m->getBaseCLICommand(), m->getBaseCLICommandXlate(),
-                                 m->getBaseCLICommandUID());
-    r["smallImage"] = jsonText(m->getBaseSmallImage());
-    r["largeImage"] = jsonText(m->getBaseLargeImage());
-    r["toolTip"] = jsonText(m->getBaseToolTip());
-    r["tags"] = jsonTextList([&] { return m->getBaseTagsCount(); },
-                             [&](int32_t i) { return m->getBaseTagAt(i); });
-  }
-  return r;
-}
-
-Json dumpMacroGroups(CKvCustSection* section) {
-  CKvMacroGroupRoot* root = section->getMenuGroup()->getMacroGroupRoot();
-  Json groups = Json::array();
-  for (int32_t g = 0; g < root->getMacroGroupCount(); ++g) {
-    CKvMacroGroup* group = root->getMacroGroupAt(g);
-    Json macros = Json::array();
-    for (int32_t i = 0; i < group->getMacroCount(); ++i) {
-      CKvMenuMacro* m = group->getMacroAt(i);
-      macros.push_back(
-          Json{{"uid", jsonText(m->getUID())}, {"current", dumpRecord(m, false)}, {"base", dumpRecord(m, true)}});
-    }
-    groups.push_back(Json{{"name", jsonText(group->getName())},
-                          {"citizen", jsonText(group->getCitizen())},
-                          {"macros", std::move(macros)}});
-  }
-  return groups;
-}
-
-Json dumpAccelerators(CKvCustSection* section) {
-  CKvMenuAcceleratorRoot* root = section->getMenuGroup()->getAcceleratorRoot();
-  Json list = Json::array();
-  for (int32_t i = 0; i < root->getAcceleratorCount(); ++i) {
-    CKvMenuAccelerator* a = root->getAcceleratorAt(i);
-    list.push_back(Json{{"uid", jsonText(a->getUID())},
-                        {"modifiedRev", jsonRevision(a->getMajorVersion(), a->getMinorVersion(), a->getUserVersion())},
-                        {"menuMacroID", jsonText(a->getMenuMacroID())},
-                        {"modifiers", jsonText(a->getModifiers())},
-                        {"key", jsonText(a->getKey())},
-                        {"virtual", a->isVirtual() ? 1 : 0}});
-  }
-  return list;
-}
 
 int32_t countMacros(CKvCustSection* section) {
   CKvMacroGroupRoot* root = section->getMenuGroup()->getMacroGroupRoot();
