@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "Paths.h"
 #include "Text.h"
 
 namespace {
@@ -128,14 +129,15 @@ public:
   bool load(const PdChar* path) override {
     reset();
     if (!path) return false;
-    std::ifstream in(PdString(path).toUtf8(), std::ios::binary);
-    if (!in) return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+    std::optional<std::string> read = cuikit::readWholeFile(PdString(path).toUtf8());
+    if (!read) return false;
+    std::string& bytes = *read;
     unsigned options = pugi::parse_default;
     if (m_keepWhitespace) options |= pugi::parse_ws_pcdata;
     pugi::xml_parse_result result =
         m_doc.load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_auto);
+    // A document that did not parse keeps nothing, not the part read before the error.
+    if (!result) m_doc.reset();
     return static_cast<bool>(result);
   }
 
@@ -173,8 +175,12 @@ public:
     }
   }
 
+  // Ahead of the root element, also when the root already exists.
   void addComment(const PdChar* text) override {
-    m_doc.append_child(pugi::node_comment).set_value(utf8(text).c_str());
+    pugi::xml_node root = m_doc.document_element();
+    pugi::xml_node comment = root ? m_doc.insert_child_before(pugi::node_comment, root)
+                                  : m_doc.append_child(pugi::node_comment);
+    comment.set_value(utf8(text).c_str());
   }
 
   CKvUtXmlNode* getRootNode() override {

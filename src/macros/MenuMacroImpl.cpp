@@ -113,7 +113,8 @@ CKvMenuMacro* CMacroGroupImpl::createMacro(const PdChar* uid) {
 void CMacroGroupImpl::addMacro(CKvMenuMacro* macro) { insertMacroAt(macro, -1); }
 
 void CMacroGroupImpl::insertMacroAt(CKvMenuMacro* macro, int32_t index) {
-  if (!macro) return;
+  // A macro the group already holds is not taken a second time (it would be deleted twice).
+  if (!macro || m_macros.indexOf(macro) >= 0) return;
   m_macros.insertAt(index, macro);
   mark();
 }
@@ -124,6 +125,7 @@ void CMacroGroupImpl::removeMacroAt(int32_t index) {
 }
 
 void CMacroGroupImpl::removeMacroByUID(const PdChar* uid) {
+  if (!uid) return;
   Text key = textOf(uid);
   int32_t index = -1;
   m_macros.findFirst([&](CKvMenuMacro& m) { return equalsIgnoringCase(m.getUID().view(), key); },
@@ -163,7 +165,7 @@ CKvMacroGroup* CMacroGroupRootImpl::createMacroGroup(const PdChar* name) {
 void CMacroGroupRootImpl::addMacroGroup(CKvMacroGroup* group) { insertMacroGroupAt(group, -1); }
 
 void CMacroGroupRootImpl::insertMacroGroupAt(CKvMacroGroup* group, int32_t index) {
-  if (!group) return;
+  if (!group || m_groups.indexOf(group) >= 0) return;
   m_groups.insertAt(index, group);
   m_modified = true;
 }

@@ -15,8 +15,8 @@ PdString extensionOf(const PdString& path) {
   const std::u16string& text = path.str();
   size_t dot = text.rfind(u'.');
   if (dot == std::u16string::npos) return PdString();
-  size_t back = text.rfind(u'\\');
-  size_t sep = back != std::u16string::npos ? back : text.rfind(u'/');
+  // Both separators count, so a point in a folder name never starts an extension.
+  size_t sep = text.find_last_of(u"\\/");
   if (sep != std::u16string::npos && dot < sep) return PdString();
   return PdString(text.substr(dot));
 }

@@ -1,0 +1,145 @@
+#include "host/XmlFiler.h"
+
+#include "support/TestHost.h"
+
+using namespace cuikit::test;
+
+namespace {
+
+struct Filer {
+  Filer() : f(CKvUtXmlFiler::createInstance()) {}
+  ~Filer() { CKvUtXmlFiler::destroyInstance(f); }
+  CKvUtXmlFiler* operator->() const { return f; }
+  CKvUtXmlFiler* f;
+};
+
+using XmlFilerTest = HostTest;
+
+TEST_F(XmlFilerTest, BadDocumentsDoNotLoadAndLeaveNoRoot) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"empty", ""},
+      {"text", "this is not XML"},
+      {"comment only", "<?xml version=\"1.0\"?><!-- no root -->"},
+      {"unclosed", "<a><b></a>"},
+      {"binary", std::string("PK\x03\x04\x00\x01", 6)},
+  };
+  for (const auto& [what, bytes] : cases) {
+    Filer filer;
+    EXPECT_FALSE(filer->load(pd(write("bad.xml", bytes)).constPtr())) << what;
+    EXPECT_EQ(filer->getRootNode(), nullptr) << what;
+  }
+  Filer filer;
+  EXPECT_FALSE(filer->load(pd(file("missing.xml")).constPtr()));
+  EXPECT_FALSE(filer->load(nullptr));
+  EXPECT_FALSE(filer->load(pd(m_dir.path()).constPtr()));  // a folder
+}
+
+TEST_F(XmlFilerTest, ReadsUtf16AndUtf8WithByteOrderMark) {
+  std::u16string doc = u"\uFEFF<Root Name=\"Ändern\"><Child/></Root>";
+  std::string bytes(reinterpret_cast<const char*>(doc.data()), doc.size() * 2);
+  Filer filer;
+  ASSERT_TRUE(filer->load(pd(write("u16.xml", bytes)).constPtr()));
+  PdVariant v;
+  ASSERT_TRUE(filer->getRootNode()->getAttribute(u"name", v));
+  EXPECT_EQ(v.getString().view(), u"Ändern");
+
+  Filer utf8;
+  ASSERT_TRUE(utf8->load(pd(write("u8.xml", "\xEF\xBB\xBF<R>\xC3\x84</R>")).constPtr()));
+  EXPECT_EQ(utf8->getRootNode()->getText().view(), u"Ä");
+}
+
+TEST_F(XmlFilerTest, LooksUpChildrenAndAttributesIgnoringCaseExactFirst) {
+  Filer filer;
+  ASSERT_TRUE(filer->load(pd(write("a.xml",
+                                   "<r Key=\"upper\" key=\"lower\"><item n=\"1\"/><Item n=\"2\"/>"
+                                   "<!-- c --><x/>text</r>"))
+                              .constPtr()));
+  CKvUtXmlNode* root = filer->getRootNode();
+  EXPECT_EQ(root->getChildCount(), 3);  // elements only
+  PdVariant v;
+  ASSERT_TRUE(root->findChild(u"Item")->getAttribute(u"n", v));
+  EXPECT_EQ(v.getString().view(), u"2");
+  ASSERT_TRUE(root->findChild(u"ITEM")->getAttribute(u"N", v));
+  EXPECT_EQ(v.getString().view(), u"1");
+  ASSERT_TRUE(root->getAttribute(u"key", v));
+  EXPECT_EQ(v.getString().view(), u"lower");
+  ASSERT_TRUE(root->getAttribute(u"KEY", v));
+  EXPECT_EQ(v.getString().view(), u"upper");
+  EXPECT_FALSE(root->getAttribute(u"absent", v));
+  EXPECT_FALSE(root->getAttribute(nullptr, v));
+  EXPECT_EQ(root->findChild(u"none"), nullptr);
+  EXPECT_EQ(root->findChild(nullptr), nullptr);
+  EXPECT_EQ(root->getChild(3), nullptr);
+  EXPECT_EQ(root->getChild(-1), nullptr);
+  EXPECT_EQ(root->getChild(2)->getNarrowName(), "x");
+  EXPECT_EQ(root->getText().view(), u"text");
+}
+
+TEST_F(XmlFilerTest, LoadOptionGovernsWhitespaceOnlyText) {
+  fs::path path = write("ws.xml", "<r><a>  </a><b> x </b></r>");
+  for (bool keep : {true, false}) {
+    Filer filer;
+    filer->setLoadOption(keep);
+    EXPECT_EQ(filer->getLoadOption(), keep);
+    ASSERT_TRUE(filer->load(pd(path).constPtr()));
+    CKvUtXmlNode* root = filer->getRootNode();
+    EXPECT_EQ(root->findChild(u"a")->getText().view(), keep ? u"  " : u"");
+    EXPECT_EQ(root->findChild(u"b")->getText().view(), u" x ");  // other text verbatim
+  }
+}
+
+TEST_F(XmlFilerTest, WritesDeclarationCommentAndIndentedTreeThatReadsBack) {
+  fs::path path = file("out.xml");
+  {
+    Filer filer;
+    filer->setDeclaration(u"xml", u"version='1.0'");
+    CKvUtXmlNode* root = filer->createRootNode(u"Root", nullptr);
+    filer->addComment(u" note ");  // after the root exists: still ahead of it
+    ASSERT_TRUE(root->setAttribute(u"n", PdVariant(int32_t(-12))));
+    ASSERT_TRUE(root->setAttribute(u"t", PdVariant(PdString(u"a<b>&\"c\nd"))));
+    ASSERT_TRUE(root->setAttribute(u"t", PdVariant(PdString(u"a<b>&\"c\nd"))));  // replaces
+    CKvUtXmlNode* child = root->addChild(u"Child", nullptr);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(root->getChildCount(), 1);
+    EXPECT_EQ(root->getChild(0), child);
+    ASSERT_TRUE(child->setText(PdVariant(PdString(u"Ändern & <co>"))));
+    EXPECT_EQ(child->getText().view(), u"Ändern & <co>");
+    EXPECT_EQ(root->addChild(nullptr, nullptr), nullptr);
+    EXPECT_FALSE(root->setAttribute(nullptr, PdVariant(int32_t(1))));
+    ASSERT_TRUE(filer->save(pd(path).constPtr()));
+    EXPECT_FALSE(filer->save(pd(file("no/such/folder/x.xml")).constPtr()));
+    EXPECT_FALSE(filer->save(nullptr));
+  }
+  std::string bytes = readFile(path);
+  EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\"?>\n<!-- note -->\n<Root n=\"-12\"", 0), 0u) << bytes;
+  EXPECT_NE(bytes.find("\n  <Child>"), std::string::npos);
+  EXPECT_EQ(bytes.find('\r'), std::string::npos);
+  EXPECT_NE(static_cast<unsigned char>(bytes[0]), 0xEF);  // no byte-order mark
+
+  Filer again;
+  ASSERT_TRUE(again->load(pd(path).constPtr()));
+  PdVariant v;
+  ASSERT_TRUE(again->getRootNode()->getAttribute(u"t", v));
+  EXPECT_TRUE(v.isString());
+  EXPECT_EQ(v.getString().view(), u"a<b>&\"c\nd");
+  ASSERT_TRUE(again->getRootNode()->getAttribute(u"n", v));
+  EXPECT_EQ(v.getString().view(), u"-12");
+  EXPECT_EQ(again->getRootNode()->getChild(0)->getText().view(), u"Ändern & <co>");
+}
+
+TEST_F(XmlFilerTest, NamespaceOnRootAndChildren) {
+  fs::path path = file("ns.xml");
+  {
+    Filer filer;
+    CKvUtXmlNode* root = filer->createRootNode(u"Relationships", u"urn:rels");
+    root->addChild(u"Relationship", u"urn:rels");  // same namespace: not repeated
+    root->addChild(u"Other", u"urn:other");
+    ASSERT_TRUE(filer->save(pd(path).constPtr()));
+  }
+  std::string bytes = readFile(path);
+  EXPECT_NE(bytes.find("<Relationships xmlns=\"urn:rels\">"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("<Relationship />"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("<Other xmlns=\"urn:other\" />"), std::string::npos) << bytes;
+}
+
+}  // namespace
