@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "macros/Element.h"
+
+using namespace cuikit;
+
+namespace {
+
+std::string join(const std::vector<char>& v) { return std::string(v.begin(), v.end()); }
+
+TEST(MoveRule, PlacesBeforeTheElementAtTheTarget) {
+  struct Case {
+    int32_t from, to;
+    const char* result;
+    bool moved;
+  };
+  const Case cases[] = {
+      {0, 2, "BACD", true},  {3, 1, "ADBC", true},   {0, 3, "BCAD", true},  {3, 0, "DABC", true},
+      {1, 1, "ABCD", false}, {-1, 2, "ABCD", false}, {0, 4, "ABCD", false}, {4, 0, "ABCD", false},
+      {2, 3, "ABCD", true},  // towards the end by one: lands where it was
+  };
+  for (const Case& c : cases) {
+    std::vector<char> list = {'A', 'B', 'C', 'D'};
+    EXPECT_EQ(moveByRule(list, c.from, c.to), c.moved) << c.from << "->" << c.to;
+    EXPECT_EQ(join(list), c.result) << c.from << "->" << c.to;
+  }
+}
+
+TEST(IndexRule, InsertsBeforeInRangeElseAppends) {
+  const std::pair<int32_t, const char*> cases[] = {
+      {0, "xABC"}, {1, "AxBC"}, {2, "ABxC"}, {3, "ABCx"}, {-1, "ABCx"}, {99, "ABCx"}, {-7, "ABCx"},
+  };
+  for (const auto& [index, result] : cases) {
+    std::vector<char> list = {'A', 'B', 'C'};
+    insertAtIndexRule(list, index, 'x');
+    EXPECT_EQ(join(list), result) << index;
+  }
+}
+
+TEST(OwningListTest, TakeRemoveAndFind) {
+  OwningList<int> list;
+  int* a = list.append(new int(1));
+  list.append(new int(2));
+  list.insertAt(0, new int(0));
+  EXPECT_EQ(list.count(), 3);
+  EXPECT_EQ(list.indexOf(a), 1);
+  EXPECT_EQ(list.checkedAt(3), nullptr);
+  EXPECT_EQ(list.checkedAt(-1), nullptr);
+  int32_t index = -1;
+  EXPECT_EQ(*list.findFirst([](int v) { return v == 2; }, &index), 2);
+  EXPECT_EQ(index, 2);
+  std::unique_ptr<int> taken(list.takeAt(1));
+  EXPECT_EQ(taken.get(), a);
+  EXPECT_EQ(list.takeAt(5), nullptr);
+  EXPECT_FALSE(list.remove(a));
+  EXPECT_TRUE(list.removeAt(0));
+  EXPECT_EQ(*list.at(0), 2);
+}
+
+TEST(AliasListTest, TrimsDropsEmptiesAndDuplicatesIgnoringCase) {
+  AliasList aliases;
+  EXPECT_TRUE(aliases.insertAt(u"  Ändern  ", -1));
+  EXPECT_FALSE(aliases.insertAt(u"ändern", -1));
+  EXPECT_FALSE(aliases.insertAt(u"   ", -1));
+  EXPECT_FALSE(aliases.insertAt(nullptr, -1));
+  EXPECT_TRUE(aliases.insertAt(u"POP1", 0));
+  EXPECT_EQ(aliases.count(), 2);
+  EXPECT_EQ(aliases.at(0).view(), u"POP1");
+  EXPECT_EQ(aliases.at(1).view(), u"Ändern");
+  EXPECT_EQ(aliases.at(2).view(), u"");
+  EXPECT_TRUE(aliases.insertUntrimmedAt(u" tag ", -1));
+  EXPECT_EQ(aliases.at(2).view(), u" tag ");
+  EXPECT_TRUE(aliases.remove(u"ÄNDERN"));
+  EXPECT_FALSE(aliases.remove(u"ÄNDERN"));
+  EXPECT_FALSE(aliases.remove(nullptr));
+  EXPECT_FALSE(aliases.removeAt(5));
+  EXPECT_TRUE(aliases.clear());
+  EXPECT_FALSE(aliases.clear());  // nothing held: nothing changed
+}
+
+TEST(WordTables, ReadIgnoringCaseLastMatchWinsAndWrite) {
+  constexpr Word kWords[] = {{u"Left", 0}, {u"Right", 1}, {u"left", 2}};
+  WordTable table{kWords};
+  EXPECT_EQ(readWord(table, u"LEFT", -1), 2);
+  EXPECT_EQ(readWord(table, u"right", -1), 1);
+  EXPECT_EQ(readWord(table, u"up", -1), -1);
+  EXPECT_EQ(readWordOrFirst(table, u"up"), 0);
+  EXPECT_EQ(wordOf(table, 1).view(), u"Right");
+  EXPECT_TRUE(wordOf(table, 9).isEmpty());
+}
+
+}  // namespace
