@@ -41,7 +41,9 @@ TEST_F(TabletMenuTest, RowsAreBuiltOnlyByRebuildRows) {
       ASSERT_NE(row, nullptr);
       EXPECT_EQ(row->getItemCount(), c.sizes[r]);
       EXPECT_EQ(row->getTabletMenu(), menu);
-      if (c.sizes[r] > 0) EXPECT_EQ(row->getItemAt(0), menu->getItemAt(int(r) * c.columns));
+      if (c.sizes[r] > 0) {
+        EXPECT_EQ(row->getItemAt(0), menu->getItemAt(int(r) * c.columns));
+      }
     }
     EXPECT_EQ(menu->getRowAt(int(c.sizes.size())), nullptr);
     EXPECT_EQ(menu->getRowAt(-1), nullptr);
