@@ -2,6 +2,10 @@
 
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
+#include "../menus/ImageMenuFormat.h"
+#include "../roots/ButtonMenuFormat.h"
+#include "../roots/DoubleClickFormat.h"
+#include "../roots/TabletMenuFormat.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
 
@@ -78,10 +82,15 @@ struct MenuRootRow {
 
 const MenuRootRow kMenuRootSections[] = {
     {"AcceleratorRoot", readAcceleratorSection},
+    {"ImageMenuRoot", readImageMenuSection},
+    {"DoubleClickRoot", readDoubleClickSection},
     {"LSPFile",
      [](CKvUtXmlNode* node, CKvCustSection* section) {
        section->addLSPFile(node->getText().constPtr());
      }},
+    {"TabletMenuRoot", readTabletMenuSection},
+    {"DigitizerButtonRoot", readDigitizerButtonSection},
+    {"MouseButtonRoot", readMouseButtonSection},
 };
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
+#include "../menus/ImageMenuFormat.h"
+#include "../roots/ButtonMenuFormat.h"
+#include "../roots/DoubleClickFormat.h"
+#include "../roots/QuickPropertiesFormat.h"
+#include "../roots/TabletMenuFormat.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
 
@@ -33,6 +38,12 @@ const PartReaderRow kReaders[] = {
     {u"MenuGroup.cui", readMenuGroupPart, false},
     {u"LSPFiles.cui", readLspPart, true},
     {u"AcceleratorRoot.cui", readAcceleratorSection, true},
+    {u"ImageMenuRoot.cui", readImageMenuSection, true},
+    {u"DoubleClickRoot.cui", readDoubleClickSection, true},
+    {u"TabletMenuRoot.cui", readTabletMenuSection, true},
+    {u"DigitizerButtonRoot.cui", readDigitizerButtonSection, true},
+    {u"MouseButtonRoot.cui", readMouseButtonSection, true},
+    {u"QuickPropertiesRoot.cui", readQuickPropertiesSection, true},
 };
 
 // Writing order: Header, MenuGroup, QuickAccessToolbarRoot, RibbonRoot, ToolbarRoot,
@@ -41,7 +52,13 @@ const PartReaderRow kReaders[] = {
 const PartWriterRow kWriters[] = {
     {u"Header.cui", writeHeaderPart},
     {u"MenuGroup.cui", writeMenuGroupPart},
+    {u"QuickPropertiesRoot.cui", writeQuickPropertiesPart},
     {u"AcceleratorRoot.cui", writeAcceleratorPart},
+    {u"DoubleClickRoot.cui", writeDoubleClickPart},
+    {u"TabletMenuRoot.cui", writeTabletMenuPart},
+    {u"DigitizerButtonRoot.cui", writeDigitizerButtonPart},
+    {u"ImageMenuRoot.cui", writeImageMenuPart},
+    {u"MouseButtonRoot.cui", writeMouseButtonPart},
 };
 
 }  // namespace

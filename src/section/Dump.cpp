@@ -4,6 +4,12 @@
 
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
+#include "../menus/ImageMenu.h"
+#include "../menus/ImageMenuFormat.h"
+#include "../roots/ButtonMenuFormat.h"
+#include "../roots/DoubleClickFormat.h"
+#include "../roots/QuickPropertiesFormat.h"
+#include "../roots/TabletMenuFormat.h"
 #include "CustSection.h"
 #include "DumpInternal.h"
 #include "MenuGroup.h"
@@ -41,6 +47,12 @@ struct DumpRow {
 const DumpRow kDumpRows[] = {
     {"macroGroups", dumpMacroGroups},
     {"accelerators", dumpAccelerators},
+    {"quickProperties", dumpQuickProperties},
+    {"doubleClickActions", dumpDoubleClickActions},
+    {"tabletMenus", dumpTabletMenus},
+    {"digitizerButtonGroups", dumpDigitizerButtons},
+    {"imageMenus", dumpImageMenus},
+    {"mouseButtonGroups", dumpMouseButtons},
 };
 
 // The counts of the summary, in the order the summary lists them; a family that has no row
@@ -59,6 +71,12 @@ const CountRow kCountRows[] = {
     {"macroGroups", [](CKvCustSection* s) { return s->getMenuGroup()->getMacroGroupRoot()->getMacroGroupCount(); }},
     {"macros", countMacros},
     {"accelerators", [](CKvCustSection* s) { return s->getMenuGroup()->getAcceleratorRoot()->getAcceleratorCount(); }},
+    {"imageMenus", [](CKvCustSection* s) { return s->getMenuGroup()->getImageMenuRoot()->getImageMenuCount(); }},
+    {"tabletMenus", [](CKvCustSection* s) { return s->getMenuGroup()->getTabletMenuRoot()->getTabletMenuCount(); }},
+    {"digitizerButtonGroups", [](CKvCustSection* s) { return s->getMenuGroup()->getDigitizerButtonRoot()->getGroupCount(); }},
+    {"mouseButtonGroups", [](CKvCustSection* s) { return s->getMenuGroup()->getMouseButtonRoot()->getGroupCount(); }},
+    {"doubleClickActions", [](CKvCustSection* s) { return s->getMenuGroup()->getDoubleClickRoot()->getActionCount(); }},
+    {"quickPropertyObjectTypes", [](CKvCustSection* s) { return s->getMenuGroup()->getQuickPropertiesRoot()->getObjectTypeCount(); }},
 };
 
 Json sectionList(int32_t count, PdString (CKvCustSection::*at)(int32_t) const, CKvCustSection* s) {

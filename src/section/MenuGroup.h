@@ -6,6 +6,13 @@
 class CKvCustSection;
 class CKvMacroGroupRoot;
 class CKvMenuAcceleratorRoot;
+class CQuickPropertiesRoot;
+class CKvDoubleClickRoot;
+class CKvTabletMenuRoot;
+class CKvDigitizerButtonRoot;
+class CKvImageMenuRoot;
+class CKvLegacyRoot;
+class CKvMouseButtonRoot;
 
 class CUIKIT_API CKvMenuGroup {
 public:
@@ -20,6 +27,14 @@ public:
   // buttons.
   virtual CKvMacroGroupRoot* getMacroGroupRoot() = 0;
   virtual CKvMenuAcceleratorRoot* getAcceleratorRoot() = 0;
+  virtual CQuickPropertiesRoot* getQuickPropertiesRoot() = 0;
+  virtual CKvDoubleClickRoot* getDoubleClickRoot() = 0;
+  // The tablet menu, digitizer button and image menu roots are the legacy root's.
+  virtual CKvTabletMenuRoot* getTabletMenuRoot() = 0;
+  virtual CKvDigitizerButtonRoot* getDigitizerButtonRoot() = 0;
+  virtual CKvImageMenuRoot* getImageMenuRoot() = 0;
+  virtual CKvLegacyRoot* getLegacyRoot() = 0;
+  virtual CKvMouseButtonRoot* getMouseButtonRoot() = 0;
   virtual CKvCustSection* getOwner() const = 0;
   virtual void copyFrom(CKvMenuGroup* other) = 0;
   virtual bool isModified() = 0;

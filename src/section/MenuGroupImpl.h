@@ -5,6 +5,10 @@
 
 #include "../macros/AcceleratorImpl.h"
 #include "../macros/MenuMacroImpl.h"
+#include "../menus/LegacyRootImpl.h"
+#include "../roots/ButtonMenuImpl.h"
+#include "../roots/DoubleClickImpl.h"
+#include "../roots/QuickPropertiesImpl.h"
 #include "MenuGroup.h"
 
 class CMenuGroupImpl final : public CKvMenuGroup {
@@ -18,6 +22,15 @@ public:
   void setDisplayName(const PdChar* name) override;
   CKvMacroGroupRoot* getMacroGroupRoot() override { return root(m_macroGroups); }
   CKvMenuAcceleratorRoot* getAcceleratorRoot() override { return root(m_accelerators); }
+  CQuickPropertiesRoot* getQuickPropertiesRoot() override { return root(m_quickProperties); }
+  CKvDoubleClickRoot* getDoubleClickRoot() override { return root(m_doubleClicks); }
+  CKvTabletMenuRoot* getTabletMenuRoot() override { return getLegacyRoot()->getTabletMenuRoot(); }
+  CKvDigitizerButtonRoot* getDigitizerButtonRoot() override {
+    return getLegacyRoot()->getDigitizerButtonRoot();
+  }
+  CKvImageMenuRoot* getImageMenuRoot() override { return getLegacyRoot()->getImageMenuRoot(); }
+  CKvLegacyRoot* getLegacyRoot() override { return root(m_legacy); }
+  CKvMouseButtonRoot* getMouseButtonRoot() override { return root(m_mouseButtons); }
   CKvCustSection* getOwner() const override { return m_owner; }
   void copyFrom(CKvMenuGroup* other) override;
   bool isModified() override;
@@ -46,6 +59,10 @@ private:
   PdString m_displayName;
   std::unique_ptr<CMacroGroupRootImpl> m_macroGroups;
   std::unique_ptr<CMenuAcceleratorRootImpl> m_accelerators;
+  std::unique_ptr<CQuickPropertiesRootImpl> m_quickProperties;
+  std::unique_ptr<CDoubleClickRootImpl> m_doubleClicks;
+  std::unique_ptr<CLegacyRootImpl> m_legacy;
+  std::unique_ptr<CMouseButtonRootImpl> m_mouseButtons;
   CKvCustSection* m_owner;
   bool m_modified = false;
 };

@@ -1,0 +1,136 @@
+#include "ImageMenuFormat.h"
+
+#include "../roots/FormatInternal.h"
+#include "../section/MenuGroup.h"
+
+namespace cuikit {
+
+namespace {
+
+void readImageMenuItem(CKvUtXmlNode* node, CKvImageMenuItem* item) {
+  item->setBlankLine(readFlagAttribute(node, u"BlankLine"));
+  PdString text;
+  if (readStringAttribute(node, u"SlideLibrary", text)) item->setSlideLibrary(text.constPtr());
+  item->setSlideName(stringAttribute(node, u"SlideName").constPtr());
+  item->setUID(stringAttribute(node, u"UID").constPtr());
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    PdString uid;
+    if (nameIs(child, "ModifiedRev")) {
+      applyRevision(item, child);
+    } else if (nameIs(child, "DisplayName")) {
+      readNameTriple(
+          child, [&](const PdChar* t) { item->setDisplayName(t); },
+          [&](int32_t x) { item->setDisplayNameXlate(x); },
+          [&](const PdChar* u) { item->setDisplayNameUID(u); });
+    } else if (nameIs(child, "MenuItem") && readMacroRef(child, uid)) {
+      item->setMenuMacroID(uid.constPtr());
+    }
+  });
+}
+
+void readImageMenu(CKvUtXmlNode* node, CKvImageMenu* menu) {
+  PdString uid;
+  if (readStringAttribute(node, u"UID", uid)) menu->setUID(uid.constPtr());
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "ModifiedRev")) {
+      applyRevision(menu, child);
+    } else if (nameIs(child, "DialogTitle")) {
+      readNameTriple(
+          child, [&](const PdChar* t) { menu->setDialogTitle(t); },
+          [&](int32_t x) { menu->setDialogTitleXlate(x); },
+          [&](const PdChar* u) { menu->setDialogTitleUID(u); });
+    } else if (nameIs(child, "Description")) {
+      readNameTriple(
+          child, [&](const PdChar* t) { menu->setDescription(t); },
+          [&](int32_t x) { menu->setDescriptionXlate(x); },
+          [&](const PdChar* u) { menu->setDescriptionUID(u); });
+    } else if (nameIs(child, "Alias")) {
+      menu->addAlias(child->getText().constPtr());
+    } else if (nameIs(child, "ImageMenuItem")) {
+      readImageMenuItem(child, menu->createItemAt(-1));
+    }
+  });
+}
+
+bool writeImageMenuItem(CKvUtXmlNode* parent, CKvImageMenuItem* item) {
+  CKvUtXmlNode* node = parent->addChild(u"ImageMenuItem", nullptr);
+  return node && writeFlagAttribute(node, u"BlankLine", item->isBlankLine()) &&
+         writeStringAttribute(node, u"SlideLibrary", item->getSlideLibrary()) &&
+         writeStringAttribute(node, u"SlideName", item->getSlideName()) &&
+         writeStringAttribute(node, u"UID", item->getUID()) && writeModifiedRevOf(node, item) &&
+         writeLocalizedText(node, u"DisplayName", item->getDisplayName(),
+                            item->getDisplayNameXlate(), item->getDisplayNameUID()) &&
+         writeMacroRef(node, item->getMenuMacroID());
+}
+
+bool writeImageMenu(CKvUtXmlNode* parent, CKvImageMenu* menu) {
+  CKvUtXmlNode* node = parent->addChild(u"ImageMenu", nullptr);
+  bool ok = node && writeStringAttribute(node, u"UID", menu->getUID()) &&
+            writeModifiedRevOf(node, menu) && writeAliases(node, menu) &&
+            writeLocalizedText(node, u"DialogTitle", menu->getDialogTitle(),
+                               menu->getDialogTitleXlate(), menu->getDialogTitleUID()) &&
+            writeLocalizedText(node, u"Description", menu->getDescription(),
+                               menu->getDescriptionXlate(), menu->getDescriptionUID());
+  for (int32_t i = 0; ok && i < menu->getItemCount(); ++i)
+    ok = writeImageMenuItem(node, menu->getItemAt(i));
+  return ok;
+}
+
+}  // namespace
+
+bool readImageMenuRoot(CKvUtXmlNode* node, CKvImageMenuRoot* root) {
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "ImageMenu")) readImageMenu(child, root->createImageMenuAt(-1));
+  });
+  return true;
+}
+
+void readImageMenuSection(CKvUtXmlNode* node, CKvCustSection* section) {
+  readImageMenuRoot(node, section->getMenuGroup()->getImageMenuRoot());
+}
+
+PartResult writeImageMenuRoot(const PdString& path, CKvImageMenuRoot* root) {
+  if (root->getImageMenuCount() == 0) return PartResult::Nothing;
+  PartDocument doc(u"ImageMenuRoot");
+  if (!doc.root()) return PartResult::Failed;
+  for (int32_t i = 0; i < root->getImageMenuCount(); ++i)
+    if (!writeImageMenu(doc.root(), root->getImageMenuAt(i))) return PartResult::Failed;
+  return doc.save(path);
+}
+
+PartResult writeImageMenuPart(const PdString& path, CKvCustSection* section, ImageList*) {
+  return writeImageMenuRoot(path, section->getMenuGroup()->getImageMenuRoot());
+}
+
+Json dumpImageMenus(CKvCustSection* section) {
+  CKvImageMenuRoot* root = section->getMenuGroup()->getImageMenuRoot();
+  Json menus = Json::array();
+  for (int32_t m = 0; m < root->getImageMenuCount(); ++m) {
+    CKvImageMenu* menu = root->getImageMenuAt(m);
+    Json items = Json::array();
+    for (int32_t i = 0; i < menu->getItemCount(); ++i) {
+      CKvImageMenuItem* item = menu->getItemAt(i);
+      items.push_back(
+          Json{{"blankLine", item->isBlankLine() ? 1 : 0},
+               {"slideLibrary", jsonText(item->getSlideLibrary())},
+               {"slideName", jsonText(item->getSlideName())},
+               {"uid", jsonText(item->getUID())},
+               {"modifiedRev", jsonRevisionOf(item)},
+               {"displayName", jsonTriple(item->getDisplayName(), item->getDisplayNameXlate(),
+                                          item->getDisplayNameUID())},
+               {"menuMacroID", jsonText(item->getMenuMacroID())}});
+    }
+    menus.push_back(
+        Json{{"uid", jsonText(menu->getUID())},
+             {"modifiedRev", jsonRevisionOf(menu)},
+             {"dialogTitle", jsonTriple(menu->getDialogTitle(), menu->getDialogTitleXlate(),
+                                        menu->getDialogTitleUID())},
+             {"description", jsonTriple(menu->getDescription(), menu->getDescriptionXlate(),
+                                        menu->getDescriptionUID())},
+             {"aliases", jsonAliasesOf(menu)},
+             {"items", items}});
+  }
+  return menus;
+}
+
+}  // namespace cuikit

@@ -1,0 +1,87 @@
+#include "DoubleClickFormat.h"
+
+#include "../section/MenuGroup.h"
+#include "FormatInternal.h"
+
+namespace cuikit {
+
+namespace {
+
+void readAction(CKvUtXmlNode* node, CKvDoubleClickAction* action) {
+  PdString uid;
+  if (readStringAttribute(node, u"UID", uid)) action->setUID(uid.constPtr());
+  action->setDxfName(stringAttribute(node, u"DxfName").constPtr());
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    PdString macro;
+    if (nameIs(child, "ModifiedRev")) {
+      applyRevision(action, child);
+    } else if (nameIs(child, "Name")) {
+      readNameTriple(
+          child, [&](const PdChar* t) { action->setName(t); },
+          [&](int32_t x) { action->setNameXlate(x); },
+          [&](const PdChar* u) { action->setNameUID(u); });
+    } else if (nameIs(child, "Description")) {
+      readNameTriple(
+          child, [&](const PdChar* t) { action->setDescription(t); },
+          [&](int32_t x) { action->setDescriptionXlate(x); },
+          [&](const PdChar* u) { action->setDescriptionUID(u); });
+    } else if (nameIs(child, "MenuItem") && readMacroRef(child, macro)) {
+      action->setMenuMacroID(macro.constPtr());
+    }
+  });
+}
+
+bool writeAction(CKvUtXmlNode* parent, CKvDoubleClickAction* action) {
+  CKvUtXmlNode* node = parent->addChild(u"DoubleClickAction", nullptr);
+  return node && writeStringAttribute(node, u"DxfName", action->getDxfName()) &&
+         writeStringAttribute(node, u"UID", action->getUID()) && writeModifiedRevOf(node, action) &&
+         writeLocalizedText(node, u"Name", action->getName(), action->getNameXlate(),
+                            action->getNameUID()) &&
+         writeLocalizedText(node, u"Description", action->getDescription(),
+                            action->getDescriptionXlate(), action->getDescriptionUID()) &&
+         writeMacroRef(node, action->getMenuMacroID());
+}
+
+}  // namespace
+
+bool readDoubleClickRoot(CKvUtXmlNode* node, CKvDoubleClickRoot* root) {
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "DoubleClickAction")) readAction(child, root->createActionAt(-1));
+  });
+  return true;
+}
+
+void readDoubleClickSection(CKvUtXmlNode* node, CKvCustSection* section) {
+  readDoubleClickRoot(node, section->getMenuGroup()->getDoubleClickRoot());
+}
+
+PartResult writeDoubleClickRoot(const PdString& path, CKvDoubleClickRoot* root) {
+  if (root->getActionCount() == 0) return PartResult::Nothing;
+  PartDocument doc(u"DoubleClickRoot");
+  if (!doc.root()) return PartResult::Failed;
+  for (int32_t i = 0; i < root->getActionCount(); ++i)
+    if (!writeAction(doc.root(), root->getActionAt(i))) return PartResult::Failed;
+  return doc.save(path);
+}
+
+PartResult writeDoubleClickPart(const PdString& path, CKvCustSection* section, ImageList*) {
+  return writeDoubleClickRoot(path, section->getMenuGroup()->getDoubleClickRoot());
+}
+
+Json dumpDoubleClickActions(CKvCustSection* section) {
+  CKvDoubleClickRoot* root = section->getMenuGroup()->getDoubleClickRoot();
+  Json actions = Json::array();
+  for (int32_t i = 0; i < root->getActionCount(); ++i) {
+    CKvDoubleClickAction* a = root->getActionAt(i);
+    actions.push_back(Json{{"uid", jsonText(a->getUID())},
+                           {"dxfName", jsonText(a->getDxfName())},
+                           {"menuMacroID", jsonText(a->getMenuMacroID())},
+                           {"modifiedRev", jsonRevisionOf(a)},
+                           {"name", jsonTriple(a->getName(), a->getNameXlate(), a->getNameUID())},
+                           {"description", jsonTriple(a->getDescription(), a->getDescriptionXlate(),
+                                                      a->getDescriptionUID())}});
+  }
+  return actions;
+}
+
+}  // namespace cuikit

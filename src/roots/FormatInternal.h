@@ -1,0 +1,80 @@
+// What the readers, writers and dumps of the legacy and other roots share: revision stamps,
+// alias lists and the macro cells of tablet menus and device buttons.
+#pragma once
+
+#include "../cui/CuiRead.h"
+#include "../cui/CuiWrite.h"
+#include "../section/DumpInternal.h"
+
+namespace cuikit {
+
+template <class T>
+void applyRevision(T* element, CKvUtXmlNode* modifiedRev) {
+  Revision rev = readRevision(modifiedRev);
+  element->setMajorVersion(rev.major);
+  element->setMinorVersion(rev.minor);
+  element->setUserVersion(rev.user);
+}
+
+template <class T>
+bool writeModifiedRevOf(CKvUtXmlNode* node, T* element) {
+  return writeModifiedRev(node, element->getMajorVersion(), element->getMinorVersion(),
+                          element->getUserVersion());
+}
+
+template <class T>
+Json jsonRevisionOf(T* element) {
+  return jsonRevision(element->getMajorVersion(), element->getMinorVersion(),
+                      element->getUserVersion());
+}
+
+// One "Alias" element per alias, the alias as its text.
+template <class T>
+bool writeAliases(CKvUtXmlNode* node, T* element) {
+  for (int32_t i = 0; i < element->getAliasCount(); ++i) {
+    CKvUtXmlNode* alias = node->addChild(u"Alias", nullptr);
+    if (!alias || !writeText(alias, element->getAliasAt(i))) return false;
+  }
+  return true;
+}
+
+template <class T>
+Json jsonAliasesOf(T* element) {
+  return jsonTextList([&] { return element->getAliasCount(); },
+                      [&](int32_t i) { return element->getAliasAt(i); });
+}
+
+// A "TabletMenuItem" or "ButtonItem": BlankLine, UID, then "ModifiedRev" and "MenuItem";
+// a macro found in "MenuItem" decides BlankLine again.
+template <class Item>
+void readMacroCell(CKvUtXmlNode* node, Item* item) {
+  item->setBlankLine(readFlagAttribute(node, u"BlankLine"));
+  item->setUID(stringAttribute(node, u"UID").constPtr());
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    PdString uid;
+    if (nameIs(child, "ModifiedRev"))
+      applyRevision(item, child);
+    else if (nameIs(child, "MenuItem") && readMacroRef(child, uid))
+      item->setMenuMacroID(uid.constPtr());
+  });
+}
+
+// A blank cell (empty MenuMacroID) is written without "MenuItem".
+template <class Item>
+bool writeMacroCell(CKvUtXmlNode* parent, const PdChar* element, Item* item) {
+  CKvUtXmlNode* node = parent->addChild(element, nullptr);
+  if (!node || !writeFlagAttribute(node, u"BlankLine", item->isBlankLine()) ||
+      !writeStringAttribute(node, u"UID", item->getUID()) || !writeModifiedRevOf(node, item))
+    return false;
+  return item->getMenuMacroID().isEmpty() || writeMacroRef(node, item->getMenuMacroID());
+}
+
+template <class Item>
+Json jsonMacroCell(Item* item) {
+  return Json{{"uid", jsonText(item->getUID())},
+              {"blankLine", item->isBlankLine() ? 1 : 0},
+              {"modifiedRev", jsonRevisionOf(item)},
+              {"menuMacroID", jsonText(item->getMenuMacroID())}};
+}
+
+}  // namespace cuikit

@@ -1,0 +1,100 @@
+#include "TabletMenuImpl.h"
+
+namespace cuikit {
+void markTabletMenuRoot(CKvCustSection* owner) {
+  markRoot(owner, [](CKvMenuGroup* g) { return g->getTabletMenuRoot(); });
+}
+}  // namespace cuikit
+
+using namespace cuikit;
+
+CTabletMenuImpl::~CTabletMenuImpl() { m_rows.clear(); }
+
+void CTabletMenuImpl::copyFrom(CKvTabletMenu* other) {
+  if (!other || other == this) return;
+  m_uid = other->getUID();
+  m_rowCount = other->getRows();
+  m_columnCount = other->getColumns();
+  m_revision = {other->getMajorVersion(), other->getMinorVersion(), other->getUserVersion()};
+  m_aliases.clear();
+  for (int32_t i = 0; i < other->getAliasCount(); ++i)
+    m_aliases.insertAt(other->getAliasAt(i).constPtr(), -1);
+  m_rows.clear();
+  m_items.clear();
+  for (int32_t i = 0; i < other->getItemCount(); ++i)
+    m_items.append(new CTabletMenuItemImpl(m_owner))->copyFrom(other->getItemAt(i));
+  rebuildRows();
+  markTabletMenuRoot(m_owner);
+}
+
+void CTabletMenuImpl::addItem(CKvTabletMenuItem* item) {
+  if (!item || m_items.indexOf(item) >= 0) return;
+  m_items.append(item);
+  markTabletMenuRoot(m_owner);
+}
+
+CKvTabletMenuItem* CTabletMenuImpl::createItemAt(int32_t index) {
+  CKvTabletMenuItem* item = m_items.insertAt(index, new CTabletMenuItemImpl(m_owner));
+  markTabletMenuRoot(m_owner);
+  return item;
+}
+
+// The rows only view the items, so a deleted item leaves every row first; the rows are
+// otherwise kept as rebuildRows made them.
+void CTabletMenuImpl::removeItemAt(int32_t index) {
+  CKvTabletMenuItem* item = m_items.checkedAt(index);
+  if (!item) return;
+  for (const auto& row : m_rows) row->forget(item);
+  m_items.removeAt(index);
+  markTabletMenuRoot(m_owner);
+}
+
+void CTabletMenuImpl::rebuildRows() {
+  m_rows.clear();
+  for (int32_t r = 0; r < m_rowCount; ++r) {
+    auto* row = m_rows.append(new CTabletMenuRowImpl(this));
+    if (m_columnCount <= 0) continue;
+    int64_t first = int64_t(r) * m_columnCount;
+    for (int64_t i = first; i < first + m_columnCount && i < m_items.count(); ++i)
+      row->addItem(m_items.at(static_cast<int32_t>(i)));
+  }
+}
+
+void CTabletMenuRootImpl::copyFrom(CKvTabletMenuRoot* other) {
+  if (!other || other == this) return;
+  m_menus.clear();
+  for (int32_t i = 0; i < other->getTabletMenuCount(); ++i)
+    m_menus.append(new CTabletMenuImpl(m_owner))->copyFrom(other->getTabletMenuAt(i));
+  m_modified = true;
+}
+
+CKvTabletMenu* CTabletMenuRootImpl::findTabletMenuByUID(const PdChar* uid) const {
+  Text wanted = textOf(uid);
+  if (wanted.empty()) return nullptr;
+  return m_menus.findFirst(
+      [&](CKvTabletMenu& m) { return equalsIgnoringCase(m.getUID().view(), wanted); });
+}
+
+CKvTabletMenu* CTabletMenuRootImpl::findTabletMenuByAlias(const PdChar* alias) const {
+  Text wanted = textOf(alias);
+  if (wanted.empty()) return nullptr;
+  return m_menus.findFirst([&](CKvTabletMenu& m) {
+    for (int32_t i = 0; i < m.getAliasCount(); ++i)
+      if (equalsIgnoringCase(m.getAliasAt(i).view(), wanted)) return true;
+    return false;
+  });
+}
+
+void CTabletMenuRootImpl::insertTabletMenuAt(CKvTabletMenu* menu, int32_t index) {
+  if (!menu || m_menus.indexOf(menu) >= 0) return;
+  m_menus.insertAt(index, menu);
+  m_modified = true;
+}
+
+CKvTabletMenu* CTabletMenuRootImpl::createTabletMenuAt(int32_t index, const PdChar* uid) {
+  auto* menu = new CTabletMenuImpl(m_owner);
+  menu->setUID(uid);
+  m_menus.insertAt(index, menu);
+  m_modified = true;
+  return menu;
+}
