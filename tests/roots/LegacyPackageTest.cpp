@@ -164,8 +164,9 @@ TEST_F(LegacyPackageTest, EmptyRootsWriteNoPart) {
   ASSERT_TRUE(section->saveAs(pd(saved).constPtr()));
   std::vector<std::string> names = entryNames(saved);
   for (const char* part : kParts)
-    if (std::string_view(part) != "Header.cui" && std::string_view(part) != "MenuGroup.cui")
+    if (std::string_view(part) != "Header.cui" && std::string_view(part) != "MenuGroup.cui") {
       EXPECT_EQ(std::find(names.begin(), names.end(), part), names.end()) << part;
+    }
 }
 
 TEST_F(LegacyPackageTest, CorpusFilesLoadTheseFamilies) {
