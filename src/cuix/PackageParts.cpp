@@ -4,6 +4,7 @@
 #include "../macros/MacroFormat.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
+#include "../workspaces/WorkspaceFormat.h"
 
 namespace cuikit {
 
@@ -30,6 +31,7 @@ void readLspPart(CKvUtXmlNode* node, CKvCustSection* section) {
 // TabletMenuRoot, DigitizerButtonRoot, MouseButtonRoot, QuickPropertiesRoot.
 const PartReaderRow kReaders[] = {
     {u"Header.cui", readHeaderPart, true},
+    {u"WorkspaceRoot.cui", readWorkspaceSection, true},
     {u"MenuGroup.cui", readMenuGroupPart, false},
     {u"LSPFiles.cui", readLspPart, true},
     {u"AcceleratorRoot.cui", readAcceleratorSection, true},
@@ -42,6 +44,7 @@ const PartWriterRow kWriters[] = {
     {u"Header.cui", writeHeaderPart},
     {u"MenuGroup.cui", writeMenuGroupPart},
     {u"AcceleratorRoot.cui", writeAcceleratorPart},
+    {u"WorkspaceRoot.cui", writeWorkspacePart},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
+#include "../workspaces/WorkspaceFormat.h"
 #include "CustSection.h"
 #include "DumpInternal.h"
 #include "MenuGroup.h"
@@ -41,6 +42,7 @@ struct DumpRow {
 const DumpRow kDumpRows[] = {
     {"macroGroups", dumpMacroGroups},
     {"accelerators", dumpAccelerators},
+    {"workspaces", dumpWorkspaces},  // the section's, after the menu group's families
 };
 
 // The counts of the summary, in the order the summary lists them; a family that has no row
@@ -59,6 +61,7 @@ const CountRow kCountRows[] = {
     {"macroGroups", [](CKvCustSection* s) { return s->getMenuGroup()->getMacroGroupRoot()->getMacroGroupCount(); }},
     {"macros", countMacros},
     {"accelerators", [](CKvCustSection* s) { return s->getMenuGroup()->getAcceleratorRoot()->getAcceleratorCount(); }},
+    {"workspaces", countWorkspaces},
 };
 
 Json sectionList(int32_t count, PdString (CKvCustSection::*at)(int32_t) const, CKvCustSection* s) {
