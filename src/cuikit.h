@@ -27,3 +27,5 @@
 #include "section/CustSection.h"
 #include "section/Dump.h"
 #include "section/MenuGroup.h"
+#include "workspaces/Workspace.h"
+#include "workspaces/WorkspaceReference.h"

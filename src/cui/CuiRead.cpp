@@ -8,6 +8,7 @@
 #include "../roots/TabletMenuFormat.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
+#include "../workspaces/WorkspaceFormat.h"
 
 namespace cuikit {
 
@@ -126,8 +127,9 @@ bool CKvCUILoader::readRoot(CKvUtXmlNode* node) {
 
 bool CKvCUILoader::readHeader(CKvUtXmlNode* node) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
-    // "WorkspaceRoot" joins here with the workspaces.
-    if (nameIs(child, "FileReferences")) {
+    if (nameIs(child, "WorkspaceRoot")) {
+      readWorkspaceSection(child, m_section);
+    } else if (nameIs(child, "FileReferences")) {
       forEachChild(child, [&](CKvUtXmlNode* refs) {
         if (!nameIs(refs, "ToolTipFileReferences")) return;
         forEachChild(refs, [&](CKvUtXmlNode* sources) {

@@ -9,6 +9,7 @@
 #include "../roots/TabletMenuFormat.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
+#include "../workspaces/WorkspaceFormat.h"
 
 namespace cuikit {
 
@@ -35,6 +36,7 @@ void readLspPart(CKvUtXmlNode* node, CKvCustSection* section) {
 // TabletMenuRoot, DigitizerButtonRoot, MouseButtonRoot, QuickPropertiesRoot.
 const PartReaderRow kReaders[] = {
     {u"Header.cui", readHeaderPart, true},
+    {u"WorkspaceRoot.cui", readWorkspaceSection, true},
     {u"MenuGroup.cui", readMenuGroupPart, false},
     {u"LSPFiles.cui", readLspPart, true},
     {u"AcceleratorRoot.cui", readAcceleratorSection, true},
@@ -59,6 +61,7 @@ const PartWriterRow kWriters[] = {
     {u"DigitizerButtonRoot.cui", writeDigitizerButtonPart},
     {u"ImageMenuRoot.cui", writeImageMenuPart},
     {u"MouseButtonRoot.cui", writeMouseButtonPart},
+    {u"WorkspaceRoot.cui", writeWorkspacePart},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "../host/PdTypes.h"
 
 class CKvMenuGroup;
+class CKvWorkspaceRoot;
 
 class CUIKIT_API CKvCustSection {
 public:
@@ -46,7 +47,7 @@ public:
   virtual int32_t getLSPFileCount() const = 0;
   virtual PdString getLSPFileAt(int32_t index) const = 0;
   virtual CKvMenuGroup* getMenuGroup() = 0;
-  // getWorkspaceRoot joins here with the workspaces.
+  virtual CKvWorkspaceRoot* getWorkspaceRoot() = 0;
   virtual void copyFrom(CKvCustSection* other) = 0;
   virtual bool isModified() = 0;
   virtual void setModified(bool modified) = 0;

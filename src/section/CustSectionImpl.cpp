@@ -75,11 +75,13 @@ bool removeFirstIgnoringCase(PdStringArray& list, const PdChar* name) {
 
 CCustSectionImpl::CCustSectionImpl()
     : m_menuGroup(std::make_unique<CMenuGroupImpl>(this)),
+      m_workspaceRoot(std::make_unique<CWorkspaceRootImpl>(this)),
       m_mnrData(std::make_unique<CKvMNRData>(static_cast<CKvCustSection*>(nullptr))),
       m_kept(std::make_unique<KeptEntries>()) {}
 
 CCustSectionImpl::~CCustSectionImpl() {
   m_menuGroup.reset();
+  m_workspaceRoot.reset();
   m_mnrData.reset();
 }
 
@@ -193,10 +195,16 @@ CKvMenuGroup* CCustSectionImpl::getMenuGroup() {
   return m_menuGroup.get();
 }
 
+CKvWorkspaceRoot* CCustSectionImpl::getWorkspaceRoot() {
+  if (!m_workspaceRoot) m_workspaceRoot = std::make_unique<CWorkspaceRootImpl>(this);
+  return m_workspaceRoot.get();
+}
+
 void CCustSectionImpl::copyFrom(CKvCustSection* other) {
   if (!other || other == this) return;
   m_fileName = other->getFileName();
   m_clientData = other->getClientData();
+  getWorkspaceRoot()->copyFrom(other->getWorkspaceRoot());
   getMenuGroup()->copyFrom(other->getMenuGroup());
   auto copyList = [](PdStringArray& list, int32_t n, auto get) {
     list.clear();
@@ -215,12 +223,13 @@ void CCustSectionImpl::copyFrom(CKvCustSection* other) {
 }
 
 bool CCustSectionImpl::isModified() {
-  return m_modified || getMenuGroup()->isModified();
+  return m_modified || getMenuGroup()->isModified() || getWorkspaceRoot()->isModified();
 }
 
 void CCustSectionImpl::setModified(bool modified) {
   m_modified = modified;
   getMenuGroup()->setModified(modified);
+  getWorkspaceRoot()->setModified(modified);
 }
 
 void CCustSectionImpl::addContentSource(const PdChar* text) { m_contentSources.emplace_back(text); }

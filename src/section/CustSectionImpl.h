@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "../host/HostServices.h"
+#include "../workspaces/WorkspaceImpl.h"
 #include "CustSection.h"
 #include "MenuGroupImpl.h"
 
@@ -48,6 +49,7 @@ public:
   int32_t getLSPFileCount() const override { return count(m_lspFiles); }
   PdString getLSPFileAt(int32_t index) const override { return at(m_lspFiles, index); }
   CKvMenuGroup* getMenuGroup() override;
+  CKvWorkspaceRoot* getWorkspaceRoot() override;
   void copyFrom(CKvCustSection* other) override;
   bool isModified() override;
   void setModified(bool modified) override;
@@ -92,6 +94,7 @@ private:
 
   PdString m_fileName;
   std::unique_ptr<CMenuGroupImpl> m_menuGroup;
+  std::unique_ptr<CWorkspaceRootImpl> m_workspaceRoot;
   uint64_t m_clientData = 0;
   PdStringArray m_lspFiles;
   std::unique_ptr<CKvMNRData> m_mnrData;

@@ -10,6 +10,7 @@
 #include "../roots/DoubleClickFormat.h"
 #include "../roots/QuickPropertiesFormat.h"
 #include "../roots/TabletMenuFormat.h"
+#include "../workspaces/WorkspaceFormat.h"
 #include "CustSection.h"
 #include "DumpInternal.h"
 #include "MenuGroup.h"
@@ -53,6 +54,7 @@ const DumpRow kDumpRows[] = {
     {"digitizerButtonGroups", dumpDigitizerButtons},
     {"imageMenus", dumpImageMenus},
     {"mouseButtonGroups", dumpMouseButtons},
+    {"workspaces", dumpWorkspaces},  // the section's, after the menu group's families
 };
 
 // The counts of the summary, in the order the summary lists them; a family that has no row
@@ -77,6 +79,7 @@ const CountRow kCountRows[] = {
     {"mouseButtonGroups", [](CKvCustSection* s) { return s->getMenuGroup()->getMouseButtonRoot()->getGroupCount(); }},
     {"doubleClickActions", [](CKvCustSection* s) { return s->getMenuGroup()->getDoubleClickRoot()->getActionCount(); }},
     {"quickPropertyObjectTypes", [](CKvCustSection* s) { return s->getMenuGroup()->getQuickPropertiesRoot()->getObjectTypeCount(); }},
+    {"workspaces", countWorkspaces},
 };
 
 Json sectionList(int32_t count, PdString (CKvCustSection::*at)(int32_t) const, CKvCustSection* s) {

@@ -1,0 +1,213 @@
+#include "WorkspaceFormat.h"
+
+#include "../section/CustSection.h"
+#include "WorkspaceReferenceFormat.h"
+
+namespace cuikit {
+
+namespace {
+
+// Calls set with the attribute's text when it is present as text.
+template <class Set>
+void withAttribute(CKvUtXmlNode* node, const PdChar* name, Set set) {
+  PdString value;
+  if (readStringAttribute(node, name, value)) set(value);
+}
+
+void readConfig(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
+  CKvWorkspace* ws = root->createWorkspaceAt(-1);
+  withAttribute(node, u"Display", [&](const PdString& v) { ws->setDisplay(flagOf(v)); });
+  withAttribute(node, u"myWorkspace", [&](const PdString& v) { ws->setMyWorkspace(flagOf(v)); });
+  withAttribute(node, u"UID", [&](const PdString& v) { ws->setUID(v.constPtr()); });
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "ModifiedRev")) {
+      Revision rev = readRevision(child);
+      ws->setMajorVersion(rev.major);
+      ws->setMinorVersion(rev.minor);
+      ws->setUserVersion(rev.user);
+    } else if (nameIs(child, "Name")) {
+      readNameTriple(
+          child, [&](const PdChar* t) { ws->setName(t); }, [&](int32_t x) { ws->setNameXlate(x); },
+          [&](const PdChar* u) { ws->setNameUID(u); });
+    }
+  });
+}
+
+// A word attribute of the workspace settings; a word outside the vocabulary reads as 0.
+template <class Set>
+void readWordAttribute(CKvUtXmlNode* node, const PdChar* name, WordTable words, Set set) {
+  withAttribute(node, name, [&](const PdString& v) { set(readWord(words, v.view(), 0)); });
+}
+
+void readSettings(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
+  CKvUtXmlNode* nameNode = node->findChild(u"Name");
+  if (!nameNode) return;
+  CKvWorkspace* ws = root->findWorkspaceByName(nameNode->getText().constPtr());
+  if (!ws) return;
+  readWordAttribute(node, u"StartOn", kWorkspaceStartOnWords,
+                    [&](int32_t v) { ws->setStartOn(v); });
+  readWordAttribute(node, u"ScrollBars", kOnOffIgnoreWords,
+                    [&](int32_t v) { ws->setScrollBars(v); });
+  readWordAttribute(node, u"ScreenMenus", kOnOffIgnoreWords,
+                    [&](int32_t v) { ws->setScreenMenus(v); });
+  readWordAttribute(node, u"StatusBar", kStatusBarModeWords,
+                    [&](int32_t v) { ws->setStatusBar(v); });
+  readWordAttribute(node, u"NavigationBar", kOnOffIgnoreWords,
+                    [&](int32_t v) { ws->setNavigationBar(v); });
+  withAttribute(node, u"MenuBar", [&](const PdString& v) {
+    ws->setMenuBar(equalsIgnoringCase(v.view(), u"on") ? 1 : 0);
+  });
+  readWordAttribute(node, u"LayoutModelTabs", kOnOffIgnoreWords,
+                    [&](int32_t v) { ws->setLayoutModelTabs(v); });
+  withAttribute(node, u"DefaultWorkspace",
+                [&](const PdString& v) { ws->setDefaultWorkspace(flagOf(v)); });
+  withAttribute(node, u"UID", [&](const PdString& v) { ws->setWorkspaceUID(v.constPtr()); });
+  withAttribute(node, u"Script", [&](const PdString& v) { ws->setScript(v.constPtr()); });
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "ModifiedRev")) {
+      Revision rev = readRevision(child);
+      ws->setWorkspaceMajorVersion(rev.major);
+      ws->setWorkspaceMinorVersion(rev.minor);
+      ws->setWorkspaceUserVersion(rev.user);
+    } else if (nameIs(child, "Name")) {
+      readNameTriple(
+          child, [&](const PdChar* t) { ws->setWorkspaceName(t); },
+          [&](int32_t x) { ws->setWorkspaceNameXlate(x); },
+          [&](const PdChar* u) { ws->setWorkspaceNameUID(u); });
+    } else if (nameIs(child, "Description")) {
+      readNameTriple(
+          child, [&](const PdChar* t) { ws->setDescription(t); },
+          [&](int32_t x) { ws->setDescriptionXlate(x); },
+          [&](const PdChar* u) { ws->setDescriptionUID(u); });
+    } else {
+      readWorkspaceReferences(child, ws);
+    }
+  });
+}
+
+bool writeConfig(CKvUtXmlNode* parent, CKvWorkspace* ws) {
+  CKvUtXmlNode* node = parent->addChild(u"WorkspaceConfig", nullptr);
+  return node && writeFlagAttribute(node, u"Display", ws->getDisplay()) &&
+         writeFlagAttribute(node, u"myWorkspace", ws->getMyWorkspace()) &&
+         writeStringAttribute(node, u"UID", ws->getUID()) &&
+         writeModifiedRev(node, ws->getMajorVersion(), ws->getMinorVersion(),
+                          ws->getUserVersion()) &&
+         writeLocalizedText(node, u"Name", ws->getName(), ws->getNameXlate(), ws->getNameUID());
+}
+
+bool writeWordAttribute(CKvUtXmlNode* node, const PdChar* name, WordTable words, int32_t value) {
+  return writeStringAttribute(node, name, wordOf(words, value));
+}
+
+bool writeSettings(CKvUtXmlNode* parent, CKvWorkspace* ws) {
+  CKvUtXmlNode* node = parent->addChild(u"Workspace", nullptr);
+  bool ok =
+      node && writeWordAttribute(node, u"StartOn", kWorkspaceStartOnWords, ws->getStartOn()) &&
+      writeWordAttribute(node, u"ScrollBars", kOnOffIgnoreWords, ws->getScrollBars()) &&
+      writeWordAttribute(node, u"ScreenMenus", kOnOffIgnoreWords, ws->getScreenMenus()) &&
+      writeWordAttribute(node, u"StatusBar", kStatusBarModeWords, ws->getStatusBar()) &&
+      writeWordAttribute(node, u"NavigationBar", kOnOffIgnoreWords, ws->getNavigationBar()) &&
+      writeStringAttribute(node, u"MenuBar", ws->getMenuBar() ? u"on" : u"off") &&
+      writeWordAttribute(node, u"LayoutModelTabs", kOnOffIgnoreWords, ws->getLayoutModelTabs()) &&
+      (!ws->isDefaultWorkspace() || writeStringAttribute(node, u"DefaultWorkspace", u"true")) &&
+      writeStringAttribute(node, u"UID", ws->getWorkspaceUID()) &&
+      (ws->getScript().isEmpty() || writeStringAttribute(node, u"Script", ws->getScript())) &&
+      writeModifiedRev(node, ws->getWorkspaceMajorVersion(), ws->getWorkspaceMinorVersion(),
+                       ws->getWorkspaceUserVersion());
+  if (!ok) return false;
+  // The settings are found again by this name. A workspace named only through setName would
+  // otherwise be written without one and lose its settings and references on reading, so it
+  // is written with its configuration name.
+  bool named = !ws->getWorkspaceName().isEmpty();
+  ok = named
+           ? writeLocalizedText(node, u"Name", ws->getWorkspaceName(), ws->getWorkspaceNameXlate(),
+                                ws->getWorkspaceNameUID())
+           : writeLocalizedText(node, u"Name", ws->getName(), ws->getNameXlate(), ws->getNameUID());
+  return ok &&
+         writeLocalizedText(node, u"Description", ws->getDescription(), ws->getDescriptionXlate(),
+                            ws->getDescriptionUID()) &&
+         writeWorkspaceReferences(node, ws);
+}
+
+}  // namespace
+
+bool readWorkspaceRoot(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
+  if (!node || !root) return false;
+  CKvUtXmlNode* configs = node->findChild(u"WorkspaceConfigRoot");
+  if (!configs) return false;
+  forEachChild(configs, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "WorkspaceConfig")) readConfig(child, root);
+  });
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "Workspace")) readSettings(child, root);
+  });
+  return true;
+}
+
+void readWorkspaceSection(CKvUtXmlNode* node, CKvCustSection* section) {
+  readWorkspaceRoot(node, section->getWorkspaceRoot());
+}
+
+PartResult writeWorkspaceRoot(const PdString& path, CKvWorkspaceRoot* root) {
+  if (!root || root->getWorkspaceCount() == 0) return PartResult::Nothing;
+  PartDocument doc(u"WorkspaceRoot");
+  CKvUtXmlNode* configs =
+      doc.root() ? doc.root()->addChild(u"WorkspaceConfigRoot", nullptr) : nullptr;
+  if (!configs) return PartResult::Failed;
+  for (int32_t i = 0; i < root->getWorkspaceCount(); ++i)
+    if (!writeConfig(configs, root->getWorkspaceAt(i))) return PartResult::Failed;
+  for (int32_t i = 0; i < root->getWorkspaceCount(); ++i)
+    if (!writeSettings(doc.root(), root->getWorkspaceAt(i))) return PartResult::Failed;
+  return doc.save(path);
+}
+
+PartResult writeWorkspacePart(const PdString& path, CKvCustSection* section, ImageList*) {
+  return writeWorkspaceRoot(path, section->getWorkspaceRoot());
+}
+
+int32_t countWorkspaces(CKvCustSection* section) {
+  return section->getWorkspaceRoot()->getWorkspaceCount();
+}
+
+Json dumpWorkspaces(CKvCustSection* section) {
+  CKvWorkspaceRoot* root = section->getWorkspaceRoot();
+  CKvWorkspace* current = root->getCurrentWorkspace();
+  int32_t currentIndex = -1;
+  Json list = Json::array();
+  for (int32_t i = 0; i < root->getWorkspaceCount(); ++i) {
+    CKvWorkspace* w = root->getWorkspaceAt(i);
+    if (w == current) currentIndex = i;
+    list.push_back(Json{
+        {"uid", jsonText(w->getUID())},
+        {"display", w->getDisplay()},
+        {"myWorkspace", w->getMyWorkspace()},
+        {"modifiedRev",
+         jsonRevision(w->getMajorVersion(), w->getMinorVersion(), w->getUserVersion())},
+        {"name", jsonTriple(w->getName(), w->getNameXlate(), w->getNameUID())},
+        {"workspaceUID", jsonText(w->getWorkspaceUID())},
+        {"startOn", w->getStartOn()},
+        {"scrollBars", w->getScrollBars()},
+        {"screenMenus", w->getScreenMenus()},
+        {"statusBar", w->getStatusBar()},
+        {"navigationBar", w->getNavigationBar()},
+        {"menuBar", w->getMenuBar()},
+        {"layoutModelTabs", w->getLayoutModelTabs()},
+        {"defaultWorkspace", w->isDefaultWorkspace() ? 1 : 0},
+        {"script", jsonText(w->getScript())},
+        {"workspaceModifiedRev",
+         jsonRevision(w->getWorkspaceMajorVersion(), w->getWorkspaceMinorVersion(),
+                      w->getWorkspaceUserVersion())},
+        {"workspaceName",
+         jsonTriple(w->getWorkspaceName(), w->getWorkspaceNameXlate(), w->getWorkspaceNameUID())},
+        {"description",
+         jsonTriple(w->getDescription(), w->getDescriptionXlate(), w->getDescriptionUID())},
+        {"wsPops", dumpWSPops(w->getWSPopRoot())},
+        {"wsToolbars", dumpWSToolbars(w->getWSToolbarRoot())},
+        {"wsRibbon", dumpWSRibbon(w->getWSRibbonRoot())},
+        {"wsQat", dumpWSQat(w->getWSQATRoot())},
+        {"wsEsws", dumpWSEsws(w->getWSESWRoot())}});
+  }
+  return Json{{"currentIndex", currentIndex}, {"list", list}};
+}
+
+}  // namespace cuikit
