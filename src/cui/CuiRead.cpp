@@ -2,6 +2,8 @@
 
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
+#include "../menus/PopMenuFormat.h"
+#include "../menus/ToolbarFormat.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
 
@@ -78,6 +80,8 @@ struct MenuRootRow {
 
 const MenuRootRow kMenuRootSections[] = {
     {"AcceleratorRoot", readAcceleratorSection},
+    {"PopMenuRoot", readPopMenuSection},
+    {"ToolbarRoot", readToolbarSection},
     {"LSPFile",
      [](CKvUtXmlNode* node, CKvCustSection* section) {
        section->addLSPFile(node->getText().constPtr());

@@ -2,6 +2,8 @@
 
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
+#include "../menus/PopMenuFormat.h"
+#include "../menus/ToolbarFormat.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
 
@@ -33,6 +35,8 @@ const PartReaderRow kReaders[] = {
     {u"MenuGroup.cui", readMenuGroupPart, false},
     {u"LSPFiles.cui", readLspPart, true},
     {u"AcceleratorRoot.cui", readAcceleratorSection, true},
+    {u"PopMenuRoot.cui", readPopMenuSection, true},
+    {u"ToolbarRoot.cui", readToolbarSection, true},
 };
 
 // Writing order: Header, MenuGroup, QuickAccessToolbarRoot, RibbonRoot, ToolbarRoot,
@@ -41,6 +45,8 @@ const PartReaderRow kReaders[] = {
 const PartWriterRow kWriters[] = {
     {u"Header.cui", writeHeaderPart},
     {u"MenuGroup.cui", writeMenuGroupPart},
+    {u"ToolbarRoot.cui", writeToolbarPart},
+    {u"PopMenuRoot.cui", writePopMenuPart},
     {u"AcceleratorRoot.cui", writeAcceleratorPart},
 };
 

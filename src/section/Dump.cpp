@@ -4,6 +4,8 @@
 
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
+#include "../menus/PopMenuFormat.h"
+#include "../menus/ToolbarFormat.h"
 #include "CustSection.h"
 #include "DumpInternal.h"
 #include "MenuGroup.h"
@@ -41,6 +43,8 @@ struct DumpRow {
 const DumpRow kDumpRows[] = {
     {"macroGroups", dumpMacroGroups},
     {"accelerators", dumpAccelerators},
+    {"popMenus", dumpPopMenus},
+    {"toolbars", dumpToolbars},
 };
 
 // The counts of the summary, in the order the summary lists them; a family that has no row
@@ -59,6 +63,8 @@ const CountRow kCountRows[] = {
     {"macroGroups", [](CKvCustSection* s) { return s->getMenuGroup()->getMacroGroupRoot()->getMacroGroupCount(); }},
     {"macros", countMacros},
     {"accelerators", [](CKvCustSection* s) { return s->getMenuGroup()->getAcceleratorRoot()->getAcceleratorCount(); }},
+    {"popMenus", [](CKvCustSection* s) { return s->getMenuGroup()->getPopMenuRoot()->getPopMenuCount(); }},
+    {"toolbars", [](CKvCustSection* s) { return s->getMenuGroup()->getToolbarRoot()->getToolbarCount(); }},
 };
 
 Json sectionList(int32_t count, PdString (CKvCustSection::*at)(int32_t) const, CKvCustSection* s) {

@@ -5,6 +5,8 @@
 
 #include "../macros/AcceleratorImpl.h"
 #include "../macros/MenuMacroImpl.h"
+#include "../menus/PopMenuImpl.h"
+#include "../menus/ToolbarImpl.h"
 #include "MenuGroup.h"
 
 class CMenuGroupImpl final : public CKvMenuGroup {
@@ -18,6 +20,8 @@ public:
   void setDisplayName(const PdChar* name) override;
   CKvMacroGroupRoot* getMacroGroupRoot() override { return root(m_macroGroups); }
   CKvMenuAcceleratorRoot* getAcceleratorRoot() override { return root(m_accelerators); }
+  CKvPopMenuRoot* getPopMenuRoot() override { return root(m_popMenus); }
+  CKvToolbarRoot* getToolbarRoot() override { return root(m_toolbars); }
   CKvCustSection* getOwner() const override { return m_owner; }
   void copyFrom(CKvMenuGroup* other) override;
   bool isModified() override;
@@ -46,6 +50,8 @@ private:
   PdString m_displayName;
   std::unique_ptr<CMacroGroupRootImpl> m_macroGroups;
   std::unique_ptr<CMenuAcceleratorRootImpl> m_accelerators;
+  std::unique_ptr<CPopMenuRootImpl> m_popMenus;
+  std::unique_ptr<CToolbarRootImpl> m_toolbars;
   CKvCustSection* m_owner;
   bool m_modified = false;
 };
