@@ -125,7 +125,7 @@ class CUIKIT_API CKvPopMenu {
   virtual PdString getContextAlias() const = 0;
 
   virtual int32_t getItemCount() const = 0;
-  // Not range-checked.
+  // Callers stay in range; out of range answers null rather than reading past the list.
   virtual CKvPopMenuItemBase* getItemAt(int32_t index) const = 0;
   virtual void addItem(CKvPopMenuItemBase* item) = 0;
   // Type 0 a command item, 1 a separator, 2 a submenu reference; any other type gives null.
@@ -143,7 +143,7 @@ class CUIKIT_API CKvPopMenuRoot {
  public:
   virtual ~CKvPopMenuRoot() = default;
   virtual int32_t getPopMenuCount() const = 0;
-  // Not range-checked.
+  // Callers stay in range; out of range answers null rather than reading past the list.
   virtual CKvPopMenu* getPopMenuAt(int32_t index) const = 0;
   // Ignoring case; null or empty finds nothing.
   virtual CKvPopMenu* findPopMenuByUID(const PdChar* uid) const = 0;

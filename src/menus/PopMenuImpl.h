@@ -140,7 +140,7 @@ class CPopMenuImpl final : public CKvPopMenu {
   PdString getContextAlias() const override;
 
   int32_t getItemCount() const override { return m_items.count(); }
-  CKvPopMenuItemBase* getItemAt(int32_t index) const override { return m_items.at(index); }
+  CKvPopMenuItemBase* getItemAt(int32_t index) const override { return m_items.checkedAt(index); }
   void addItem(CKvPopMenuItemBase* item) override { insertItemAt(item, -1); }
   CKvPopMenuItemBase* createItemAt(int32_t index, int32_t type) override;
   void insertItemAt(CKvPopMenuItemBase* item, int32_t index) override;
@@ -176,7 +176,7 @@ class CPopMenuRootImpl final : public CKvPopMenuRoot {
  public:
   explicit CPopMenuRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getPopMenuCount() const override { return m_menus.count(); }
-  CKvPopMenu* getPopMenuAt(int32_t index) const override { return m_menus.at(index); }
+  CKvPopMenu* getPopMenuAt(int32_t index) const override { return m_menus.checkedAt(index); }
   CKvPopMenu* findPopMenuByUID(const PdChar* uid) const override;
   CKvPopMenu* findPopMenuByAlias(const PdChar* alias) const override;
   void addPopMenu(CKvPopMenu* menu) override { insertPopMenuAt(menu, -1); }

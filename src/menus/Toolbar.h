@@ -155,7 +155,7 @@ class CUIKIT_API CKvToolbarRoot {
  public:
   virtual ~CKvToolbarRoot() = default;
   virtual int32_t getToolbarCount() const = 0;
-  // Not range-checked.
+  // Callers stay in range; out of range answers null rather than reading past the list.
   virtual CKvToolbar* getToolbarAt(int32_t index) const = 0;
   // Ignoring case; null or empty finds nothing.
   virtual CKvToolbar* findToolbarByUID(const PdChar* uid) const = 0;

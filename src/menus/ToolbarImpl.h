@@ -204,7 +204,7 @@ class CToolbarRootImpl final : public CKvToolbarRoot {
  public:
   explicit CToolbarRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getToolbarCount() const override { return m_toolbars.count(); }
-  CKvToolbar* getToolbarAt(int32_t index) const override { return m_toolbars.at(index); }
+  CKvToolbar* getToolbarAt(int32_t index) const override { return m_toolbars.checkedAt(index); }
   CKvToolbar* findToolbarByUID(const PdChar* uid) const override;
   CKvToolbar* findToolbarByAlias(const PdChar* alias) const override;
   void addToolbar(CKvToolbar* toolbar) override { insertToolbarAt(toolbar, -1); }

@@ -292,6 +292,10 @@ TEST_F(PopMenuTest, RootEditsMarkOnlyWhenSomethingChanges) {
   root()->removePopMenu(first);
   EXPECT_EQ(root()->getPopMenuCount(), 1);
   EXPECT_TRUE(root()->isModified());
+  // Indexes out of range answer null instead of reading past the lists.
+  EXPECT_EQ(root()->getPopMenuAt(1), nullptr);
+  EXPECT_EQ(root()->getPopMenuAt(-1), nullptr);
+  EXPECT_EQ(root()->getPopMenuAt(0)->getItemAt(0), nullptr);
 }
 
 }  // namespace

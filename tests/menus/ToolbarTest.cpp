@@ -234,6 +234,8 @@ TEST_F(ToolbarTest, RootAndItemEditsMarkOnlyWhenSomethingChanges) {
   EXPECT_TRUE(root()->isModified());
   root()->removeToolbar(loose);
   EXPECT_EQ(root()->getToolbarCount(), 1);
+  EXPECT_EQ(root()->getToolbarAt(1), nullptr);
+  EXPECT_EQ(root()->getToolbarAt(-2), nullptr);
 }
 
 }  // namespace
