@@ -55,12 +55,17 @@ TEST_F(HostTest, MenusSurviveAPackageExceptWhatIsNotWritten) {
   for (Json& toolbar : toolbars) toolbar["rows"] = 1;
   flyout["description"] = Json{{"text", ""}, {"xlate", 1}, {"uid", ""}};
 
+  // A flyout image found beside the target goes into the package.
+  write("out/modify16.png", "\x89PNG small");
   fs::path package = file("out/menus.cuix");
-  fs::create_directories(package.parent_path());
   ASSERT_TRUE(document->saveAs(pd(package).constPtr()));
   SectionPtr loaded;
   ASSERT_TRUE(loaded->load(pd(package).constPtr()));
   EXPECT_EQ(dumpOf(loaded.get()), expected);
+  std::vector<std::string> images;
+  for (int32_t i = 0; i < loaded->getImageFileCount(); ++i)
+    images.push_back(u8(loaded->getImageFileAt(i)));
+  EXPECT_EQ(images, std::vector<std::string>{"modify16.png"});
 }
 
 TEST_F(HostTest, BothFormsOfTheRealCustomizationGiveTheSameMenus) {
