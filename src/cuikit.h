@@ -18,6 +18,8 @@
 #include "host/XmlFiler.h"
 #include "macros/Accelerator.h"
 #include "macros/MenuMacro.h"
+#include "menus/PopMenu.h"
+#include "menus/Toolbar.h"
 #include "menus/ImageMenu.h"
 #include "menus/LegacyRoot.h"
 #include "roots/ButtonMenu.h"

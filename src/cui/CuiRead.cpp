@@ -2,6 +2,8 @@
 
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
+#include "../menus/PopMenuFormat.h"
+#include "../menus/ToolbarFormat.h"
 #include "../menus/ImageMenuFormat.h"
 #include "../roots/ButtonMenuFormat.h"
 #include "../roots/DoubleClickFormat.h"
@@ -83,6 +85,8 @@ struct MenuRootRow {
 
 const MenuRootRow kMenuRootSections[] = {
     {"AcceleratorRoot", readAcceleratorSection},
+    {"PopMenuRoot", readPopMenuSection},
+    {"ToolbarRoot", readToolbarSection},
     {"ImageMenuRoot", readImageMenuSection},
     {"DoubleClickRoot", readDoubleClickSection},
     {"LSPFile",

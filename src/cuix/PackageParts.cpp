@@ -2,6 +2,8 @@
 
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
+#include "../menus/PopMenuFormat.h"
+#include "../menus/ToolbarFormat.h"
 #include "../menus/ImageMenuFormat.h"
 #include "../roots/ButtonMenuFormat.h"
 #include "../roots/DoubleClickFormat.h"
@@ -40,6 +42,8 @@ const PartReaderRow kReaders[] = {
     {u"MenuGroup.cui", readMenuGroupPart, false},
     {u"LSPFiles.cui", readLspPart, true},
     {u"AcceleratorRoot.cui", readAcceleratorSection, true},
+    {u"PopMenuRoot.cui", readPopMenuSection, true},
+    {u"ToolbarRoot.cui", readToolbarSection, true},
     {u"ImageMenuRoot.cui", readImageMenuSection, true},
     {u"DoubleClickRoot.cui", readDoubleClickSection, true},
     {u"TabletMenuRoot.cui", readTabletMenuSection, true},
@@ -54,6 +58,8 @@ const PartReaderRow kReaders[] = {
 const PartWriterRow kWriters[] = {
     {u"Header.cui", writeHeaderPart},
     {u"MenuGroup.cui", writeMenuGroupPart},
+    {u"ToolbarRoot.cui", writeToolbarPart},
+    {u"PopMenuRoot.cui", writePopMenuPart},
     {u"QuickPropertiesRoot.cui", writeQuickPropertiesPart},
     {u"AcceleratorRoot.cui", writeAcceleratorPart},
     {u"DoubleClickRoot.cui", writeDoubleClickPart},

@@ -4,6 +4,8 @@
 
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
+#include "../menus/PopMenuFormat.h"
+#include "../menus/ToolbarFormat.h"
 #include "../menus/ImageMenu.h"
 #include "../menus/ImageMenuFormat.h"
 #include "../roots/ButtonMenuFormat.h"
@@ -48,6 +50,8 @@ struct DumpRow {
 const DumpRow kDumpRows[] = {
     {"macroGroups", dumpMacroGroups},
     {"accelerators", dumpAccelerators},
+    {"popMenus", dumpPopMenus},
+    {"toolbars", dumpToolbars},
     {"quickProperties", dumpQuickProperties},
     {"doubleClickActions", dumpDoubleClickActions},
     {"tabletMenus", dumpTabletMenus},
@@ -73,6 +77,8 @@ const CountRow kCountRows[] = {
     {"macroGroups", [](CKvCustSection* s) { return s->getMenuGroup()->getMacroGroupRoot()->getMacroGroupCount(); }},
     {"macros", countMacros},
     {"accelerators", [](CKvCustSection* s) { return s->getMenuGroup()->getAcceleratorRoot()->getAcceleratorCount(); }},
+    {"popMenus", [](CKvCustSection* s) { return s->getMenuGroup()->getPopMenuRoot()->getPopMenuCount(); }},
+    {"toolbars", [](CKvCustSection* s) { return s->getMenuGroup()->getToolbarRoot()->getToolbarCount(); }},
     {"imageMenus", [](CKvCustSection* s) { return s->getMenuGroup()->getImageMenuRoot()->getImageMenuCount(); }},
     {"tabletMenus", [](CKvCustSection* s) { return s->getMenuGroup()->getTabletMenuRoot()->getTabletMenuCount(); }},
     {"digitizerButtonGroups", [](CKvCustSection* s) { return s->getMenuGroup()->getDigitizerButtonRoot()->getGroupCount(); }},

@@ -6,6 +6,8 @@
 class CKvCustSection;
 class CKvMacroGroupRoot;
 class CKvMenuAcceleratorRoot;
+class CKvPopMenuRoot;
+class CKvToolbarRoot;
 class CQuickPropertiesRoot;
 class CKvDoubleClickRoot;
 class CKvTabletMenuRoot;
@@ -27,6 +29,8 @@ public:
   // buttons.
   virtual CKvMacroGroupRoot* getMacroGroupRoot() = 0;
   virtual CKvMenuAcceleratorRoot* getAcceleratorRoot() = 0;
+  virtual CKvPopMenuRoot* getPopMenuRoot() = 0;
+  virtual CKvToolbarRoot* getToolbarRoot() = 0;
   virtual CQuickPropertiesRoot* getQuickPropertiesRoot() = 0;
   virtual CKvDoubleClickRoot* getDoubleClickRoot() = 0;
   // The tablet menu, digitizer button and image menu roots are the legacy root's.

@@ -15,6 +15,8 @@ std::span<const CMenuGroupImpl::RootRow> CMenuGroupImpl::roots() {
   static const RootRow table[] = {
       rowOf<&CMenuGroupImpl::m_macroGroups, &CKvMenuGroup::getMacroGroupRoot>(),
       rowOf<&CMenuGroupImpl::m_accelerators, &CKvMenuGroup::getAcceleratorRoot>(),
+      rowOf<&CMenuGroupImpl::m_popMenus, &CKvMenuGroup::getPopMenuRoot>(),
+      rowOf<&CMenuGroupImpl::m_toolbars, &CKvMenuGroup::getToolbarRoot>(),
       rowOf<&CMenuGroupImpl::m_quickProperties, &CKvMenuGroup::getQuickPropertiesRoot>(),
       rowOf<&CMenuGroupImpl::m_doubleClicks, &CKvMenuGroup::getDoubleClickRoot>(),
       rowOf<&CMenuGroupImpl::m_legacy, &CKvMenuGroup::getLegacyRoot>(),

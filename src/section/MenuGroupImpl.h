@@ -5,6 +5,8 @@
 
 #include "../macros/AcceleratorImpl.h"
 #include "../macros/MenuMacroImpl.h"
+#include "../menus/PopMenuImpl.h"
+#include "../menus/ToolbarImpl.h"
 #include "../menus/LegacyRootImpl.h"
 #include "../roots/ButtonMenuImpl.h"
 #include "../roots/DoubleClickImpl.h"
@@ -22,6 +24,8 @@ public:
   void setDisplayName(const PdChar* name) override;
   CKvMacroGroupRoot* getMacroGroupRoot() override { return root(m_macroGroups); }
   CKvMenuAcceleratorRoot* getAcceleratorRoot() override { return root(m_accelerators); }
+  CKvPopMenuRoot* getPopMenuRoot() override { return root(m_popMenus); }
+  CKvToolbarRoot* getToolbarRoot() override { return root(m_toolbars); }
   CQuickPropertiesRoot* getQuickPropertiesRoot() override { return root(m_quickProperties); }
   CKvDoubleClickRoot* getDoubleClickRoot() override { return root(m_doubleClicks); }
   CKvTabletMenuRoot* getTabletMenuRoot() override { return getLegacyRoot()->getTabletMenuRoot(); }
@@ -59,6 +63,8 @@ private:
   PdString m_displayName;
   std::unique_ptr<CMacroGroupRootImpl> m_macroGroups;
   std::unique_ptr<CMenuAcceleratorRootImpl> m_accelerators;
+  std::unique_ptr<CPopMenuRootImpl> m_popMenus;
+  std::unique_ptr<CToolbarRootImpl> m_toolbars;
   std::unique_ptr<CQuickPropertiesRootImpl> m_quickProperties;
   std::unique_ptr<CDoubleClickRootImpl> m_doubleClicks;
   std::unique_ptr<CLegacyRootImpl> m_legacy;

@@ -1,0 +1,219 @@
+#include "PopMenuFormat.h"
+
+#include "../section/MenuGroup.h"
+
+namespace cuikit {
+
+namespace {
+
+constexpr Word kWorkspaceBehaviors[] = {{u"AddMenuOnly", kAddMenuOnly},
+                                        {u"MergeMenuOnly", kMergeMenuOnly}};
+// What an unrecognised "WorkspaceBehavior" word reads as.
+constexpr int32_t kUnknownWorkspaceBehavior = 12;
+
+template <class Element>
+void readModifiedRev(CKvUtXmlNode* node, Element* element) {
+  Revision rev = readRevision(node);
+  element->setMajorVersion(rev.major);
+  element->setMinorVersion(rev.minor);
+  element->setUserVersion(rev.user);
+}
+
+void readMenuItem(CKvUtXmlNode* node, CKvPopMenu* menu) {
+  auto* item =
+      static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, readFlagAttribute(node, u"IsSeparator")));
+  item->setUID(stringAttribute(node, u"UID").constPtr());
+  item->setHasDiesel(readFlagAttribute(node, u"hasDiesel"));
+  if (hasStringAttribute(node, u"MergeIndex"))
+    item->setMergeIndex(readIntAttribute(node, u"MergeIndex"));
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    PdString uid;
+    if (nameIs(child, "NameRef")) {
+      readNameTriple(
+          child, [&](const PdChar* t) { item->setName(t); },
+          [&](int32_t x) { item->setNameXlate(x); }, [&](const PdChar* u) { item->setNameUID(u); });
+    } else if (nameIs(child, "MenuItem")) {
+      if (readMacroRef(child, uid)) item->setMenuMacroID(uid.constPtr());
+    } else if (nameIs(child, "ModifiedRev")) {
+      readModifiedRev(child, item);
+    }
+  });
+}
+
+void readMenuRef(CKvUtXmlNode* node, CKvPopMenu* menu) {
+  auto* ref = static_cast<CKvPopMenuRef*>(menu->createItemAt(-1, 2));
+  ref->setUID(stringAttribute(node, u"UID").constPtr());
+  ref->setPopMenuUID(stringAttribute(node, u"pUID").constPtr());
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "ModifiedRev")) readModifiedRev(child, ref);
+  });
+}
+
+void readPopMenu(CKvUtXmlNode* node, CKvPopMenu* menu) {
+  menu->setHasDiesel(readFlagAttribute(node, u"hasDiesel"));
+  PdString behavior;
+  if (readStringAttribute(node, u"WorkspaceBehavior", behavior))
+    menu->setWorkspaceBehavior(
+        readWord(kWorkspaceBehaviors, behavior.view(), kUnknownWorkspaceBehavior));
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "Alias")) {
+      menu->addAlias(child->getText().constPtr());
+    } else if (nameIs(child, "ModifiedRev")) {
+      readModifiedRev(child, menu);
+    } else if (nameIs(child, "Name")) {
+      readNameTriple(
+          child, [&](const PdChar* t) { menu->setName(t); },
+          [&](int32_t x) { menu->setNameXlate(x); }, [&](const PdChar* u) { menu->setNameUID(u); });
+    } else if (nameIs(child, "Description")) {
+      readNameTriple(
+          child, [&](const PdChar* t) { menu->setDescription(t); },
+          [&](int32_t x) { menu->setDescriptionXlate(x); },
+          [&](const PdChar* u) { menu->setDescriptionUID(u); });
+    } else if (nameIs(child, "PopMenuItem")) {
+      readMenuItem(child, menu);
+    } else if (nameIs(child, "PopMenuRef")) {
+      readMenuRef(child, menu);
+    }
+  });
+}
+
+// Menus the host makes for its macro projects; they are never stored.
+bool isMacroProjectMenu(const CKvPopMenu& menu) {
+  return menu.getUID().view().find(u"VBA_UID_PM") != Text::npos;
+}
+
+bool writeRev(CKvUtXmlNode* node, const CKvPopMenuItemBase& item) {
+  return writeModifiedRev(node, item.getMajorVersion(), item.getMinorVersion(),
+                          item.getUserVersion());
+}
+
+// The item label: "UID" before "xlate", unlike the other localizable texts.
+bool writeNameRef(CKvUtXmlNode* node, const CKvPopMenuItem& item) {
+  if (item.getName().isEmpty() && item.getNameUID().isEmpty()) return true;
+  CKvUtXmlNode* child = node->addChild(u"NameRef", nullptr);
+  return child && writeStringAttribute(child, u"UID", item.getNameUID()) &&
+         writeFlagAttribute(child, u"xlate", item.getNameXlate()) &&
+         writeText(child, item.getName());
+}
+
+bool writeEntry(CKvUtXmlNode* parent, CKvPopMenuItemBase* entry) {
+  switch (entry->getItemType()) {
+    case 0:
+    case 1: {
+      auto* item = dynamic_cast<CKvPopMenuItem*>(entry);
+      if (!item) return true;
+      bool separator = entry->getItemType() == 1;
+      CKvUtXmlNode* node = parent->addChild(u"PopMenuItem", nullptr);
+      bool ok = node && writeFlagAttribute(node, u"IsSeparator", separator) &&
+                writeFlagAttribute(node, u"hasDiesel", item->hasDiesel()) &&
+                writeStringAttribute(node, u"UID", item->getUID()) && writeRev(node, *item);
+      if (!ok || separator) return ok;
+      return writeNameRef(node, *item) && writeMacroRef(node, item->getMenuMacroID());
+    }
+    case 2: {
+      auto* ref = dynamic_cast<CKvPopMenuRef*>(entry);
+      if (!ref) return true;
+      CKvUtXmlNode* node = parent->addChild(u"PopMenuRef", nullptr);
+      return node && writeStringAttribute(node, u"pUID", ref->getPopMenuUID()) &&
+             writeStringAttribute(node, u"UID", ref->getUID()) && writeRev(node, *ref);
+    }
+    default:
+      return true;
+  }
+}
+
+bool writePopMenu(CKvUtXmlNode* parent, CKvPopMenu* menu) {
+  CKvUtXmlNode* node = parent->addChild(u"PopMenu", nullptr);
+  bool ok = node && writeFlagAttribute(node, u"hasDiesel", menu->hasDiesel()) &&
+            writeStringAttribute(node, u"UID", menu->getUID()) &&
+            writeModifiedRev(node, menu->getMajorVersion(), menu->getMinorVersion(),
+                             menu->getUserVersion());
+  for (int32_t i = 0; ok && i < menu->getAliasCount(); ++i)
+    ok = writeText(node->addChild(u"Alias", nullptr), menu->getAliasAt(i));
+  ok = ok &&
+       writeLocalizedText(node, u"Name", menu->getName(), menu->getNameXlate(),
+                          menu->getNameUID()) &&
+       writeLocalizedText(node, u"Description", menu->getDescription(), menu->getDescriptionXlate(),
+                          menu->getDescriptionUID());
+  for (int32_t i = 0; ok && i < menu->getItemCount(); ++i)
+    if (CKvPopMenuItemBase* entry = menu->getItemAt(i)) ok = writeEntry(node, entry);
+  return ok;
+}
+
+Json dumpEntry(CKvPopMenuItemBase* entry) {
+  Json out{{"itemType", entry->getItemType()}};
+  if (auto* item = dynamic_cast<CKvPopMenuItem*>(entry)) {
+    out["separator"] = item->isSeparator();
+    out["hasDiesel"] = item->hasDiesel();
+    out["uid"] = jsonText(item->getUID());
+    out["modifiedRev"] =
+        jsonRevision(item->getMajorVersion(), item->getMinorVersion(), item->getUserVersion());
+    out["name"] = jsonTriple(item->getName(), item->getNameXlate(), item->getNameUID());
+    out["menuMacroID"] = jsonText(item->getMenuMacroID());
+    out["mergeIndex"] = item->getMergeIndex();
+  } else if (auto* ref = dynamic_cast<CKvPopMenuRef*>(entry)) {
+    out["popMenuUID"] = jsonText(ref->getPopMenuUID());
+    out["uid"] = jsonText(ref->getUID());
+    out["modifiedRev"] =
+        jsonRevision(ref->getMajorVersion(), ref->getMinorVersion(), ref->getUserVersion());
+  }
+  return out;
+}
+
+Json dumpPopMenu(CKvPopMenu* menu) {
+  Json items = Json::array();
+  for (int32_t i = 0; i < menu->getItemCount(); ++i) items.push_back(dumpEntry(menu->getItemAt(i)));
+  return Json{
+      {"hasDiesel", menu->hasDiesel()},
+      {"uid", jsonText(menu->getUID())},
+      {"modifiedRev",
+       jsonRevision(menu->getMajorVersion(), menu->getMinorVersion(), menu->getUserVersion())},
+      {"name", jsonTriple(menu->getName(), menu->getNameXlate(), menu->getNameUID())},
+      {"description",
+       jsonTriple(menu->getDescription(), menu->getDescriptionXlate(), menu->getDescriptionUID())},
+      {"aliases", jsonTextList([&] { return menu->getAliasCount(); },
+                               [&](int32_t i) { return menu->getAliasAt(i); })},
+      {"items", items},
+      {"workspaceBehavior", menu->getWorkspaceBehavior()},
+  };
+}
+
+}  // namespace
+
+void readPopMenuRoot(CKvUtXmlNode* node, CKvPopMenuRoot* root) {
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    PdString uid;
+    if (!nameIs(child, "PopMenu") || !readStringAttribute(child, u"UID", uid)) return;
+    readPopMenu(child, root->createPopMenuAt(-1, uid.constPtr()));
+  });
+}
+
+void readPopMenuSection(CKvUtXmlNode* node, CKvCustSection* section) {
+  readPopMenuRoot(node, section->getMenuGroup()->getPopMenuRoot());
+}
+
+PartResult writePopMenuRoot(const PdString& path, CKvPopMenuRoot* root) {
+  if (root->getPopMenuCount() == 0) return PartResult::Nothing;
+  PartDocument doc(u"PopMenuRoot");
+  if (!doc.root()) return PartResult::Failed;
+  for (int32_t i = 0; i < root->getPopMenuCount(); ++i) {
+    CKvPopMenu* menu = root->getPopMenuAt(i);
+    if (!menu || isMacroProjectMenu(*menu)) continue;
+    if (!writePopMenu(doc.root(), menu)) return PartResult::Failed;
+  }
+  return doc.save(path);
+}
+
+PartResult writePopMenuPart(const PdString& path, CKvCustSection* section, ImageList*) {
+  return writePopMenuRoot(path, section->getMenuGroup()->getPopMenuRoot());
+}
+
+Json dumpPopMenus(CKvCustSection* section) {
+  CKvPopMenuRoot* root = section->getMenuGroup()->getPopMenuRoot();
+  Json list = Json::array();
+  for (int32_t i = 0; i < root->getPopMenuCount(); ++i)
+    list.push_back(dumpPopMenu(root->getPopMenuAt(i)));
+  return list;
+}
+
+}  // namespace cuikit

@@ -1,0 +1,285 @@
+#include "ToolbarFormat.h"
+
+#include "../section/MenuGroup.h"
+#include "ToolbarDockSideFormat.h"
+
+namespace cuikit {
+
+namespace {
+
+constexpr Word kVisibleWords[] = {{u"show", 1}, {u"hide", 0}};
+constexpr int32_t kFloating = 1;
+
+template <class Element>
+void readModifiedRev(CKvUtXmlNode* node, Element* element) {
+  Revision rev = readRevision(node);
+  element->setMajorVersion(rev.major);
+  element->setMinorVersion(rev.minor);
+  element->setUserVersion(rev.user);
+}
+
+void readButton(CKvUtXmlNode* node, CKvToolbar* toolbar) {
+  if (readFlagAttribute(node, u"IsSeparator")) {
+    CKvToolbarItemBase* separator = toolbar->createItemAt(-1, 1);
+    separator->setUID(stringAttribute(node, u"UID").constPtr());
+    forEachChild(node, [&](CKvUtXmlNode* child) {
+      if (nameIs(child, "ModifiedRev")) readModifiedRev(child, separator);
+    });
+    return;
+  }
+  auto* button = static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, 0));
+  button->setUID(stringAttribute(node, u"UID").constPtr());
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    PdString uid;
+    if (nameIs(child, "ModifiedRev")) {
+      readModifiedRev(child, button);
+    } else if (nameIs(child, "Name")) {
+      readNameTriple(
+          child, [&](const PdChar* t) { button->setName(t); },
+          [&](int32_t x) { button->setNameXlate(x); },
+          [&](const PdChar* u) { button->setNameUID(u); });
+    } else if (nameIs(child, "MenuItem")) {
+      if (readMacroRef(child, uid)) button->setMenuMacroID(uid.constPtr());
+    }
+  });
+}
+
+void readFlyout(CKvUtXmlNode* node, CKvToolbar* toolbar) {
+  auto* flyout = static_cast<CKvToolbarFlyout*>(toolbar->createItemAt(-1, 3));
+  flyout->setUID(stringAttribute(node, u"UID").constPtr());
+  flyout->setUseOwnIcon(readFlagAttribute(node, u"UseOwnIcon"));
+  flyout->setTargetAlias(stringAttribute(node, u"pTargetAlias").constPtr());
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    PdString image;
+    if (nameIs(child, "ModifiedRev")) {
+      readModifiedRev(child, flyout);
+    } else if (nameIs(child, "FlyoutName")) {
+      readNameTriple(
+          child, [&](const PdChar* t) { flyout->setFlyoutName(t); },
+          [&](int32_t x) { flyout->setFlyoutNameXlate(x); },
+          [&](const PdChar* u) { flyout->setFlyoutNameUID(u); });
+    } else if (nameIs(child, "SmallImage")) {
+      if (readStringAttribute(child, u"Name", image)) flyout->setSmallImage(image.constPtr());
+    } else if (nameIs(child, "LargeImage")) {
+      if (readStringAttribute(child, u"Name", image)) flyout->setLargeImage(image.constPtr());
+    }
+  });
+}
+
+void readControl(CKvUtXmlNode* node, CKvToolbar* toolbar) {
+  auto* control = static_cast<CKvToolbarControl*>(toolbar->createItemAt(-1, 2));
+  PdString text;
+  if (readStringAttribute(node, u"UID", text)) control->setUID(text.constPtr());
+  if (readStringAttribute(node, u"Control", text)) control->setControl(text.constPtr());
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "ModifiedRev")) readModifiedRev(child, control);
+  });
+}
+
+void readToolbar(CKvUtXmlNode* node, CKvToolbar* toolbar) {
+  PdString text;
+  if (readStringAttribute(node, u"ToolbarVisible", text))
+    toolbar->setVisible(readWord(kVisibleWords, text.view(), 0));
+  if (readStringAttribute(node, u"ToolbarOrient", text))
+    toolbar->setToolbarOrient(readWord(kToolbarDockSideWords, text.view(), kFloating));
+  if (hasStringAttribute(node, u"xval")) toolbar->setXVal(readIntAttribute(node, u"xval"));
+  if (hasStringAttribute(node, u"yval")) toolbar->setYVal(readIntAttribute(node, u"yval"));
+  if (hasStringAttribute(node, u"rows")) toolbar->setRows(readIntAttribute(node, u"rows"));
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "Alias")) {
+      toolbar->addAlias(child->getText().constPtr());
+    } else if (nameIs(child, "ModifiedRev")) {
+      readModifiedRev(child, toolbar);
+    } else if (nameIs(child, "Name")) {
+      readNameTriple(
+          child, [&](const PdChar* t) { toolbar->setName(t); },
+          [&](int32_t x) { toolbar->setNameXlate(x); },
+          [&](const PdChar* u) { toolbar->setNameUID(u); });
+    } else if (nameIs(child, "Description")) {
+      readNameTriple(
+          child, [&](const PdChar* t) { toolbar->setDescription(t); },
+          [&](int32_t x) { toolbar->setDescriptionXlate(x); },
+          [&](const PdChar* u) { toolbar->setDescriptionUID(u); });
+    } else if (nameIs(child, "ToolbarButton")) {
+      readButton(child, toolbar);
+    } else if (nameIs(child, "ToolbarFlyout")) {
+      readFlyout(child, toolbar);
+    } else if (nameIs(child, "ToolbarControl")) {
+      readControl(child, toolbar);
+    }
+  });
+}
+
+bool writeRev(CKvUtXmlNode* node, const CKvToolbarItemBase& item) {
+  return writeModifiedRev(node, item.getMajorVersion(), item.getMinorVersion(),
+                          item.getUserVersion());
+}
+
+bool writeButton(CKvUtXmlNode* parent, const CKvToolbarButton& button) {
+  CKvUtXmlNode* node = parent->addChild(u"ToolbarButton", nullptr);
+  return node && writeFlagAttribute(node, u"IsSeparator", 0) &&
+         writeStringAttribute(node, u"UID", button.getUID()) && writeRev(node, button) &&
+         writeLocalizedText(node, u"Name", button.getName(), button.getNameXlate(),
+                            button.getNameUID()) &&
+         writeMacroRef(node, button.getMenuMacroID());
+}
+
+bool writeSeparator(CKvUtXmlNode* parent, const CKvToolbarItemBase& separator) {
+  CKvUtXmlNode* node = parent->addChild(u"ToolbarButton", nullptr);
+  return node && writeFlagAttribute(node, u"IsSeparator", 1) &&
+         writeStringAttribute(node, u"UID", separator.getUID()) && writeRev(node, separator);
+}
+
+bool writeControl(CKvUtXmlNode* parent, const CKvToolbarControl& control) {
+  CKvUtXmlNode* node = parent->addChild(u"ToolbarControl", nullptr);
+  return node && writeStringAttribute(node, u"Control", control.getControl()) &&
+         writeStringAttribute(node, u"UID", control.getUID()) && writeRev(node, control);
+}
+
+bool writeFlyout(CKvUtXmlNode* parent, const CKvToolbarFlyout& flyout, ImageList* images) {
+  CKvUtXmlNode* node = parent->addChild(u"ToolbarFlyout", nullptr);
+  return node && writeFlagAttribute(node, u"UseOwnIcon", flyout.getUseOwnIcon()) &&
+         writeStringAttribute(node, u"pTargetAlias", flyout.getTargetAlias()) &&
+         writeStringAttribute(node, u"UID", flyout.getUID()) && writeRev(node, flyout) &&
+         writeLocalizedText(node, u"FlyoutName", flyout.getFlyoutName(),
+                            flyout.getFlyoutNameXlate(), flyout.getFlyoutNameUID()) &&
+         writeLocalizedText(node, u"Description", flyout.getDescription(),
+                            flyout.getDescriptionXlate(), flyout.getDescriptionUID()) &&
+         writeImage(node, u"SmallImage", flyout.getSmallImage(), images) &&
+         writeImage(node, u"LargeImage", flyout.getLargeImage(), images);
+}
+
+bool writeItem(CKvUtXmlNode* parent, CKvToolbarItemBase* item, ImageList* images) {
+  switch (item->getItemType()) {
+    case 0:
+      if (auto* button = dynamic_cast<CKvToolbarButton*>(item)) return writeButton(parent, *button);
+      return true;
+    case 1:
+      return writeSeparator(parent, *item);
+    case 2:
+      if (auto* control = dynamic_cast<CKvToolbarControl*>(item))
+        return writeControl(parent, *control);
+      return true;
+    case 3:
+      if (auto* flyout = dynamic_cast<CKvToolbarFlyout*>(item))
+        return writeFlyout(parent, *flyout, images);
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool writeToolbar(CKvUtXmlNode* parent, CKvToolbar* toolbar, ImageList* images) {
+  CKvUtXmlNode* node = parent->addChild(u"Toolbar", nullptr);
+  bool ok = node &&
+            writeStringAttribute(node, u"ToolbarOrient",
+                                 wordOf(kToolbarDockSideWords, toolbar->getToolbarOrient())) &&
+            writeStringAttribute(node, u"ToolbarVisible",
+                                 wordOf(kVisibleWords, toolbar->isVisible() ? 1 : 0)) &&
+            writeIntAttribute(node, u"xval", toolbar->getXVal()) &&
+            writeIntAttribute(node, u"yval", toolbar->getYVal()) &&
+            writeStringAttribute(node, u"UID", toolbar->getUID()) &&
+            writeModifiedRev(node, toolbar->getMajorVersion(), toolbar->getMinorVersion(),
+                             toolbar->getUserVersion());
+  for (int32_t i = 0; ok && i < toolbar->getAliasCount(); ++i)
+    ok = writeText(node->addChild(u"Alias", nullptr), toolbar->getAliasAt(i));
+  ok = ok &&
+       writeLocalizedText(node, u"Description", toolbar->getDescription(),
+                          toolbar->getDescriptionXlate(), toolbar->getDescriptionUID()) &&
+       writeLocalizedText(node, u"Name", toolbar->getName(), toolbar->getNameXlate(),
+                          toolbar->getNameUID());
+  for (int32_t i = 0; ok && i < toolbar->getItemCount(); ++i)
+    if (CKvToolbarItemBase* item = toolbar->getItemAt(i)) ok = writeItem(node, item, images);
+  return ok;
+}
+
+Json dumpItem(CKvToolbarItemBase* item) {
+  Json out{{"itemType", item->getItemType()}};
+  auto common = [&] {
+    out["uid"] = jsonText(item->getUID());
+    out["modifiedRev"] =
+        jsonRevision(item->getMajorVersion(), item->getMinorVersion(), item->getUserVersion());
+  };
+  if (auto* flyout = dynamic_cast<CKvToolbarFlyout*>(item)) {
+    out["useOwnIcon"] = flyout->getUseOwnIcon();
+    out["targetAlias"] = jsonText(flyout->getTargetAlias());
+    common();
+    out["flyoutName"] = jsonTriple(flyout->getFlyoutName(), flyout->getFlyoutNameXlate(),
+                                   flyout->getFlyoutNameUID());
+    out["description"] = jsonTriple(flyout->getDescription(), flyout->getDescriptionXlate(),
+                                    flyout->getDescriptionUID());
+    out["smallImage"] = jsonText(flyout->getSmallImage());
+    out["largeImage"] = jsonText(flyout->getLargeImage());
+    return out;
+  }
+  common();
+  if (auto* button = dynamic_cast<CKvToolbarButton*>(item)) {
+    out["name"] = jsonTriple(button->getName(), button->getNameXlate(), button->getNameUID());
+    out["menuMacroID"] = jsonText(button->getMenuMacroID());
+    out["extraText1"] = jsonText(button->getExtraText1());
+    out["extraText2"] = jsonText(button->getExtraText2());
+  } else if (auto* control = dynamic_cast<CKvToolbarControl*>(item)) {
+    out["control"] = jsonText(control->getControl());
+  }
+  return out;
+}
+
+Json dumpToolbar(CKvToolbar* toolbar) {
+  Json items = Json::array();
+  for (int32_t i = 0; i < toolbar->getItemCount(); ++i)
+    items.push_back(dumpItem(toolbar->getItemAt(i)));
+  return Json{
+      {"uid", jsonText(toolbar->getUID())},
+      {"toolbarOrient", toolbar->getToolbarOrient()},
+      {"visible", toolbar->isVisible()},
+      {"xVal", toolbar->getXVal()},
+      {"yVal", toolbar->getYVal()},
+      {"rows", toolbar->getRows()},
+      {"modifiedRev", jsonRevision(toolbar->getMajorVersion(), toolbar->getMinorVersion(),
+                                   toolbar->getUserVersion())},
+      {"description", jsonTriple(toolbar->getDescription(), toolbar->getDescriptionXlate(),
+                                 toolbar->getDescriptionUID())},
+      {"name", jsonTriple(toolbar->getName(), toolbar->getNameXlate(), toolbar->getNameUID())},
+      {"aliases", jsonTextList([&] { return toolbar->getAliasCount(); },
+                               [&](int32_t i) { return toolbar->getAliasAt(i); })},
+      {"items", items},
+  };
+}
+
+}  // namespace
+
+void readToolbarRoot(CKvUtXmlNode* node, CKvToolbarRoot* root) {
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    PdString uid;
+    if (!nameIs(child, "Toolbar") || !readStringAttribute(child, u"UID", uid)) return;
+    readToolbar(child, root->createToolbarAt(-1, uid.constPtr()));
+  });
+}
+
+void readToolbarSection(CKvUtXmlNode* node, CKvCustSection* section) {
+  readToolbarRoot(node, section->getMenuGroup()->getToolbarRoot());
+}
+
+PartResult writeToolbarRoot(const PdString& path, CKvToolbarRoot* root, ImageList* images) {
+  if (root->getToolbarCount() == 0) return PartResult::Nothing;
+  PartDocument doc(u"ToolbarRoot");
+  if (!doc.root()) return PartResult::Failed;
+  for (int32_t i = 0; i < root->getToolbarCount(); ++i)
+    if (CKvToolbar* toolbar = root->getToolbarAt(i))
+      if (!writeToolbar(doc.root(), toolbar, images)) return PartResult::Failed;
+  return doc.save(path);
+}
+
+PartResult writeToolbarPart(const PdString& path, CKvCustSection* section, ImageList* images) {
+  return writeToolbarRoot(path, section->getMenuGroup()->getToolbarRoot(), images);
+}
+
+Json dumpToolbars(CKvCustSection* section) {
+  CKvToolbarRoot* root = section->getMenuGroup()->getToolbarRoot();
+  Json list = Json::array();
+  for (int32_t i = 0; i < root->getToolbarCount(); ++i)
+    list.push_back(dumpToolbar(root->getToolbarAt(i)));
+  return list;
+}
+
+}  // namespace cuikit
