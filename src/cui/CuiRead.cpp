@@ -2,6 +2,8 @@
 
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
+#include "../ribbon/QuickAccessToolbarFormat.h"
+#include "../ribbon/RibbonTabFormat.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
 
@@ -78,6 +80,8 @@ struct MenuRootRow {
 
 const MenuRootRow kMenuRootSections[] = {
     {"AcceleratorRoot", readAcceleratorSection},
+    {"RibbonRoot", readRibbonSection},
+    {"QuickAccessToolbarRoot", readQuickAccessToolbarSection},
     {"LSPFile",
      [](CKvUtXmlNode* node, CKvCustSection* section) {
        section->addLSPFile(node->getText().constPtr());

@@ -2,6 +2,8 @@
 
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
+#include "../ribbon/QuickAccessToolbarFormat.h"
+#include "../ribbon/RibbonTabFormat.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
 
@@ -31,8 +33,10 @@ void readLspPart(CKvUtXmlNode* node, CKvCustSection* section) {
 const PartReaderRow kReaders[] = {
     {u"Header.cui", readHeaderPart, true},
     {u"MenuGroup.cui", readMenuGroupPart, false},
+    {u"QuickAccessToolbarRoot.cui", readQuickAccessToolbarSection, true},
     {u"LSPFiles.cui", readLspPart, true},
     {u"AcceleratorRoot.cui", readAcceleratorSection, true},
+    {u"RibbonRoot.cui", readRibbonSection, true},
 };
 
 // Writing order: Header, MenuGroup, QuickAccessToolbarRoot, RibbonRoot, ToolbarRoot,
@@ -41,6 +45,8 @@ const PartReaderRow kReaders[] = {
 const PartWriterRow kWriters[] = {
     {u"Header.cui", writeHeaderPart},
     {u"MenuGroup.cui", writeMenuGroupPart},
+    {u"QuickAccessToolbarRoot.cui", writeQuickAccessToolbarPart},
+    {u"RibbonRoot.cui", writeRibbonPart},
     {u"AcceleratorRoot.cui", writeAcceleratorPart},
 };
 

@@ -4,6 +4,11 @@
 
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
+#include "../ribbon/QuickAccessToolbarFormat.h"
+#include "../ribbon/RibbonTabFormat.h"
+#include "../ribbon/RibbonTabSelectorFormat.h"
+#include "../ribbon/QuickAccessToolbar.h"
+#include "../ribbon/RibbonTabSelector.h"
 #include "CustSection.h"
 #include "DumpInternal.h"
 #include "MenuGroup.h"
@@ -41,6 +46,8 @@ struct DumpRow {
 const DumpRow kDumpRows[] = {
     {"macroGroups", dumpMacroGroups},
     {"accelerators", dumpAccelerators},
+    {"ribbon", dumpRibbon},
+    {"quickAccessToolbars", dumpQuickAccessToolbars},
 };
 
 // The counts of the summary, in the order the summary lists them; a family that has no row
@@ -59,6 +66,10 @@ const CountRow kCountRows[] = {
     {"macroGroups", [](CKvCustSection* s) { return s->getMenuGroup()->getMacroGroupRoot()->getMacroGroupCount(); }},
     {"macros", countMacros},
     {"accelerators", [](CKvCustSection* s) { return s->getMenuGroup()->getAcceleratorRoot()->getAcceleratorCount(); }},
+    {"ribbonPanels", [](CKvCustSection* s) { return s->getMenuGroup()->getRibbonRoot()->getPanelSourceCollection()->getPanelSourceCount(); }},
+    {"ribbonTabs", [](CKvCustSection* s) { return s->getMenuGroup()->getRibbonRoot()->getTabSourceCollection()->getTabSourceCount(); }},
+    {"ribbonTabSelectorsWithTabs", [](CKvCustSection* s) { return countTabSelectorsWithTabs(s->getMenuGroup()->getRibbonRoot()->getTabSelectorCollection()); }},
+    {"quickAccessToolbars", [](CKvCustSection* s) { return s->getMenuGroup()->getQuickAccessToolbarRoot()->getQuickAccessToolbarCount(); }},
 };
 
 Json sectionList(int32_t count, PdString (CKvCustSection::*at)(int32_t) const, CKvCustSection* s) {

@@ -6,6 +6,8 @@
 class CKvCustSection;
 class CKvMacroGroupRoot;
 class CKvMenuAcceleratorRoot;
+class CKvRibbonRoot;
+class CKvQuickAccessToolbarRoot;
 
 class CUIKIT_API CKvMenuGroup {
 public:
@@ -20,6 +22,8 @@ public:
   // buttons.
   virtual CKvMacroGroupRoot* getMacroGroupRoot() = 0;
   virtual CKvMenuAcceleratorRoot* getAcceleratorRoot() = 0;
+  virtual CKvRibbonRoot* getRibbonRoot() = 0;
+  virtual CKvQuickAccessToolbarRoot* getQuickAccessToolbarRoot() = 0;
   virtual CKvCustSection* getOwner() const = 0;
   virtual void copyFrom(CKvMenuGroup* other) = 0;
   virtual bool isModified() = 0;

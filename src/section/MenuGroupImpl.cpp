@@ -15,6 +15,8 @@ std::span<const CMenuGroupImpl::RootRow> CMenuGroupImpl::roots() {
   static const RootRow table[] = {
       rowOf<&CMenuGroupImpl::m_macroGroups, &CKvMenuGroup::getMacroGroupRoot>(),
       rowOf<&CMenuGroupImpl::m_accelerators, &CKvMenuGroup::getAcceleratorRoot>(),
+      rowOf<&CMenuGroupImpl::m_ribbon, &CKvMenuGroup::getRibbonRoot>(),
+      rowOf<&CMenuGroupImpl::m_quickAccessToolbars, &CKvMenuGroup::getQuickAccessToolbarRoot>(),
   };
   return table;
 }

@@ -5,6 +5,8 @@
 
 #include "../macros/AcceleratorImpl.h"
 #include "../macros/MenuMacroImpl.h"
+#include "../ribbon/QuickAccessToolbarImpl.h"
+#include "../ribbon/RibbonTabImpl.h"
 #include "MenuGroup.h"
 
 class CMenuGroupImpl final : public CKvMenuGroup {
@@ -18,6 +20,10 @@ public:
   void setDisplayName(const PdChar* name) override;
   CKvMacroGroupRoot* getMacroGroupRoot() override { return root(m_macroGroups); }
   CKvMenuAcceleratorRoot* getAcceleratorRoot() override { return root(m_accelerators); }
+  CKvRibbonRoot* getRibbonRoot() override { return root(m_ribbon); }
+  CKvQuickAccessToolbarRoot* getQuickAccessToolbarRoot() override {
+    return root(m_quickAccessToolbars);
+  }
   CKvCustSection* getOwner() const override { return m_owner; }
   void copyFrom(CKvMenuGroup* other) override;
   bool isModified() override;
@@ -46,6 +52,8 @@ private:
   PdString m_displayName;
   std::unique_ptr<CMacroGroupRootImpl> m_macroGroups;
   std::unique_ptr<CMenuAcceleratorRootImpl> m_accelerators;
+  std::unique_ptr<CRibbonRootImpl> m_ribbon;
+  std::unique_ptr<CQuickAccessToolbarRootImpl> m_quickAccessToolbars;
   CKvCustSection* m_owner;
   bool m_modified = false;
 };
