@@ -35,9 +35,12 @@ class RibbonContainerImpl : public Base {
     this->mark();
     return item;
   }
-  // An item the list already holds is not taken twice (it would be deleted twice).
+  // An item the list already holds is not taken twice (it would be deleted twice), nor is
+  // the container itself (it would delete itself).
   void insertItemAt(CKvRibbonItem* item, int32_t index) override {
-    if (!item || m_items.indexOf(item) >= 0) return;
+    if (!item || m_items.indexOf(item) >= 0 ||
+        dynamic_cast<const void*>(item) == dynamic_cast<const void*>(this))
+      return;
     m_items.insertAt(index, item);
     this->mark();
   }

@@ -190,6 +190,8 @@ TEST_F(RibbonModel, ContainerIndexAndMoveRules) {
   EXPECT_EQ(row->getItemAt(6), nullptr);
   row->removeItem(stranger);
   EXPECT_EQ(row->getItemCount(), 5);
+  row->addItem(row.get());  // a container never holds itself
+  EXPECT_EQ(row->getItemCount(), 5);
 }
 
 TEST_F(RibbonModel, SplitButtonCopyIsDeep) {
