@@ -4,6 +4,8 @@
 #include "../macros/MacroFormat.h"
 #include "../menus/PopMenuFormat.h"
 #include "../menus/ToolbarFormat.h"
+#include "../ribbon/QuickAccessToolbarFormat.h"
+#include "../ribbon/RibbonTabFormat.h"
 #include "../menus/ImageMenuFormat.h"
 #include "../roots/ButtonMenuFormat.h"
 #include "../roots/DoubleClickFormat.h"
@@ -87,6 +89,8 @@ const MenuRootRow kMenuRootSections[] = {
     {"AcceleratorRoot", readAcceleratorSection},
     {"PopMenuRoot", readPopMenuSection},
     {"ToolbarRoot", readToolbarSection},
+    {"RibbonRoot", readRibbonSection},
+    {"QuickAccessToolbarRoot", readQuickAccessToolbarSection},
     {"ImageMenuRoot", readImageMenuSection},
     {"DoubleClickRoot", readDoubleClickSection},
     {"LSPFile",

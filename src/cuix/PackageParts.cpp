@@ -2,6 +2,8 @@
 
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
+#include "../ribbon/QuickAccessToolbarFormat.h"
+#include "../ribbon/RibbonTabFormat.h"
 #include "../menus/PopMenuFormat.h"
 #include "../menus/ToolbarFormat.h"
 #include "../menus/ImageMenuFormat.h"
@@ -40,10 +42,12 @@ const PartReaderRow kReaders[] = {
     {u"Header.cui", readHeaderPart, true},
     {u"WorkspaceRoot.cui", readWorkspaceSection, true},
     {u"MenuGroup.cui", readMenuGroupPart, false},
+    {u"QuickAccessToolbarRoot.cui", readQuickAccessToolbarSection, true},
     {u"LSPFiles.cui", readLspPart, true},
     {u"AcceleratorRoot.cui", readAcceleratorSection, true},
     {u"PopMenuRoot.cui", readPopMenuSection, true},
     {u"ToolbarRoot.cui", readToolbarSection, true},
+    {u"RibbonRoot.cui", readRibbonSection, true},
     {u"ImageMenuRoot.cui", readImageMenuSection, true},
     {u"DoubleClickRoot.cui", readDoubleClickSection, true},
     {u"TabletMenuRoot.cui", readTabletMenuSection, true},
@@ -58,6 +62,8 @@ const PartReaderRow kReaders[] = {
 const PartWriterRow kWriters[] = {
     {u"Header.cui", writeHeaderPart},
     {u"MenuGroup.cui", writeMenuGroupPart},
+    {u"QuickAccessToolbarRoot.cui", writeQuickAccessToolbarPart},
+    {u"RibbonRoot.cui", writeRibbonPart},
     {u"ToolbarRoot.cui", writeToolbarPart},
     {u"PopMenuRoot.cui", writePopMenuPart},
     {u"QuickPropertiesRoot.cui", writeQuickPropertiesPart},

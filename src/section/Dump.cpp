@@ -6,6 +6,11 @@
 #include "../macros/MacroFormat.h"
 #include "../menus/PopMenuFormat.h"
 #include "../menus/ToolbarFormat.h"
+#include "../ribbon/QuickAccessToolbarFormat.h"
+#include "../ribbon/RibbonTabFormat.h"
+#include "../ribbon/RibbonTabSelectorFormat.h"
+#include "../ribbon/QuickAccessToolbar.h"
+#include "../ribbon/RibbonTabSelector.h"
 #include "../menus/ImageMenu.h"
 #include "../menus/ImageMenuFormat.h"
 #include "../roots/ButtonMenuFormat.h"
@@ -52,6 +57,8 @@ const DumpRow kDumpRows[] = {
     {"accelerators", dumpAccelerators},
     {"popMenus", dumpPopMenus},
     {"toolbars", dumpToolbars},
+    {"ribbon", dumpRibbon},
+    {"quickAccessToolbars", dumpQuickAccessToolbars},
     {"quickProperties", dumpQuickProperties},
     {"doubleClickActions", dumpDoubleClickActions},
     {"tabletMenus", dumpTabletMenus},
@@ -79,6 +86,10 @@ const CountRow kCountRows[] = {
     {"accelerators", [](CKvCustSection* s) { return s->getMenuGroup()->getAcceleratorRoot()->getAcceleratorCount(); }},
     {"popMenus", [](CKvCustSection* s) { return s->getMenuGroup()->getPopMenuRoot()->getPopMenuCount(); }},
     {"toolbars", [](CKvCustSection* s) { return s->getMenuGroup()->getToolbarRoot()->getToolbarCount(); }},
+    {"ribbonPanels", [](CKvCustSection* s) { return s->getMenuGroup()->getRibbonRoot()->getPanelSourceCollection()->getPanelSourceCount(); }},
+    {"ribbonTabs", [](CKvCustSection* s) { return s->getMenuGroup()->getRibbonRoot()->getTabSourceCollection()->getTabSourceCount(); }},
+    {"ribbonTabSelectorsWithTabs", [](CKvCustSection* s) { return countTabSelectorsWithTabs(s->getMenuGroup()->getRibbonRoot()->getTabSelectorCollection()); }},
+    {"quickAccessToolbars", [](CKvCustSection* s) { return s->getMenuGroup()->getQuickAccessToolbarRoot()->getQuickAccessToolbarCount(); }},
     {"imageMenus", [](CKvCustSection* s) { return s->getMenuGroup()->getImageMenuRoot()->getImageMenuCount(); }},
     {"tabletMenus", [](CKvCustSection* s) { return s->getMenuGroup()->getTabletMenuRoot()->getTabletMenuCount(); }},
     {"digitizerButtonGroups", [](CKvCustSection* s) { return s->getMenuGroup()->getDigitizerButtonRoot()->getGroupCount(); }},

@@ -8,6 +8,8 @@ class CKvMacroGroupRoot;
 class CKvMenuAcceleratorRoot;
 class CKvPopMenuRoot;
 class CKvToolbarRoot;
+class CKvRibbonRoot;
+class CKvQuickAccessToolbarRoot;
 class CQuickPropertiesRoot;
 class CKvDoubleClickRoot;
 class CKvTabletMenuRoot;
@@ -31,6 +33,8 @@ public:
   virtual CKvMenuAcceleratorRoot* getAcceleratorRoot() = 0;
   virtual CKvPopMenuRoot* getPopMenuRoot() = 0;
   virtual CKvToolbarRoot* getToolbarRoot() = 0;
+  virtual CKvRibbonRoot* getRibbonRoot() = 0;
+  virtual CKvQuickAccessToolbarRoot* getQuickAccessToolbarRoot() = 0;
   virtual CQuickPropertiesRoot* getQuickPropertiesRoot() = 0;
   virtual CKvDoubleClickRoot* getDoubleClickRoot() = 0;
   // The tablet menu, digitizer button and image menu roots are the legacy root's.

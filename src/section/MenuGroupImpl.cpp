@@ -17,6 +17,8 @@ std::span<const CMenuGroupImpl::RootRow> CMenuGroupImpl::roots() {
       rowOf<&CMenuGroupImpl::m_accelerators, &CKvMenuGroup::getAcceleratorRoot>(),
       rowOf<&CMenuGroupImpl::m_popMenus, &CKvMenuGroup::getPopMenuRoot>(),
       rowOf<&CMenuGroupImpl::m_toolbars, &CKvMenuGroup::getToolbarRoot>(),
+      rowOf<&CMenuGroupImpl::m_ribbon, &CKvMenuGroup::getRibbonRoot>(),
+      rowOf<&CMenuGroupImpl::m_quickAccessToolbars, &CKvMenuGroup::getQuickAccessToolbarRoot>(),
       rowOf<&CMenuGroupImpl::m_quickProperties, &CKvMenuGroup::getQuickPropertiesRoot>(),
       rowOf<&CMenuGroupImpl::m_doubleClicks, &CKvMenuGroup::getDoubleClickRoot>(),
       rowOf<&CMenuGroupImpl::m_legacy, &CKvMenuGroup::getLegacyRoot>(),

@@ -7,6 +7,8 @@
 #include "../macros/MenuMacroImpl.h"
 #include "../menus/PopMenuImpl.h"
 #include "../menus/ToolbarImpl.h"
+#include "../ribbon/QuickAccessToolbarImpl.h"
+#include "../ribbon/RibbonTabImpl.h"
 #include "../menus/LegacyRootImpl.h"
 #include "../roots/ButtonMenuImpl.h"
 #include "../roots/DoubleClickImpl.h"
@@ -26,6 +28,10 @@ public:
   CKvMenuAcceleratorRoot* getAcceleratorRoot() override { return root(m_accelerators); }
   CKvPopMenuRoot* getPopMenuRoot() override { return root(m_popMenus); }
   CKvToolbarRoot* getToolbarRoot() override { return root(m_toolbars); }
+  CKvRibbonRoot* getRibbonRoot() override { return root(m_ribbon); }
+  CKvQuickAccessToolbarRoot* getQuickAccessToolbarRoot() override {
+    return root(m_quickAccessToolbars);
+  }
   CQuickPropertiesRoot* getQuickPropertiesRoot() override { return root(m_quickProperties); }
   CKvDoubleClickRoot* getDoubleClickRoot() override { return root(m_doubleClicks); }
   CKvTabletMenuRoot* getTabletMenuRoot() override { return getLegacyRoot()->getTabletMenuRoot(); }
@@ -65,6 +71,8 @@ private:
   std::unique_ptr<CMenuAcceleratorRootImpl> m_accelerators;
   std::unique_ptr<CPopMenuRootImpl> m_popMenus;
   std::unique_ptr<CToolbarRootImpl> m_toolbars;
+  std::unique_ptr<CRibbonRootImpl> m_ribbon;
+  std::unique_ptr<CQuickAccessToolbarRootImpl> m_quickAccessToolbars;
   std::unique_ptr<CQuickPropertiesRootImpl> m_quickProperties;
   std::unique_ptr<CDoubleClickRootImpl> m_doubleClicks;
   std::unique_ptr<CLegacyRootImpl> m_legacy;

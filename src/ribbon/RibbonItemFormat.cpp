@@ -1,0 +1,560 @@
+#include "RibbonItemFormat.h"
+
+namespace cuikit {
+
+// The kind table, in the order name lookups scan it.
+const Word kRibbonItemKindWords[13] = {
+    {u"RibbonSeparator", RibbonItemType::Separator},
+    {u"RibbonButton", RibbonItemType::Button},
+    {u"RibbonCommandButton", RibbonItemType::CommandButton},
+    {u"RibbonDataBoundDropDown", RibbonItemType::DataBoundDropDown},
+    {u"RibbonToggleButton", RibbonItemType::ToggleButton},
+    {u"RibbonSplitButton", RibbonItemType::SplitButton},
+    {u"RibbonControl", RibbonItemType::Control},
+    {u"RibbonGalleryControl", RibbonItemType::GalleryControl},
+    {u"RibbonPanelBreak", RibbonItemType::PanelBreak},
+    {u"RibbonRow", RibbonItemType::Row},
+    {u"RibbonRowPanel", RibbonItemType::RowPanel},
+    {u"QuickAccessToolbarStandardItem", RibbonItemType::QuickAccessToolbarStandardItem},
+    {u"Error", RibbonItemType::Error},
+};
+const Word kRibbonButtonStyleWords[5] = {{u"LargeWithText", 0},
+                                         {u"LargeWithHorizontalText", 1},
+                                         {u"SmallWithText", 2},
+                                         {u"SmallWithoutText", 3},
+                                         {u"LargeWithoutText", 4}};
+const Word kRibbonListStyleWords[3] = {{u"Icon", 1}, {u"IconText", 2}, {u"Descriptive", 3}};
+const Word kRibbonSplitBehaviorWords[5] = {{u"DropDownFollow", 1},
+                                           {u"DropDownNoFollow", 2},
+                                           {u"SplitFollow", 3},
+                                           {u"SplitNoFollow", 4},
+                                           {u"SplitFollowStaticText", 5}};
+const Word kRibbonGalleryDisplayModeWords[4] = {
+    {u"ComboBox", 1}, {u"LargeButton", 2}, {u"StandardButton", 3}, {u"Window", 0}};
+const Word kRibbonSeparatorStyleWords[2] = {{u"Line", 1}, {u"Spacer", 2}};
+const Word kRibbonRowPanelResizeStyleWords[5] = {{u"DoNotResize", 0},
+                                                 {u"NeverHideText", 1},
+                                                 {u"NeverShrink", 2},
+                                                 {u"NeverWrap", 3},
+                                                 {u"None", 4}};
+const Word kRibbonCommandTypeWords[2] = {{u"Macro", 1}, {u"RibbonCommand", 2}};
+
+int32_t ribbonItemKindOf(Text elementName) {
+  return readWord(kRibbonItemKindWords, elementName, RibbonItemType::Error);
+}
+
+namespace {
+
+// --- reading -------------------------------------------------------------------------------
+
+// Each reader is used only when the attribute is present as text.
+template <class Set>
+void readText(CKvUtXmlNode* node, const PdChar* name, Set set) {
+  PdString text;
+  if (readStringAttribute(node, name, text)) set(text.constPtr());
+}
+template <class Set>
+void readWordAttribute(CKvUtXmlNode* node, const PdChar* name, WordTable table, Set set) {
+  PdString text;
+  if (readStringAttribute(node, name, text)) set(readWordOrFirst(table, text.view()));
+}
+template <class Set>
+void readFlag(CKvUtXmlNode* node, const PdChar* name, Set set) {
+  PdString text;
+  if (readStringAttribute(node, name, text)) set(flagOf(text));
+}
+template <class Set>
+void readInt(CKvUtXmlNode* node, const PdChar* name, Set set) {
+  PdString text;
+  if (readStringAttribute(node, name, text)) set(leadingInteger(text.view()));
+}
+
+void readIds(CKvUtXmlNode* node, CKvRibbonItem* item, bool withText) {
+  readText(node, u"UID", [&](const PdChar* t) { item->setUID(t); });
+  readText(node, u"Id", [&](const PdChar* t) { item->setId(t); });
+  if (withText) readText(node, u"Text", [&](const PdChar* t) { item->setText(t); });
+}
+
+// The children every kind takes ("ModifiedRev") plus the ones named by `more`.
+template <class More>
+void readChildren(CKvUtXmlNode* node, CKvRibbonItem* item, More more) {
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "ModifiedRev"))
+      readModifiedRev(child, item);
+    else
+      more(child);
+  });
+}
+void readRevisionOnly(CKvUtXmlNode* node, CKvRibbonItem* item) {
+  readChildren(node, item, [](CKvUtXmlNode*) {});
+}
+
+#define TRIPLE_SETTERS(obj, Name)                                                            \
+  [&](const PdChar* t) { obj->set##Name(t); }, [&](int32_t x) { obj->set##Name##Xlate(x); }, \
+      [&](const PdChar* u) { obj->set##Name##UID(u); }
+
+template <class Item>
+void readButtonStyleAndKeyTip(CKvUtXmlNode* node, Item* item) {
+  readText(node, u"KeyTip", [&](const PdChar* t) { item->setKeyTip(t); });
+  readWordAttribute(node, u"ButtonStyle", kRibbonButtonStyleWords,
+                    [&](int32_t v) { item->setButtonStyle(v); });
+}
+
+void readButton(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonButton*>(base);
+  readIds(node, item, true);
+  readButtonStyleAndKeyTip(node, item);
+  readChildren(node, item, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "GroupName")) readNameTriple(child, TRIPLE_SETTERS(item, GroupName));
+  });
+}
+
+void readCommandButton(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonCommandButton*>(base);
+  readIds(node, item, true);
+  readButtonStyleAndKeyTip(node, item);
+  readText(node, u"MenuMacroID", [&](const PdChar* t) { item->setMenuMacroID(t); });
+  readChildren(node, item, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "TooltipTitle"))
+      readNameTriple(child, TRIPLE_SETTERS(item, TooltipTitle));
+    else if (nameIs(child, "GroupName"))
+      readNameTriple(child, TRIPLE_SETTERS(item, GroupName));
+  });
+}
+
+template <class Item>
+void readImages(CKvUtXmlNode* node, Item* item) {
+  readText(node, u"SmallImage", [&](const PdChar* t) { item->setSmallImage(t); });
+  readText(node, u"LargeImage", [&](const PdChar* t) { item->setLargeImage(t); });
+}
+
+void readDataBoundDropDown(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonDataBoundDropDown*>(base);
+  readIds(node, item, true);
+  readButtonStyleAndKeyTip(node, item);
+  readWordAttribute(node, u"ListStyle", kRibbonListStyleWords,
+                    [&](int32_t v) { item->setListStyle(v); });
+  readImages(node, item);
+  readRevisionOnly(node, item);
+}
+
+void readSeparator(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonSeparator*>(base);
+  readIds(node, item, false);
+  readWordAttribute(node, u"SeparatorStyle", kRibbonSeparatorStyleWords,
+                    [&](int32_t v) { item->setSeparatorStyle(v); });
+  readRevisionOnly(node, item);
+}
+
+void readToggleButton(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonToggleButton*>(base);
+  readIds(node, item, true);
+  readButtonStyleAndKeyTip(node, item);
+  readRevisionOnly(node, item);
+}
+
+// Children of a container, each of a kind the container takes, created at the end.
+template <class Container>
+void readChild(CKvUtXmlNode* child, Container* container, int32_t kind) {
+  if (CKvRibbonItem* item = container->createItemAt(-1, kind)) readRibbonItem(child, item);
+}
+
+void readSplitButton(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonSplitButton*>(base);
+  readIds(node, item, true);
+  readButtonStyleAndKeyTip(node, item);
+  readImages(node, item);
+  readFlag(node, u"Grouping", [&](int32_t v) { item->setGrouping(v); });
+  readWordAttribute(node, u"CommandType", kRibbonCommandTypeWords,
+                    [&](int32_t v) { item->getCommand()->setCommandType(v); });
+  readText(node, u"CommandID", [&](const PdChar* t) { item->getCommand()->setCommandID(t); });
+  readWordAttribute(node, u"Behavior", kRibbonSplitBehaviorWords,
+                    [&](int32_t v) { item->setBehavior(v); });
+  readWordAttribute(node, u"ListStyle", kRibbonListStyleWords,
+                    [&](int32_t v) { item->setListStyle(v); });
+  readChildren(node, item, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "Description"))
+      readNameTriple(child, TRIPLE_SETTERS(item, Description));
+    else if (nameIs(child, "TooltipTitle"))
+      readNameTriple(child, TRIPLE_SETTERS(item, TooltipTitle));
+    else if (nameIs(child, "RibbonCommandButton"))
+      readChild(child, item, RibbonItemType::CommandButton);
+    else if (nameIs(child, "RibbonSeparator"))
+      readChild(child, item, RibbonItemType::Separator);
+  });
+}
+
+// MinWidth goes first, so a MaxWidth below it is refused.
+template <class Item>
+void readControlAttributes(CKvUtXmlNode* node, Item* item) {
+  readIds(node, item, true);
+  readInt(node, u"MinWidth", [&](int32_t v) { item->setMinWidth(v); });
+  readInt(node, u"MaxWidth", [&](int32_t v) { item->setMaxWidth(v); });
+  readText(node, u"KeyTip", [&](const PdChar* t) { item->setKeyTip(t); });
+  readImages(node, item);
+}
+
+void readControl(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonControl*>(base);
+  readControlAttributes(node, item);
+  readRevisionOnly(node, item);
+}
+
+void readGalleryControl(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonGalleryControl*>(base);
+  readControlAttributes(node, item);
+  readWordAttribute(node, u"DisplayMode", kRibbonGalleryDisplayModeWords,
+                    [&](int32_t v) { item->setDisplayMode(v); });
+  readRevisionOnly(node, item);
+}
+
+void readRowPanel(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonRowPanel*>(base);
+  readText(node, u"UID", [&](const PdChar* t) { item->setUID(t); });
+  readInt(node, u"ResizePriority", [&](int32_t v) { item->setResizePriority(v); });
+  readFlag(node, u"TopJustify", [&](int32_t v) { item->setTopJustify(v); });
+  readWordAttribute(node, u"ResizeStyle", kRibbonRowPanelResizeStyleWords,
+                    [&](int32_t v) { item->setResizeStyle(v); });
+  readChildren(node, item, [&](CKvUtXmlNode* child) {
+    if (!nameIs(child, "RibbonRow")) return;
+    if (CKvRibbonItem* row = item->createItemAt(-1, RibbonItemType::Row))
+      readRibbonRow(child, static_cast<CKvRibbonRow*>(row));
+  });
+}
+
+// --- writing -------------------------------------------------------------------------------
+
+bool writeWord(CKvUtXmlNode* node, const PdChar* name, WordTable table, int32_t value) {
+  return writeStringAttribute(node, name, wordOf(table, value));
+}
+bool writeIfNotEmpty(CKvUtXmlNode* node, const PdChar* name, const PdString& text) {
+  return text.isEmpty() || writeStringAttribute(node, name, text);
+}
+bool writeIfPositive(CKvUtXmlNode* node, const PdChar* name, int32_t value) {
+  return value <= 0 || writeIntAttribute(node, name, value);
+}
+bool writeIds(CKvUtXmlNode* node, CKvRibbonItem* item, bool withText) {
+  return writeStringAttribute(node, u"UID", item->getUID()) &&
+         writeStringAttribute(node, u"Id", item->getId()) &&
+         (!withText || writeStringAttribute(node, u"Text", item->getText()));
+}
+bool writeRev(CKvUtXmlNode* node, CKvRibbonItem* item) {
+  return writeModifiedRev(node, item->getMajorVersion(), item->getMinorVersion(),
+                          item->getUserVersion());
+}
+template <class Container>
+bool writeChildren(CKvUtXmlNode* node, Container* container) {
+  for (int32_t i = 0; i < container->getItemCount(); ++i)
+    if (!writeRibbonItem(node, container->getItemAt(i))) return false;
+  return true;
+}
+
+#define TRIPLE_OF(obj, Name) obj->get##Name(), obj->get##Name##Xlate(), obj->get##Name##UID()
+
+bool writeButton(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonButton*>(base);
+  return writeIds(node, item, true) &&
+         writeWord(node, u"ButtonStyle", kRibbonButtonStyleWords, item->getButtonStyle()) &&
+         writeStringAttribute(node, u"KeyTip", item->getKeyTip()) &&
+         writeLocalizedText(node, u"GroupName", TRIPLE_OF(item, GroupName)) && writeRev(node, item);
+}
+
+bool writeCommandButton(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonCommandButton*>(base);
+  return writeIds(node, item, true) &&
+         writeWord(node, u"ButtonStyle", kRibbonButtonStyleWords, item->getButtonStyle()) &&
+         writeStringAttribute(node, u"MenuMacroID", item->getMenuMacroID()) &&
+         writeStringAttribute(node, u"KeyTip", item->getKeyTip()) &&
+         writeLocalizedText(node, u"TooltipTitle", TRIPLE_OF(item, TooltipTitle)) &&
+         writeLocalizedText(node, u"GroupName", TRIPLE_OF(item, GroupName)) && writeRev(node, item);
+}
+
+bool writeDataBoundDropDown(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonDataBoundDropDown*>(base);
+  return writeIds(node, item, true) &&
+         writeIfNotEmpty(node, u"SmallImage", item->getSmallImage()) &&
+         writeIfNotEmpty(node, u"LargeImage", item->getLargeImage()) &&
+         writeWord(node, u"ListStyle", kRibbonListStyleWords, item->getListStyle()) &&
+         writeWord(node, u"ButtonStyle", kRibbonButtonStyleWords, item->getButtonStyle()) &&
+         writeStringAttribute(node, u"KeyTip", item->getKeyTip()) && writeRev(node, item);
+}
+
+bool writeSeparator(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonSeparator*>(base);
+  return writeIds(node, item, false) &&
+         writeWord(node, u"SeparatorStyle", kRibbonSeparatorStyleWords,
+                   item->getSeparatorStyle()) &&
+         writeRev(node, item);
+}
+
+bool writeToggleButton(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonToggleButton*>(base);
+  return writeIds(node, item, true) &&
+         writeWord(node, u"ButtonStyle", kRibbonButtonStyleWords, item->getButtonStyle()) &&
+         writeStringAttribute(node, u"KeyTip", item->getKeyTip()) && writeRev(node, item);
+}
+
+bool writeSplitButton(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonSplitButton*>(base);
+  CKvRibbonSplitButtonCommand* command = item->getCommand();
+  const bool hasCommand = !command->getCommandID().isEmpty();
+  return writeStringAttribute(node, u"UID", item->getUID()) &&
+         writeStringAttribute(node, u"Id", item->getId()) &&
+         (!hasCommand ||
+          (writeStringAttribute(node, u"CommandID", command->getCommandID()) &&
+           writeWord(node, u"CommandType", kRibbonCommandTypeWords, command->getCommandType()))) &&
+         writeStringAttribute(node, u"Text", item->getText()) &&
+         writeStringAttribute(node, u"KeyTip", item->getKeyTip()) &&
+         writeStringAttribute(node, u"SmallImage", item->getSmallImage()) &&
+         writeStringAttribute(node, u"LargeImage", item->getLargeImage()) &&
+         writeWord(node, u"Behavior", kRibbonSplitBehaviorWords, item->getBehavior()) &&
+         writeWord(node, u"ListStyle", kRibbonListStyleWords, item->getListStyle()) &&
+         writeWord(node, u"ButtonStyle", kRibbonButtonStyleWords, item->getButtonStyle()) &&
+         writeFlagAttribute(node, u"Grouping", item->getGrouping()) && writeRev(node, item) &&
+         writeLocalizedText(node, u"Description", TRIPLE_OF(item, Description)) &&
+         writeLocalizedText(node, u"TooltipTitle", TRIPLE_OF(item, TooltipTitle)) &&
+         writeChildren(node, item);
+}
+
+bool writeControlAttributes(CKvUtXmlNode* node, CKvRibbonControl* item) {
+  return writeIds(node, item, true) && writeIfPositive(node, u"MinWidth", item->getMinWidth()) &&
+         writeIfPositive(node, u"MaxWidth", item->getMaxWidth()) &&
+         writeIfNotEmpty(node, u"SmallImage", item->getSmallImage()) &&
+         writeIfNotEmpty(node, u"LargeImage", item->getLargeImage()) &&
+         writeStringAttribute(node, u"KeyTip", item->getKeyTip());
+}
+
+bool writeControl(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonControl*>(base);
+  return writeControlAttributes(node, item) && writeRev(node, item);
+}
+
+bool writeGalleryControl(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonGalleryControl*>(base);
+  return writeControlAttributes(node, item) &&
+         writeWord(node, u"DisplayMode", kRibbonGalleryDisplayModeWords, item->getDisplayMode()) &&
+         writeRev(node, item);
+}
+
+bool writePanelBreak(CKvUtXmlNode* node, CKvRibbonItem* item) {
+  return writeIds(node, item, false) && writeRev(node, item);
+}
+
+bool writeRow(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonRow*>(base);
+  return writeStringAttribute(node, u"UID", item->getUID()) && writeRev(node, item) &&
+         writeChildren(node, item);
+}
+
+bool writeRowPanel(CKvUtXmlNode* node, CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonRowPanel*>(base);
+  return writeStringAttribute(node, u"UID", item->getUID()) &&
+         writeWord(node, u"ResizeStyle", kRibbonRowPanelResizeStyleWords, item->getResizeStyle()) &&
+         writeIntAttribute(node, u"ResizePriority", item->getResizePriority()) &&
+         writeStringAttribute(node, u"TopJustify", item->getTopJustify() ? u"True" : u"False") &&
+         writeRev(node, item) && writeChildren(node, item);
+}
+
+// --- dump ----------------------------------------------------------------------------------
+
+Json dumpIds(CKvRibbonItem* item, bool withText) {
+  Json out{{"type", item->getType()},
+           {"uid", jsonText(item->getUID())},
+           {"id", jsonText(item->getId())}};
+  if (withText) out["text"] = jsonText(item->getText());
+  return out;
+}
+Json jsonRev(CKvRibbonItem* item) {
+  return jsonRevision(item->getMajorVersion(), item->getMinorVersion(), item->getUserVersion());
+}
+
+Json dumpButton(CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonButton*>(base);
+  Json out = dumpIds(item, true);
+  out["buttonStyle"] = item->getButtonStyle();
+  out["keyTip"] = jsonText(item->getKeyTip());
+  out["modifiedRev"] = jsonRev(item);
+  out["groupName"] = jsonTriple(TRIPLE_OF(item, GroupName));
+  return out;
+}
+
+Json dumpCommandButton(CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonCommandButton*>(base);
+  Json out = dumpIds(item, true);
+  out["buttonStyle"] = item->getButtonStyle();
+  out["menuMacroID"] = jsonText(item->getMenuMacroID());
+  out["keyTip"] = jsonText(item->getKeyTip());
+  out["tooltipTitle"] = jsonTriple(TRIPLE_OF(item, TooltipTitle));
+  out["modifiedRev"] = jsonRev(item);
+  out["groupName"] = jsonTriple(TRIPLE_OF(item, GroupName));
+  return out;
+}
+
+Json dumpDataBoundDropDown(CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonDataBoundDropDown*>(base);
+  Json out = dumpIds(item, true);
+  out["smallImage"] = jsonText(item->getSmallImage());
+  out["largeImage"] = jsonText(item->getLargeImage());
+  out["listStyle"] = item->getListStyle();
+  out["buttonStyle"] = item->getButtonStyle();
+  out["keyTip"] = jsonText(item->getKeyTip());
+  out["modifiedRev"] = jsonRev(item);
+  return out;
+}
+
+Json dumpSeparator(CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonSeparator*>(base);
+  Json out = dumpIds(item, false);
+  out["separatorStyle"] = item->getSeparatorStyle();
+  out["modifiedRev"] = jsonRev(item);
+  return out;
+}
+
+Json dumpToggleButton(CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonToggleButton*>(base);
+  Json out = dumpIds(item, true);
+  out["buttonStyle"] = item->getButtonStyle();
+  out["keyTip"] = jsonText(item->getKeyTip());
+  out["modifiedRev"] = jsonRev(item);
+  return out;
+}
+
+Json dumpSplitButton(CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonSplitButton*>(base);
+  Json out = dumpIds(item, true);
+  out["keyTip"] = jsonText(item->getKeyTip());
+  out["smallImage"] = jsonText(item->getSmallImage());
+  out["largeImage"] = jsonText(item->getLargeImage());
+  out["behavior"] = item->getBehavior();
+  out["listStyle"] = item->getListStyle();
+  out["buttonStyle"] = item->getButtonStyle();
+  out["grouping"] = item->getGrouping();
+  out["modifiedRev"] = jsonRev(item);
+  out["description"] = jsonTriple(TRIPLE_OF(item, Description));
+  out["tooltipTitle"] = jsonTriple(TRIPLE_OF(item, TooltipTitle));
+  out["items"] = dumpRibbonItems(item);
+  out["command"] = Json{{"commandType", item->getCommand()->getCommandType()},
+                        {"commandID", jsonText(item->getCommand()->getCommandID())}};
+  return out;
+}
+
+template <class Item>
+Json dumpControlFields(Item* item) {
+  Json out = dumpIds(item, true);
+  out["minWidth"] = item->getMinWidth();
+  out["maxWidth"] = item->getMaxWidth();
+  out["smallImage"] = jsonText(item->getSmallImage());
+  out["largeImage"] = jsonText(item->getLargeImage());
+  out["keyTip"] = jsonText(item->getKeyTip());
+  return out;
+}
+
+Json dumpControl(CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonControl*>(base);
+  Json out = dumpControlFields(item);
+  out["modifiedRev"] = jsonRev(item);
+  return out;
+}
+
+Json dumpGalleryControl(CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonGalleryControl*>(base);
+  Json out = dumpControlFields(item);
+  out["displayMode"] = item->getDisplayMode();
+  out["modifiedRev"] = jsonRev(item);
+  return out;
+}
+
+Json dumpPanelBreak(CKvRibbonItem* item) {
+  Json out = dumpIds(item, false);
+  out["modifiedRev"] = jsonRev(item);
+  return out;
+}
+
+Json dumpRow(CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonRow*>(base);
+  Json out = dumpIds(item, true);
+  out["modifiedRev"] = jsonRev(item);
+  out["rowValue"] = item->getRowValue();
+  out["items"] = dumpRibbonItems(item);
+  return out;
+}
+
+Json dumpRowPanel(CKvRibbonItem* base) {
+  auto* item = static_cast<CKvRibbonRowPanel*>(base);
+  Json out = dumpIds(item, true);
+  out["resizeStyle"] = item->getResizeStyle();
+  out["resizePriority"] = item->getResizePriority();
+  out["topJustify"] = item->getTopJustify();
+  out["modifiedRev"] = jsonRev(item);
+  out["items"] = dumpRibbonItems(item);
+  return out;
+}
+
+// How each kind is read, written and dumped, indexed by kind value. Rows and panel breaks
+// have no reader of their own (their containers decide, see readRibbonRow).
+struct KindRow {
+  void (*read)(CKvUtXmlNode*, CKvRibbonItem*);
+  bool (*write)(CKvUtXmlNode*, CKvRibbonItem*);
+  Json (*dump)(CKvRibbonItem*);
+};
+const KindRow kKinds[] = {
+    {readButton, writeButton, dumpButton},
+    {readCommandButton, writeCommandButton, dumpCommandButton},
+    {readDataBoundDropDown, writeDataBoundDropDown, dumpDataBoundDropDown},
+    {readSeparator, writeSeparator, dumpSeparator},
+    {readToggleButton, writeToggleButton, dumpToggleButton},
+    {readSplitButton, writeSplitButton, dumpSplitButton},
+    {readControl, writeControl, dumpControl},
+    {readGalleryControl, writeGalleryControl, dumpGalleryControl},
+    {nullptr, writePanelBreak, dumpPanelBreak},
+    {nullptr, writeRow, dumpRow},
+    {readRowPanel, writeRowPanel, dumpRowPanel},
+    {readRibbonPanelBreak, writePanelBreak, dumpPanelBreak},
+};
+
+const KindRow* kindRowOf(CKvRibbonItem* item) {
+  if (!item) return nullptr;
+  int32_t kind = item->getType();
+  return inRange(kind, std::size(kKinds)) ? &kKinds[kind] : nullptr;
+}
+
+const PdChar* elementOf(int32_t kind) {
+  for (const Word& entry : kRibbonItemKindWords)
+    if (entry.value == kind) return entry.word;
+  return nullptr;
+}
+
+}  // namespace
+
+bool readRibbonItem(CKvUtXmlNode* node, CKvRibbonItem* item) {
+  const KindRow* row = kindRowOf(item);
+  if (node && row && row->read) row->read(node, item);
+  return true;
+}
+
+void readRibbonRow(CKvUtXmlNode* node, CKvRibbonRow* row) {
+  readText(node, u"UID", [&](const PdChar* t) { row->setUID(t); });
+  readChildren(node, row, [&](CKvUtXmlNode* child) {
+    int32_t kind = ribbonItemKindOf(child->getName().view());
+    if (kind != RibbonItemType::Error) readChild(child, row, kind);
+  });
+}
+
+void readRibbonPanelBreak(CKvUtXmlNode* node, CKvRibbonItem* item) {
+  readIds(node, item, false);
+  readRevisionOnly(node, item);
+}
+
+bool writeRibbonItem(CKvUtXmlNode* parent, CKvRibbonItem* item) {
+  const KindRow* row = kindRowOf(item);
+  if (!row || !parent) return false;
+  CKvUtXmlNode* node = parent->addChild(elementOf(item->getType()), nullptr);
+  return node && row->write(node, item);
+}
+
+Json dumpRibbonItem(CKvRibbonItem* item) {
+  const KindRow* row = kindRowOf(item);
+  return row ? row->dump(item) : Json{{"type", item ? item->getType() : -1}};
+}
+
+}  // namespace cuikit

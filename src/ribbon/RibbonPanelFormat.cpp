@@ -1,0 +1,141 @@
+#include "RibbonPanelFormat.h"
+
+namespace cuikit {
+
+const Word kRibbonPanelResizeStyleWords[3] = {
+    {u"Default", 0}, {u"NoCollapse", 1}, {u"CollapseLast", 2}};
+
+namespace {
+
+void readLauncher(CKvUtXmlNode* node, CKvRibbonDialogBoxLauncher* launcher) {
+  PdString text;
+  if (readStringAttribute(node, u"UID", text)) launcher->setUID(text.constPtr());
+  if (readStringAttribute(node, u"KeyTip", text)) launcher->setKeyTip(text.constPtr());
+  // A missing or unknown word gives Macro.
+  readStringAttribute(node, u"CommandType", text);
+  launcher->setCommandType(readWordOrFirst(kRibbonCommandTypeWords, text.view()));
+  if (readStringAttribute(node, u"CommandID", text)) launcher->setCommandID(text.constPtr());
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "ModifiedRev")) readModifiedRev(child, launcher);
+  });
+}
+
+bool writeLauncher(CKvUtXmlNode* parent, CKvRibbonDialogBoxLauncher* launcher) {
+  if (launcher->getCommandID().isEmpty()) return true;
+  CKvUtXmlNode* node = parent->addChild(u"DialogBoxLauncher", nullptr);
+  return node && writeStringAttribute(node, u"UID", launcher->getUID()) &&
+         writeStringAttribute(node, u"CommandID", launcher->getCommandID()) &&
+         writeStringAttribute(node, u"CommandType",
+                              wordOf(kRibbonCommandTypeWords, launcher->getCommandType())) &&
+         writeStringAttribute(node, u"KeyTip", launcher->getKeyTip()) &&
+         writeModifiedRev(node, launcher->getMajorVersion(), launcher->getMinorVersion(),
+                          launcher->getUserVersion());
+}
+
+}  // namespace
+
+void readRibbonPanelSource(CKvUtXmlNode* node, CKvRibbonPanelSourceCollection* panels) {
+  PdString text;
+  if (!readStringAttribute(node, u"UID", text)) return;
+  CKvRibbonPanelSource* panel = panels->createPanelSourceAt(-1, text.constPtr());
+  if (readStringAttribute(node, u"Text", text)) panel->setText(text.constPtr());
+  if (readStringAttribute(node, u"HiddenInEditor", text)) panel->setHiddenInEditor(flagOf(text));
+  if (readStringAttribute(node, u"KeyTip", text)) panel->setKeyTip(text.constPtr());
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "ModifiedRev")) {
+      readModifiedRev(child, panel);
+    } else if (nameIs(child, "Alias")) {
+      panel->addAlias(child->getText().constPtr());
+    } else if (nameIs(child, "Name")) {
+      readNameTriple(
+          child, [&](const PdChar* t) { panel->setName(t); },
+          [&](int32_t x) { panel->setNameXlate(x); },
+          [&](const PdChar* u) { panel->setNameUID(u); });
+    } else if (nameIs(child, "RibbonRow")) {
+      if (CKvRibbonItem* row = panel->createItemAt(-1, RibbonItemType::Row))
+        readRibbonRow(child, static_cast<CKvRibbonRow*>(row));
+    } else if (nameIs(child, "RibbonPanelBreak")) {
+      if (CKvRibbonItem* item = panel->createItemAt(-1, RibbonItemType::PanelBreak))
+        readRibbonPanelBreak(child, item);
+    } else if (nameIs(child, "DialogBoxLauncher")) {
+      readLauncher(child, panel->getDialogBoxLauncher());
+    }
+  });
+}
+
+void readRibbonPanelSourceReference(CKvUtXmlNode* node, CKvRibbonTabSource* tab) {
+  CKvRibbonPanelSourceReference* reference = tab->createPanelReferenceAt(-1);
+  PdString text;
+  if (readStringAttribute(node, u"UID", text)) reference->setUID(text.constPtr());
+  if (readStringAttribute(node, u"PanelId", text)) reference->setPanelId(text.constPtr());
+  if (readStringAttribute(node, u"ResizeStyle", text))
+    reference->setResizeStyle(readWordOrFirst(kRibbonPanelResizeStyleWords, text.view()));
+  forEachChild(node, [&](CKvUtXmlNode* child) {
+    if (nameIs(child, "ModifiedRev")) readModifiedRev(child, reference);
+  });
+}
+
+bool writeRibbonPanelSource(CKvUtXmlNode* parent, CKvRibbonPanelSource* panel) {
+  CKvUtXmlNode* node = parent->addChild(u"RibbonPanelSource", nullptr);
+  bool ok = node && writeStringAttribute(node, u"UID", panel->getUID()) &&
+            writeStringAttribute(node, u"Text", panel->getText()) &&
+            writeFlagAttribute(node, u"HiddenInEditor", panel->getHiddenInEditor()) &&
+            writeStringAttribute(node, u"KeyTip", panel->getKeyTip()) &&
+            writeModifiedRev(node, panel->getMajorVersion(), panel->getMinorVersion(),
+                             panel->getUserVersion()) &&
+            writeLocalizedText(node, u"Name", panel->getName(), panel->getNameXlate(),
+                               panel->getNameUID()) &&
+            writeLauncher(node, panel->getDialogBoxLauncher());
+  for (int32_t i = 0; ok && i < panel->getAliasCount(); ++i) {
+    CKvUtXmlNode* alias = node->addChild(u"Alias", nullptr);
+    ok = alias && writeText(alias, panel->getAliasAt(i));
+  }
+  for (int32_t i = 0; ok && i < panel->getItemCount(); ++i)
+    ok = writeRibbonItem(node, panel->getItemAt(i));
+  return ok;
+}
+
+bool writeRibbonPanelSourceReference(CKvUtXmlNode* parent,
+                                     CKvRibbonPanelSourceReference* reference) {
+  CKvUtXmlNode* node = parent->addChild(u"RibbonPanelSourceReference", nullptr);
+  return node && writeStringAttribute(node, u"UID", reference->getUID()) &&
+         writeStringAttribute(node, u"PanelId", reference->getPanelId()) &&
+         writeStringAttribute(node, u"ResizeStyle",
+                              wordOf(kRibbonPanelResizeStyleWords, reference->getResizeStyle())) &&
+         writeModifiedRev(node, reference->getMajorVersion(), reference->getMinorVersion(),
+                          reference->getUserVersion());
+}
+
+Json dumpRibbonPanelSource(CKvRibbonPanelSource* panel) {
+  CKvRibbonDialogBoxLauncher* launcher = panel->getDialogBoxLauncher();
+  return Json{
+      {"uid", jsonText(panel->getUID())},
+      {"text", jsonText(panel->getText())},
+      {"hiddenInEditor", panel->getHiddenInEditor()},
+      {"keyTip", jsonText(panel->getKeyTip())},
+      {"modifiedRev",
+       jsonRevision(panel->getMajorVersion(), panel->getMinorVersion(), panel->getUserVersion())},
+      {"name", jsonTriple(panel->getName(), panel->getNameXlate(), panel->getNameUID())},
+      {"aliases", jsonTextList([&] { return panel->getAliasCount(); },
+                               [&](int32_t i) { return panel->getAliasAt(i); })},
+      {"items", dumpRibbonItems(panel)},
+      {"dialogBoxLauncher",
+       Json{{"uid", jsonText(launcher->getUID())},
+            {"commandType", launcher->getCommandType()},
+            {"commandID", jsonText(launcher->getCommandID())},
+            {"keyTip", jsonText(launcher->getKeyTip())},
+            {"modifiedRev", jsonRevision(launcher->getMajorVersion(), launcher->getMinorVersion(),
+                                         launcher->getUserVersion())}}},
+  };
+}
+
+Json dumpRibbonPanelSourceReference(CKvRibbonPanelSourceReference* reference) {
+  return Json{
+      {"uid", jsonText(reference->getUID())},
+      {"panelId", jsonText(reference->getPanelId())},
+      {"resizeStyle", reference->getResizeStyle()},
+      {"modifiedRev", jsonRevision(reference->getMajorVersion(), reference->getMinorVersion(),
+                                   reference->getUserVersion())}};
+}
+
+}  // namespace cuikit
