@@ -1,0 +1,275 @@
+// The toolbar, accelerator, help string and image sections of legacy menus.
+#include "../macros/Accelerator.h"
+#include "../menus/ImageMenu.h"
+#include "../menus/Toolbar.h"
+#include "../section/MenuGroup.h"
+#include "MnuFormat.h"
+
+namespace cuikit {
+
+namespace {
+
+bool startsWith(Text text, Text prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool contains(Text text, Text part) { return text.find(part) != Text::npos; }
+
+// Host controls by the words their argument contains, tested in this order.
+struct ControlRow {
+  const char16_t* word;
+  const char16_t* control;
+};
+constexpr ControlRow kControls[] = {
+    {u"LAYER", u"LayerControl"},
+    {u"COLOR", u"OPTColorControl"},
+    {u"LINETYPE", u"LineTypeControl"},
+    {u"LINEWEIGHT", u"LineWeightControl"},
+    {u"DIMSTYLE", u"DimStyleControl"},
+    {u"TXTSTYLE", u"TxtStyleControl"},
+    {u"BLKENTVISABLESTATE", u"BlkEntVisableStateControl"},
+    {u"VIEWPORTZOOM", u"ViewportZoomControl"},
+};
+
+// Orientation words of the TOOLBAR form, tested in this order.
+struct OrientRow {
+  const char16_t* word;
+  int32_t orient;
+};
+constexpr OrientRow kOrients[] = {{u"LEFT", 4}, {u"RIGHT", 5}, {u"TOP", 2}, {u"BOTTOM", 3}};
+
+// The keyword forms of a toolbar line, tested by substring in this order.
+enum class Form { Toolbar, Flyout, Button, Control, None };
+struct FormRow {
+  const char16_t* word;
+  Form form;
+};
+constexpr FormRow kForms[] = {
+    {u"TOOLBAR", Form::Toolbar},
+    {u"FLYOUT", Form::Flyout},
+    {u"BUTTON", Form::Button},
+    {u"CONTROL", Form::Control},
+};
+
+struct KeywordCall {
+  Form form = Form::None;
+  PdString arguments;
+};
+
+std::optional<KeywordCall> keywordCall(Text label) {
+  size_t open = label.find(u'(');
+  size_t close = label.rfind(u')');
+  if (open == Text::npos || close == Text::npos || close < open) return std::nullopt;
+  std::u16string keyword = toUpper(label.substr(0, open));
+  KeywordCall call;
+  call.arguments = PdString(label.substr(open + 1, close - open - 1));
+  for (const FormRow& row : kForms)
+    if (contains(keyword, row.word)) {
+      call.form = row.form;
+      break;
+    }
+  return call;
+}
+
+
+}  // namespace
+
+void CKvMNULoader::readToolbarsSection(const Lines& lines) {
+  if (!startsWith(toUpper(lines[0].view()), u"***TOOLBARS")) return;
+  CKvToolbarRoot* root = m_section->getMenuGroup()->getToolbarRoot();
+  CKvToolbar* current = nullptr;
+  bool newToolbar = true;
+  for (size_t at = 1; at < lines.size(); ++at) {
+    Text line = lines[at].view();
+    if (startsWith(line, u"**")) {
+      if (newToolbar) {
+        current = root->createToolbarAt(-1, nextSharedId("TB_UID%04d").constPtr());
+        newToolbar = false;
+      }
+      if (current) current->addAlias(PdString(line.substr(2)).constPtr());
+      continue;
+    }
+    if (!current) continue;
+    newToolbar = true;
+    std::optional<ItemLine> item = parseItemLine(line);
+    if (!item || item->label.isEmpty()) continue;
+    if (item->label.view() == u"--") {
+      current->createItemAt(-1, 1);
+      continue;
+    }
+    std::optional<KeywordCall> call = keywordCall(item->label.view());
+    if (!call) continue;
+    switch (call->form) {
+      case Form::Toolbar: {
+        current->setUID(item->id.constPtr());
+        std::vector<PdString> args = splitArguments(call->arguments.view());
+        if (args.size() != 6) break;
+        PdString name = unquoted(args[0]);
+        current->setName(name.constPtr());
+        current->addAlias(name.constPtr());
+        std::u16string side = toUpper(args[1].view());
+        int32_t orient = 1;
+        for (const OrientRow& row : kOrients)
+          if (contains(side, row.word)) {
+            orient = row.orient;
+            break;
+          }
+        current->setToolbarOrient(orient);
+        current->setVisible(contains(toUpper(args[2].view()), u"HIDE") ? 0 : 1);
+        int32_t first = leadingInteger(args[3].view()), second = leadingInteger(args[4].view());
+        bool vertical = orient == 4 || orient == 5;
+        current->setXVal(vertical ? second : first);
+        current->setYVal(vertical ? first : second);
+        current->setRows(leadingInteger(args[5].view()));
+        break;
+      }
+      case Form::Flyout: {
+        std::vector<PdString> args = splitArguments(call->arguments.view());
+        if (args.size() != 5) break;
+        auto* flyout = static_cast<CKvToolbarFlyout*>(current->createItemAt(-1, 3));
+        flyout->setFlyoutName(unquoted(args[0]).constPtr());
+        flyout->setLargeImage(unquoted(args[2]).constPtr());
+        flyout->setSmallImage(unquoted(args[1]).constPtr());
+        flyout->setUseOwnIcon(contains(toUpper(args[3].view()), u"OWNICON") ? 1 : 0);
+        flyout->setTargetAlias(args[4].constPtr());
+        break;
+      }
+      case Form::Button: {
+        std::vector<PdString> args = splitArguments(call->arguments.view());
+        if (args.size() != 3) break;
+        PdString name = unquoted(args[0]);
+        CKvMenuMacro* macro = findOrCreateMacro(item->id, item->rest, name, true);
+        if (!macro) break;
+        auto* button = static_cast<CKvToolbarButton*>(current->createItemAt(-1, 0));
+        button->setName(name.constPtr());
+        button->setMenuMacroID(macro->getUID().constPtr());
+        if (!item->rest.isEmpty()) macro->setCommand(item->rest.constPtr());
+        macro->setType(0);
+        if (macro->getName().isEmpty()) macro->setName(name.constPtr());
+        macro->setSmallImage(unquoted(args[1]).constPtr());
+        macro->setLargeImage(unquoted(args[2]).constPtr());
+        break;
+      }
+      case Form::Control: {
+        std::u16string argument = toUpper(call->arguments.view());
+        for (const ControlRow& row : kControls)
+          if (contains(argument, row.word)) {
+            auto* control = static_cast<CKvToolbarControl*>(current->createItemAt(-1, 2));
+            control->setControl(row.control);
+            break;
+          }
+        break;
+      }
+      case Form::None:
+        break;
+    }
+  }
+}
+
+void CKvMNULoader::readAcceleratorsSection(const Lines& lines) {
+  if (!equalsIgnoringCase(lines[0].view(), u"***ACCELERATORS")) return;
+  CKvMenuAcceleratorRoot* root = m_section->getMenuGroup()->getAcceleratorRoot();
+  struct ModifierRow {
+    const char16_t* word;
+    const char16_t* name;
+  };
+  static constexpr ModifierRow kModifiers[] = {
+      {u"CONTROL", u"Control"}, {u"SHIFT", u"Shift"}, {u"ALT", u"Alt"}};
+  for (size_t at = 1; at < lines.size(); ++at) {
+    std::optional<ItemLine> item = parseItemLine(lines[at].view());
+    if (!item || item->label.isEmpty()) continue;
+    std::u16string upper = toUpper(item->label.view());
+    Text label = upper;
+    std::u16string modifiers;
+    for (const ModifierRow& row : kModifiers)
+      if (contains(label, row.word)) modifiers += (modifiers.empty() ? u"" : u"+") + std::u16string(row.name);
+    size_t first = label.find(u'"'), last = label.rfind(u'"');
+    if (first == Text::npos) continue;
+    PdString key(first == last ? Text() : label.substr(first + 1, last - first - 1));
+    PdString name = modifiers.empty() ? key : PdString(modifiers) + u"+" + key;
+    CKvMenuMacro* macro = findOrCreateMacro(item->id, item->rest, name, false);
+    if (!macro) continue;
+    if (macro->getName().isEmpty()) macro->setName(upper.c_str());
+    if (!item->rest.isEmpty()) macro->setCommand(item->rest.constPtr());
+    macro->setType(0);
+    const bool isVirtual = key.getLength() > 1;
+    CKvMenuAccelerator* accelerator =
+        root->findAccelerator(modifiers.c_str(), key.constPtr(), isVirtual);
+    if (!accelerator) accelerator = root->createAcceleratorAt(-1);
+    accelerator->setKeyCombo(modifiers.c_str(), key.constPtr(), isVirtual ? u"true" : u"false");
+    accelerator->setMenuMacroID(macro->getUID().constPtr());
+  }
+}
+
+void CKvMNULoader::readHelpStringsSection(const Lines& lines) {
+  if (!equalsIgnoringCase(lines[0].view(), u"***HELPSTRINGS")) return;
+  for (size_t at = 1; at < lines.size(); ++at) {
+    std::optional<ItemLine> item = parseItemLine(lines[at].view());
+    if (!item || item->label.isEmpty()) continue;
+    if (CKvMenuMacro* macro = macros()->findMacroByUID(item->id.constPtr(), nullptr, nullptr))
+      macro->setHelpString(item->label.constPtr());
+  }
+}
+
+void CKvMNULoader::readImageSection(const Lines& lines) {
+  if (!equalsIgnoringCase(lines[0].view(), u"***IMAGE") &&
+      !equalsIgnoringCase(lines[0].view(), u"***ICON"))
+    return;
+  CKvImageMenuRoot* root = m_section->getMenuGroup()->getImageMenuRoot();
+  CKvImageMenu* current = nullptr;
+  bool newMenu = true;
+  for (size_t at = 1; at < lines.size(); ++at) {
+    Text line = lines[at].view();
+    if (startsWith(line, u"**")) {
+      if (newMenu) {
+        current = root->createImageMenuAt(-1);
+        newMenu = false;
+      }
+      if (current) current->addAlias(PdString(line.substr(2)).constPtr());
+      continue;
+    }
+    if (!current) continue;
+    newMenu = true;
+    std::optional<ItemLine> item = parseItemLine(line);
+    if (!item || item->label.isEmpty()) continue;
+    if (item->rest.isEmpty()) {
+      current->setDialogTitle(item->label.constPtr());
+      continue;
+    }
+    CKvMenuMacro* macro = firstGroup()->createMacro(nextSharedId("MMUI_%04d").constPtr());
+    macro->setCommand(item->rest.constPtr());
+    macro->setType(13);
+    CKvImageMenuItem* entry = current->createItemAt(-1);
+    entry->setMenuMacroID(macro->getUID().constPtr());
+    Text label = item->label.view();
+    size_t paren = label.rfind(u'(');
+    if (paren != Text::npos) {
+      // library(slide,display): the label's last character closes the parentheses.
+      Text library = label.substr(0, paren);
+      Text inner = label.substr(paren + 1);
+      if (!inner.empty()) inner.remove_suffix(1);
+      size_t comma = inner.find(u',');
+      Text display = comma == Text::npos ? inner : inner.substr(comma + 1);
+      Text slide = comma == Text::npos ? display : inner.substr(0, comma);
+      macro->setName(PdString(display).constPtr());
+      entry->setDisplayName(PdString(display).constPtr());
+      entry->setSlideName(PdString(slide).constPtr());
+      entry->setSlideLibrary(PdString(library).constPtr());
+      continue;
+    }
+    size_t comma = label.rfind(u',');
+    Text display = comma == Text::npos ? label : label.substr(comma + 1);
+    Text slide = comma == Text::npos ? display : label.substr(0, comma);
+    macro->setName(PdString(display).constPtr());
+    entry->setDisplayName(PdString(display).constPtr());
+    entry->setSlideName(PdString(slide).constPtr());
+    if (!display.empty() && display.front() == u' ') {
+      entry->setSlideLibrary(u"");
+      macro->setName(PdString(display.substr(1)).constPtr());
+    } else if (equalsIgnoringCase(entry->getSlideName().view(), u"blank")) {
+      entry->setBlankLine(1);
+      entry->setSlideName(u"");
+      entry->setSlideLibrary(u"");
+      entry->setMenuMacroID(u"");
+    }
+  }
+}
+
+}  // namespace cuikit
