@@ -6,6 +6,7 @@
 #include "../cuix/KeptEntries.h"
 #include "../cuix/Package.h"
 #include "../host/Text.h"
+#include "../legacy/MnuFormat.h"
 
 using namespace cuikit;
 
@@ -39,6 +40,8 @@ const LoaderRow kLoaders[] = {
     {u".CUI", [] { return std::unique_ptr<CKvDataLoader>(new CKvCUILoader()); }},
     {u".TDT", [] { return std::unique_ptr<CKvDataLoader>(new CKvTDTLoader()); }},
     {u".CUIX", createPackageLoader},
+    {u".MNU", createLegacyMenuLoader},
+    {u".MNS", createLegacyMenuLoader},
 };
 
 std::unique_ptr<CKvDataLoader> loaderFor(const PdString& extension) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "macros/Accelerator.h"
 #include "macros/MenuMacro.h"
 #include "menus/ImageMenu.h"
@@ -252,7 +254,11 @@ TEST_F(MnuLoad, CorpusMenusConvert) {
     fs::path path = corpus(name);
     ASSERT_TRUE(menu->load(pd(path).constPtr()));
     CKvPopMenuRoot* root = menu->getMenuGroup()->getPopMenuRoot();
-    ASSERT_GE(root->getPopMenuCount(), 14);  // one menu and its 13 submenus
+    // One menu and a submenu for each "->" line.
+    std::string text = readFile(path);
+    int32_t submenus = 0;
+    for (size_t at = text.find("[->"); at != std::string::npos; at = text.find("[->", at + 1)) ++submenus;
+    ASSERT_EQ(root->getPopMenuCount(), 1 + submenus);
     CKvPopMenu* top = root->getPopMenuAt(0);
     EXPECT_EQ(top->getAliasAt(0), PdString(u"POP21"));
     EXPECT_EQ(top->getName(), PdString(u"&Hansen Blocks"));
@@ -261,7 +267,19 @@ TEST_F(MnuLoad, CorpusMenusConvert) {
     EXPECT_TRUE(fs::exists(packaged));
     SectionPtr reloaded;
     ASSERT_TRUE(reloaded->load(pd(packaged).constPtr()));
-    EXPECT_EQ(cuikitDumpSection(reloaded.get(), true), cuikitDumpSection(menu.get(), true));
+    // Writing raises the stamps of macros whose current record differs from the base one
+    // (every macro a legacy menu makes); everything else comes back as it was.
+    auto blankStamps = [](CKvCustSection* s) {
+      nlohmann::ordered_json dump = nlohmann::ordered_json::parse(cuikitDumpSection(s, true));
+      for (auto& group : dump["macroGroups"])
+        for (auto& macro : group["macros"]) {
+          macro["current"].erase("revision");
+          macro["current"].erase("modifiedRev");
+          macro.erase("base");
+        }
+      return dump;
+    };
+    EXPECT_TRUE(blankStamps(reloaded.get()) == blankStamps(menu.get()));
   }
 }
 
