@@ -121,7 +121,11 @@ void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root) {
 PartResult writeMenuGroupPart(const PdString& path, CKvCustSection* section, ImageList* images) {
   CKvMenuGroup* menuGroup = section->getMenuGroup();
   CKvMacroGroupRoot* root = menuGroup->getMacroGroupRoot();
-  if (root->getMacroGroupCount() == 0) return PartResult::Nothing;
+  // The part also carries the menu group's names: a named group without macros still has
+  // something to write.
+  if (root->getMacroGroupCount() == 0 && menuGroup->getName().isEmpty() &&
+      menuGroup->getDisplayName().isEmpty())
+    return PartResult::Nothing;
   PartDocument doc(u"MenuGroup");
   CKvUtXmlNode* top = doc.root();
   if (!top || !writeStringAttribute(top, u"Name", menuGroup->getName()) ||

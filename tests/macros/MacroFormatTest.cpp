@@ -58,6 +58,18 @@ TEST_F(MacroFormatTest, EmptyRootWritesNothing) {
             PartResult::Failed);
 }
 
+// A menu group without macros keeps its names through a package.
+TEST_F(MacroFormatTest, NamedGroupWithoutMacrosIsWritten) {
+  s->getMenuGroup()->setName(u"COMPANY");
+  s->getMenuGroup()->setDisplayName(u"Company tools");
+  ASSERT_TRUE(s->saveAs(pd(file("named.cuix")).constPtr()));
+  SectionPtr back;
+  ASSERT_TRUE(back->load(pd(file("named.cuix")).constPtr()));
+  EXPECT_EQ(back->getMenuGroup()->getName(), PdString(u"COMPANY"));
+  EXPECT_EQ(back->getMenuGroup()->getDisplayName(), PdString(u"Company tools"));
+  EXPECT_EQ(back->getMenuGroup()->getMacroGroupRoot()->getMacroGroupCount(), 0);
+}
+
 TEST_F(MacroFormatTest, ChangedMacroIsWrittenWithBaseRecordAndRaisedStamps) {
   s->getMenuGroup()->setName(u"ACAD");
   CKvMacroGroup* group = macros()->createMacroGroup(u"ACAD");
