@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <set>
 
 #include "../host/HostServices.h"
@@ -183,16 +184,21 @@ std::vector<PdString> tidyImages(const PdStringArray& images) {
     }
     names.push_back(name);
   }
-  std::vector<PdString> tidy;
+  // File names are compared through a set (a model names thousands of images); names with
+  // folders, which are few, one by one.
+  std::vector<PdString> tidy, withFolders;
+  std::set<std::u16string> fileNames;
   for (const PdString& name : names) {
-    bool duplicate = false;
-    for (const PdString& earlier : tidy) {
-      if (hasFolder(name) != hasFolder(earlier)) continue;
-      duplicate = hasFolder(name) ? pdutPathIsSame(name.constPtr(), earlier.constPtr())
-                                  : equalsIgnoringCase(name.view(), earlier.view());
-      if (duplicate) break;
+    if (!hasFolder(name)) {
+      if (fileNames.insert(foldedCopy(name.view())).second) tidy.push_back(name);
+      continue;
     }
-    if (!duplicate) tidy.push_back(name);
+    bool duplicate = false;
+    for (const PdString& earlier : withFolders)
+      if ((duplicate = pdutPathIsSame(name.constPtr(), earlier.constPtr()))) break;
+    if (duplicate) continue;
+    withFolders.push_back(name);
+    tidy.push_back(name);
   }
   return tidy;
 }
@@ -202,23 +208,46 @@ struct FoundImage {
   fs::path file;
 };
 
+// The names in a folder, listed once: a model names thousands of images and most are looked
+// up in the same two folders. An exact name first, then one equal ignoring case.
+class FolderListing {
+public:
+  explicit FolderListing(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      PdString name = fromPath(it->path().filename());
+      m_exact.emplace(name.str(), it->path());
+      m_folded.emplace(foldedCopy(name.view()), it->path());
+    }
+  }
+  std::optional<fs::path> find(const PdString& name) const {
+    if (auto it = m_exact.find(name.str()); it != m_exact.end()) return it->second;
+    if (auto it = m_folded.find(foldedCopy(name.view())); it != m_folded.end()) return it->second;
+    return std::nullopt;
+  }
+
+private:
+  std::map<std::u16string, fs::path> m_exact, m_folded;
+};
+
 // The icon folder first for a plain name, the name itself for a name with a folder; then the
 // target's folder under the entry name.
 std::vector<FoundImage> findImages(const std::vector<PdString>& names, const fs::path& target) {
   std::optional<fs::path> icons = iconFolder(false, false);
   fs::path targetFolder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const FolderListing iconFiles(icons ? *icons : fs::path()), targetFiles(targetFolder);
   std::vector<FoundImage> found;
   std::set<std::u16string> seen;
   for (const PdString& name : names) {
     PdString entry = fileNameOf(name);
     std::optional<fs::path> file;
     if (!hasFolder(name)) {
-      if (icons) file = findIgnoringCase(*icons, name);
+      if (icons) file = iconFiles.find(name);
     } else {
       fs::path direct = toPath(name);
       file = findIgnoringCase(direct.parent_path(), fromPath(direct.filename()));
     }
-    if (!file) file = findIgnoringCase(targetFolder, entry);
+    if (!file) file = targetFiles.find(entry);
     std::error_code ec;
     if (!file || !fs::is_regular_file(*file, ec)) continue;
     if (!seen.insert(foldedCopy(entry.view())).second) continue;
