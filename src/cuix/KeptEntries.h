@@ -8,7 +8,7 @@
 namespace cuikit {
 
 class KeptEntries {
-public:
+ public:
   struct Entry {
     std::string name;  // the entry name as stored (UTF-8, "/" separated)
     std::string bytes;
@@ -18,7 +18,7 @@ public:
   const std::vector<Entry>& entries() const { return m_entries; }
   void clear() { m_entries.clear(); }
 
-private:
+ private:
   std::vector<Entry> m_entries;
 };
 

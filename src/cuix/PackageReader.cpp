@@ -1,16 +1,20 @@
 // Reading a package: every entry is unpacked into a fresh temporary folder, the known parts
 // are read in order, the images become the icon resource, and the folder is removed.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <fstream>
+#include <map>
 
 #include "../host/HostServices.h"
 #include "../host/Paths.h"
 #include "../section/CustSectionImpl.h"
 #include "KeptEntries.h"
 #include "Package.h"
-#include "PackageParts.h"
 #include "PackageLimits.h"
+#include "PackageParts.h"
 #include "TempFolder.h"
 #include "Zip.h"
 
@@ -27,8 +31,7 @@ std::optional<std::string> safeEntryName(const PdString& stored) {
     size_t cut = std::u16string::npos;
     for (const char16_t* step : {u"\\..\\", u"\\../", u"/../", u"/..\\"}) {
       size_t at = name.rfind(step);
-      if (at != std::u16string::npos && (cut == std::u16string::npos || at + 4 > cut))
-        cut = at + 4;
+      if (at != std::u16string::npos && (cut == std::u16string::npos || at + 4 > cut)) cut = at + 4;
     }
     if (cut == std::u16string::npos) break;
     name.erase(0, cut);
@@ -37,7 +40,10 @@ std::optional<std::string> safeEntryName(const PdString& stored) {
   // What is left must stay inside the folder: no absolute name, no parent step, no empty or
   // current-folder step, and no drive prefix left after the cuts.
   std::string utf8 = PdString(name).toUtf8();
-  if (utf8.empty() || utf8.front() == '/' || utf8.find(':') != std::string::npos) return std::nullopt;
+  // A zero byte would cut the path short of the name that was checked.
+  if (utf8.empty() || utf8.front() == '/' || utf8.find(':') != std::string::npos ||
+      utf8.find('\0') != std::string::npos)
+    return std::nullopt;
   size_t start = 0;
   while (start <= utf8.size()) {
     size_t end = utf8.find('/', start);
@@ -67,14 +73,49 @@ bool hasImageExtension(Text name) {
 
 namespace {
 
-bool writeFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), std::streamsize(bytes.size()));
-  out.flush();
-  return static_cast<bool>(out);
+// Writing an entry: a name the folder cannot hold (a file where a folder is needed, a name
+// too long) skips that entry; anything else (no space, a file size limit) is the machine's
+// fault and fails the load.
+enum class Unpacked { Ok, Skipped, Failed };
+
+Unpacked unpackedOf(int error) {
+  switch (error) {
+    case 0:
+      return Unpacked::Ok;
+    case EEXIST:
+    case ENOTDIR:
+    case EISDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+      return Unpacked::Skipped;
+    default:
+      return Unpacked::Failed;
+  }
 }
 
+Unpacked writeEntryFile(const fs::path& path, const std::string& bytes) {
+  if (path.has_parent_path()) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) return unpackedOf(ec.value());
+  }
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return unpackedOf(errno);
+  size_t done = 0;
+  int error = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += size_t(n);
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error == 0 ? Unpacked::Ok : Unpacked::Failed;
+}
 
 // Images lying directly in the folder, in name order ignoring case.
 std::vector<PdString> packageImages(const fs::path& folder) {
@@ -94,12 +135,14 @@ std::vector<PdString> packageImages(const fs::path& folder) {
 void loadPackageImages(const fs::path& folder, CKvCustSection* section, const PdString& package) {
   std::vector<PdString> names = packageImages(folder);
   if (names.empty()) return;
-  std::optional<fs::path> icons = iconFolder(true, true);
-  if (!icons) {
+  if (!iconFolder(true, false)) {
     // No icon folder: the images are listed but not copied, and no resource is built.
     for (const PdString& name : names) section->addImageFile(name.constPtr());
     return;
   }
+  // An icon folder that cannot be made ends the image step.
+  std::optional<fs::path> icons = iconFolder(true, true);
+  if (!icons) return;
   PdString mnrPath = package;
   pdutPathRenameExtension(mnrPath, u".mnr");
   bool built = false;
@@ -107,8 +150,8 @@ void loadPackageImages(const fs::path& folder, CKvCustSection* section, const Pd
     PdSmartPtr<PdStreamBuf> stream;
     if (pdSystemServices()->createFileStream(stream, mnrPath.constPtr(), 0x40000000, 0x10, 2)) {
       CKvMNRData data(section);
-      built = data.creatMnr(stream, names, fromPath(*icons).constPtr(),
-                            fromPath(folder).constPtr(), package.constPtr());
+      built = data.creatMnr(stream, names, fromPath(*icons).constPtr(), fromPath(folder).constPtr(),
+                            package.constPtr());
     }
   }
   for (const PdString& name : names) {
@@ -120,7 +163,7 @@ void loadPackageImages(const fs::path& folder, CKvCustSection* section, const Pd
 }
 
 class CKvCUIXLoader final : public CKvCUILoader {
-public:
+ public:
   bool load(const PdChar* path, CKvCustSection* section) override {
     PdString package(path);
     std::unique_ptr<ZipReader> zip = ZipReader::open(package);
@@ -129,6 +172,7 @@ public:
     if (!folder) return false;
 
     std::vector<KeptEntries::Entry> kept;
+    std::map<std::u16string, size_t> keptIndex;
     for (size_t i = 0; i < zip->entries().size(); ++i) {
       const ZipEntry& entry = zip->entries()[i];
       std::optional<std::string> name = safeEntryName(entry.name());
@@ -142,12 +186,18 @@ public:
       std::string bytes;
       if (zip->read(i, bytes) != ZipReader::ReadStatus::Ok) continue;  // a damaged entry
       // The machine could not write what it read: fail rather than hold half a model.
-      if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-      if (ec || !writeFile(target, bytes)) return false;
+      Unpacked written = writeEntryFile(target, bytes);
+      if (written == Unpacked::Failed) return false;
+      if (written == Unpacked::Skipped) continue;
       setFileTimeOf(target, timeOfDosDate(entry.dosDate));
       PdString text = PdString::fromUtf8(*name);
-      if (!isBookkeepingPart(*name) && !partWriterFor(text.view()))
+      if (isBookkeepingPart(*name) || partWriterFor(text.view())) continue;
+      // A later entry of the same name is the one in the folder; it replaces the earlier.
+      auto [at, fresh] = keptIndex.try_emplace(foldedCopy(text.view()), kept.size());
+      if (fresh)
         kept.push_back({*name, std::move(bytes), entry.dosDate});
+      else
+        kept[at->second] = {*name, std::move(bytes), entry.dosDate};
     }
     zip.reset();
 
@@ -159,7 +209,8 @@ public:
       if (document.root()) row.read(document.root(), section);
     }
     loadPackageImages(folder.path(), section, package);
-    if (auto* impl = dynamic_cast<CCustSectionImpl*>(section)) impl->keptEntries().entries() = std::move(kept);
+    if (auto* impl = dynamic_cast<CCustSectionImpl*>(section))
+      impl->keptEntries().entries() = std::move(kept);
     return true;
   }
 };

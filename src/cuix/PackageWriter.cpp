@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <set>
 
 #include "../host/HostServices.h"
@@ -87,8 +88,8 @@ const PdChar* contentTypeOf(const PdString& extension) {
 }
 
 struct PackageEntry {
-  std::string name;   // entry name, "/" separated
-  fs::path file;      // where the bytes are, or empty for kept bytes
+  std::string name;  // entry name, "/" separated
+  fs::path file;     // where the bytes are, or empty for kept bytes
   const std::string* bytes = nullptr;
   uint32_t dosDate = 0;
   bool listed = true;  // has a relationship
@@ -130,8 +131,9 @@ bool writeContentTypes(const fs::path& path, const std::vector<PackageEntry>& en
   CKvUtXmlNode* root = nullptr;
   CKvUtXmlFiler* filer = bookkeepingDocument(u"Types", nullptr, root);
   if (!filer) return false;
-  root->setAttribute(u"xmlns", PdVariant(PdString(
-                                   u"http://schemas.openxmlformats.org/package/2006/content-types")));
+  root->setAttribute(
+      u"xmlns",
+      PdVariant(PdString(u"http://schemas.openxmlformats.org/package/2006/content-types")));
   std::vector<PdString> extensions = {u"cui", u"rels", u"xml"};
   for (const PackageEntry& entry : entries) {
     PdString extension = lowerExtension(entry.name);
@@ -183,16 +185,21 @@ std::vector<PdString> tidyImages(const PdStringArray& images) {
     }
     names.push_back(name);
   }
-  std::vector<PdString> tidy;
+  // File names are compared through a set (a model names thousands of images); names with
+  // folders, which are few, one by one.
+  std::vector<PdString> tidy, withFolders;
+  std::set<std::u16string> fileNames;
   for (const PdString& name : names) {
-    bool duplicate = false;
-    for (const PdString& earlier : tidy) {
-      if (hasFolder(name) != hasFolder(earlier)) continue;
-      duplicate = hasFolder(name) ? pdutPathIsSame(name.constPtr(), earlier.constPtr())
-                                  : equalsIgnoringCase(name.view(), earlier.view());
-      if (duplicate) break;
+    if (!hasFolder(name)) {
+      if (fileNames.insert(foldedCopy(name.view())).second) tidy.push_back(name);
+      continue;
     }
-    if (!duplicate) tidy.push_back(name);
+    bool duplicate = false;
+    for (const PdString& earlier : withFolders)
+      if ((duplicate = pdutPathIsSame(name.constPtr(), earlier.constPtr()))) break;
+    if (duplicate) continue;
+    withFolders.push_back(name);
+    tidy.push_back(name);
   }
   return tidy;
 }
@@ -202,23 +209,46 @@ struct FoundImage {
   fs::path file;
 };
 
+// The names in a folder, listed once: a model names thousands of images and most are looked
+// up in the same two folders. An exact name first, then one equal ignoring case.
+class FolderListing {
+ public:
+  explicit FolderListing(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      PdString name = fromPath(it->path().filename());
+      m_exact.emplace(name.str(), it->path());
+      m_folded.emplace(foldedCopy(name.view()), it->path());
+    }
+  }
+  std::optional<fs::path> find(const PdString& name) const {
+    if (auto it = m_exact.find(name.str()); it != m_exact.end()) return it->second;
+    if (auto it = m_folded.find(foldedCopy(name.view())); it != m_folded.end()) return it->second;
+    return std::nullopt;
+  }
+
+ private:
+  std::map<std::u16string, fs::path> m_exact, m_folded;
+};
+
 // The icon folder first for a plain name, the name itself for a name with a folder; then the
 // target's folder under the entry name.
 std::vector<FoundImage> findImages(const std::vector<PdString>& names, const fs::path& target) {
   std::optional<fs::path> icons = iconFolder(false, false);
   fs::path targetFolder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const FolderListing iconFiles(icons ? *icons : fs::path()), targetFiles(targetFolder);
   std::vector<FoundImage> found;
   std::set<std::u16string> seen;
   for (const PdString& name : names) {
     PdString entry = fileNameOf(name);
     std::optional<fs::path> file;
     if (!hasFolder(name)) {
-      if (icons) file = findIgnoringCase(*icons, name);
+      if (icons) file = iconFiles.find(name);
     } else {
       fs::path direct = toPath(name);
       file = findIgnoringCase(direct.parent_path(), fromPath(direct.filename()));
     }
-    if (!file) file = findIgnoringCase(targetFolder, entry);
+    if (!file) file = targetFiles.find(entry);
     std::error_code ec;
     if (!file || !fs::is_regular_file(*file, ec)) continue;
     if (!seen.insert(foldedCopy(entry.view())).second) continue;
@@ -264,7 +294,7 @@ bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
 
 // The archive beside the target, written whole; removed again unless it replaced the target.
 class TemporaryArchive {
-public:
+ public:
   explicit TemporaryArchive(const fs::path& target) : m_path(target.string() + ".tmp") {}
   ~TemporaryArchive() {
     m_zip.reset();
@@ -273,7 +303,8 @@ public:
   }
   ZipWriter* create() {
     std::error_code ec;
-    if (fs::exists(m_path, ec) && !fs::is_regular_file(fs::symlink_status(m_path, ec))) return nullptr;
+    if (fs::exists(m_path, ec) && !fs::is_regular_file(fs::symlink_status(m_path, ec)))
+      return nullptr;
     m_zip = ZipWriter::create(fromPath(m_path));
     m_created = m_zip != nullptr;
     return m_zip.get();
@@ -287,7 +318,7 @@ public:
     return m_done;
   }
 
-private:
+ private:
   fs::path m_path;
   std::unique_ptr<ZipWriter> m_zip;
   bool m_created = false;
@@ -323,8 +354,10 @@ bool savePackage(const PdString& targetText, CCustSectionImpl& section) {
   // while the LSP list is as it was loaded.
   std::vector<FoundImage> found = findImages(tidyImages(images), target);
   std::set<std::u16string> written;
-  for (const PackageEntry& part : parts) written.insert(foldedCopy(PdString::fromUtf8(part.name).view()));
-  for (const FoundImage& image : found) written.insert(foldedCopy(PdString::fromUtf8(image.entryName).view()));
+  for (const PackageEntry& part : parts)
+    written.insert(foldedCopy(PdString::fromUtf8(part.name).view()));
+  for (const FoundImage& image : found)
+    written.insert(foldedCopy(PdString::fromUtf8(image.entryName).view()));
   const bool lspUnchanged = [&] {
     if (section.getLSPFileCount() != int32_t(section.lspFilesAtLoad().size())) return false;
     for (int32_t i = 0; i < section.getLSPFileCount(); ++i)
@@ -342,10 +375,13 @@ bool savePackage(const PdString& targetText, CCustSectionImpl& section) {
 
   std::vector<InfoRow> info;
   std::time_t now = std::time(nullptr);
-  for (const PackageEntry& part : parts) info.push_back({timestamp(fileTime(part.file)), part.name});
-  for (const PackageEntry& part : keptParts) info.push_back({timestamp(timeOfDosDate(part.dosDate)), part.name});
+  for (const PackageEntry& part : parts)
+    info.push_back({timestamp(fileTime(part.file)), part.name});
+  for (const PackageEntry& part : keptParts)
+    info.push_back({timestamp(timeOfDosDate(part.dosDate)), part.name});
   for (const FoundImage& image : found) info.push_back({timestamp(now), image.entryName});
-  for (const PackageEntry& image : keptImages) info.push_back({timestamp(timeOfDosDate(image.dosDate)), image.name});
+  for (const PackageEntry& image : keptImages)
+    info.push_back({timestamp(timeOfDosDate(image.dosDate)), image.name});
   info.push_back({timestamp(now), "Menu_Package_Info.xml"});
 
   std::vector<PackageEntry> listed = parts;
@@ -355,7 +391,8 @@ bool savePackage(const PdString& targetText, CCustSectionImpl& section) {
   if (!writePackageInfo(infoFile, info)) return false;
   listed.push_back({"Menu_Package_Info.xml", infoFile});
   std::vector<PackageEntry> all = listed;
-  for (const FoundImage& image : found) all.push_back({image.entryName, image.file, nullptr, 0, false});
+  for (const FoundImage& image : found)
+    all.push_back({image.entryName, image.file, nullptr, 0, false});
   all.insert(all.end(), keptImages.begin(), keptImages.end());
   if (!writeContentTypes(typesFile, all)) return false;
   listed.push_back({"[Content_Types].xml", typesFile});

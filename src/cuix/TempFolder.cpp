@@ -28,8 +28,7 @@ std::optional<fs::path> makeTempFolder() {
   if (ec) return std::nullopt;
   uint32_t tick = tickCount();
   for (int attempt = 0; attempt < 10000; ++attempt, ++tick) {
-    fs::path folder =
-        base / ("~CUIX-" + std::to_string(getpid()) + "-" + std::to_string(tick));
+    fs::path folder = base / ("~CUIX-" + std::to_string(getpid()) + "-" + std::to_string(tick));
     if (::mkdir(folder.c_str(), 0700) == 0) return folder;
     if (errno != EEXIST) return std::nullopt;
   }

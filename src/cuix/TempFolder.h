@@ -15,7 +15,7 @@ void removeTempFolder(const std::filesystem::path& folder);
 
 // Removes the folder when it goes out of scope.
 class TempFolder {
-public:
+ public:
   TempFolder() : m_path(makeTempFolder()) {}
   ~TempFolder() {
     if (m_path) removeTempFolder(*m_path);
@@ -25,7 +25,7 @@ public:
   explicit operator bool() const { return m_path.has_value(); }
   const std::filesystem::path& path() const { return *m_path; }
 
-private:
+ private:
   std::optional<std::filesystem::path> m_path;
 };
 

@@ -62,6 +62,7 @@ uint32_t dosDateOf(std::time_t time) {
   std::tm tm{};
   localtime_r(&time, &tm);
   if (tm.tm_year < 80) return (1 << 21) | (1 << 16);  // 1980-01-01, the earliest DOS date
+  if (tm.tm_year > 207) return 0xFF9FBF7Du;           // 2107-12-31 23:59:58, the latest
   uint32_t date = uint32_t((tm.tm_year - 80) << 9 | (tm.tm_mon + 1) << 5 | tm.tm_mday);
   uint32_t clock = uint32_t(tm.tm_hour << 11 | tm.tm_min << 5 | tm.tm_sec / 2);
   return date << 16 | clock;

@@ -18,11 +18,11 @@ struct ZipEntry {
   uint64_t size = 0;       // uncompressed size
   uint32_t dosDate = 0;    // DOS date and time
   bool isFolder = false;
-  PdString name() const;   // decoded: bit 11 or valid UTF-8 as UTF-8, else the ANSI code page
+  PdString name() const;  // decoded: bit 11 or valid UTF-8 as UTF-8, else the ANSI code page
 };
 
 class ZipReader {
-public:
+ public:
   ~ZipReader();
   static std::unique_ptr<ZipReader> open(const PdString& path);
   const std::vector<ZipEntry>& entries() const { return m_entries; }
@@ -30,7 +30,7 @@ public:
   // Inflates one entry whole; Damaged for a bad checksum, an unknown method or bad data.
   ReadStatus read(size_t index, std::string& bytes);
 
-private:
+ private:
   ZipReader() = default;
   void* m_file = nullptr;
   std::vector<ZipEntry> m_entries;
@@ -38,7 +38,7 @@ private:
 };
 
 class ZipWriter {
-public:
+ public:
   ~ZipWriter();
   static std::unique_ptr<ZipWriter> create(const PdString& path);
   // Deflate level 9, the given DOS time, UTF-8 name (bit 11 when it is not ASCII), zip64 only
@@ -48,7 +48,7 @@ public:
   // Writes the central directory; false when that fails.
   bool close();
 
-private:
+ private:
   ZipWriter() = default;
   void* m_file = nullptr;
   size_t m_count = 0;

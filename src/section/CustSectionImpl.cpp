@@ -238,7 +238,8 @@ void CCustSectionImpl::setModified(bool modified) {
 void CCustSectionImpl::addContentSource(const PdChar* text) { m_contentSources.emplace_back(text); }
 
 void CCustSectionImpl::removeContentSourceAt(int32_t index) {
-  if (inRange(index, m_contentSources.size())) m_contentSources.erase(m_contentSources.begin() + index);
+  if (inRange(index, m_contentSources.size()))
+    m_contentSources.erase(m_contentSources.begin() + index);
 }
 
 void CCustSectionImpl::addImageFile(const PdChar* name) {

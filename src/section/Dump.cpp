@@ -105,6 +105,12 @@ Json sectionList(int32_t count, PdString (CKvCustSection::*at)(int32_t) const, C
   return list;
 }
 
+Json imageList(CKvCustSection* s) {
+  Json list = Json::array();
+  for (int32_t i = 0; i < s->getImageFileCount(); ++i) list.push_back(jsonText(s->getImageFileAt(i)));
+  return list;
+}
+
 Json dumpJson(CKvCustSection* s) {
   Json out;
   out["fileVersion"] = Json::array({s->getFileMajorVersion(), s->getFileMinorVersion(),
@@ -113,6 +119,7 @@ Json dumpJson(CKvCustSection* s) {
   out["contentSources"] = sectionList(s->getContentSourceCount(), &CKvCustSection::getContentSourceAt, s);
   out["partialFiles"] = sectionList(s->getPartialFileCount(), &CKvCustSection::getPartialFileNameAt, s);
   out["lspFiles"] = sectionList(s->getLSPFileCount(), &CKvCustSection::getLSPFileAt, s);
+  out["imageFiles"] = imageList(s);
   CKvMenuGroup* group = s->getMenuGroup();
   out["menuGroup"] = Json{{"name", jsonText(group->getName())}, {"displayName", jsonText(group->getDisplayName())}};
   for (const DumpRow& row : kDumpRows) out[row.key] = row.dump(s);
@@ -185,9 +192,7 @@ std::string cuikitSummarizeSection(CKvCustSection* s) {
     out["headerRevision"] = jsonRevision(s->getMajorVersion(), s->getMinorVersion(), s->getUserVersion());
     out["partialFiles"] = sectionList(s->getPartialFileCount(), &CKvCustSection::getPartialFileNameAt, s);
     out["lspFiles"] = sectionList(s->getLSPFileCount(), &CKvCustSection::getLSPFileAt, s);
-    Json images = Json::array();
-    for (int32_t i = 0; i < s->getImageFileCount(); ++i) images.push_back(PdString(s->getImageFileAt(i)).toUtf8());
-    out["images"] = images;
+    out["images"] = imageList(s);
     for (const char* key : kCountKeys) {
       int32_t n = 0;
       for (const CountRow& row : kCountRows)

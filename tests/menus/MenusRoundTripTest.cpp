@@ -61,6 +61,7 @@ TEST_F(HostTest, MenusSurviveAPackageExceptWhatIsNotWritten) {
   ASSERT_TRUE(document->saveAs(pd(package).constPtr()));
   SectionPtr loaded;
   ASSERT_TRUE(loaded->load(pd(package).constPtr()));
+  expected["imageFiles"] = Json::array({"modify16.png"});
   EXPECT_EQ(dumpOf(loaded.get()), expected);
   std::vector<std::string> images;
   for (int32_t i = 0; i < loaded->getImageFileCount(); ++i)

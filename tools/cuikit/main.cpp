@@ -29,7 +29,7 @@ fs::path defaultRoot() {
 }
 
 class Section {
-public:
+ public:
   Section() : m_section(createCustSection()) {
     if (!m_section) throw Failure{"out of memory"};
   }
@@ -37,26 +37,25 @@ public:
   CKvCustSection* operator->() const { return m_section; }
   CKvCustSection* get() const { return m_section; }
 
-private:
+ private:
   CKvCustSection* m_section;
 };
 
 // A host rooted somewhere; installed for as long as it lives.
 class Host {
-public:
-  explicit Host(const fs::path& root)
-      : m_system(PdString::fromUtf8(root.string()).constPtr()) {
+ public:
+  explicit Host(const fs::path& root) : m_system(PdString::fromUtf8(root.string()).constPtr()) {
     CKvSystem::setInstance(&m_system);
   }
   ~Host() { CKvSystem::setInstance(nullptr); }
 
-private:
+ private:
   CKvDefaultSystem m_system;
 };
 
 // A private folder that goes away at the end.
 class Scratch {
-public:
+ public:
   Scratch() {
     std::string pattern = (fs::temp_directory_path() / "cuikit-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw Failure{"cannot make a temporary folder"};
@@ -68,7 +67,7 @@ public:
   }
   const fs::path& path() const { return m_path; }
 
-private:
+ private:
   fs::path m_path;
 };
 
@@ -90,7 +89,8 @@ bool loadable(const fs::path& path) {
 }
 
 void load(Section& section, const fs::path& path, const std::string& shown) {
-  if (!loadable(path)) throw Failure{shown + ": not a customization file (.cuix, .cui, .mnu, .mns, .tdt)"};
+  if (!loadable(path))
+    throw Failure{shown + ": not a customization file (.cuix, .cui, .mnu, .mns, .tdt)"};
   if (!section->load(PdString::fromUtf8(path.string()).constPtr()))
     throw Failure{shown + ": cannot be read as a customization file"};
 }
@@ -130,11 +130,28 @@ void printInfo(CKvCustSection* section, bool json) {
   }
 }
 
-int convert(const std::string& file, const std::string& output, bool force, const fs::path& root) {
+// The file the library would write for this path: an existing one whose name differs only in
+// letter case counts as the same file.
+bool existsIgnoringCase(const fs::path& path) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) return true;
+  std::string wanted = lower(path.filename().string());
+  for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+    if (lower(it->path().filename().string()) == wanted) return true;
+  return false;
+}
+
+// With no --root, "convert -o" loads with a host rooted in its scratch folder, so that loading a
+// package copies its icons there and nothing but OUT is written.
+int convert(const std::string& file, const std::string& output, bool force, const fs::path& root,
+            bool rootGiven) {
   fs::path input = existingInput(file);
   if (output.empty()) {
     if (lower(input.extension().string()) == ".cuix")
       throw Failure{file + ": already a package; name the output with -o"};
+    fs::path beside = input.parent_path() / (input.stem().string() + ".CUIX");
+    if (!force && existsIgnoringCase(beside))
+      throw Failure{beside.string() + ": exists; give --force to replace it"};
     Host host(root);
     Section section;
     load(section, input, file);
@@ -146,13 +163,15 @@ int convert(const std::string& file, const std::string& output, bool force, cons
   }
   std::error_code ec;
   fs::path target = fs::absolute(output, ec);
-  if (lower(target.extension().string()) != ".cuix") throw Failure{output + ": the output must end in .cuix"};
-  if (fs::exists(target, ec) && !force) throw Failure{output + ": exists; give --force to replace it"};
+  if (lower(target.extension().string()) != ".cuix")
+    throw Failure{output + ": the output must end in .cuix"};
+  if (!force && existsIgnoringCase(target))
+    throw Failure{output + ": exists; give --force to replace it"};
   Scratch scratch;
   fs::path copy = scratch.path() / input.filename();
   fs::copy_file(input, copy, ec);
   if (ec) throw Failure{file + ": cannot be copied: " + ec.message()};
-  Host host(root.empty() ? scratch.path() / "root" : root);
+  Host host(rootGiven ? root : scratch.path() / "root");
   Section section;
   load(section, copy, file);
   if (!section->saveAs(PdString::fromUtf8(target.string()).constPtr()))
@@ -197,7 +216,7 @@ int main(int argc, char** argv) {
     } else if (dump->parsed()) {
       lookAt(file, [&](Section& s) { std::cout << cuikitDumpSection(s.get(), json); });
     } else if (conv->parsed()) {
-      return convert(file, output, force, hostRoot);
+      return convert(file, output, force, hostRoot, !root.empty());
     }
   } catch (const Failure& failure) {
     std::cerr << "cuikit: " << failure.message << "\n";

@@ -1,0 +1,253 @@
+// Bad packages and failing writes: the load answers false or skips what is broken, a failed
+// save leaves the old file as it was, and nothing lands outside the temporary folder.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "cuix/PackageSupport.h"
+#include "macros/Accelerator.h"
+
+using namespace cuikit::test;
+
+namespace {
+
+const std::string kHeader = partXml("CustSection",
+                                    "<FileVersion MajorVersion=\"3\" MinorVersion=\"1\" "
+                                    "IncrementalVersion=\"0\" UserVersion=\"0\"/>");
+const std::string kMacros =
+    partXml("MenuGroup",
+            "<MacroGroup Name=\"G\"><MenuMacro UID=\"MM_A\"><Macro type=\"Custom\"><Name>A</Name>"
+            "<Command>^C^Ca</Command></Macro></MenuMacro></MacroGroup>");
+const std::string kKeys = partXml(
+    "AcceleratorRoot",
+    "<MenuAccelerator UID=\"K1\"><Accelerator><KeyCombo accKeys=\"CONTROL\" AccelChar=\"Q\" "
+    "bUseVirtual=\"false\"/><MenuItem><MacroRef "
+    "MenuMacroID=\"MM_A\"/></MenuItem></Accelerator></MenuAccelerator>");
+
+int macroCount(CKvCustSection* s) {
+  CKvMacroGroupRoot* root = s->getMenuGroup()->getMacroGroupRoot();
+  return root->getMacroGroupCount() ? root->getMacroGroupAt(0)->getMacroCount() : 0;
+}
+
+// Temporary folders of this process that were not removed.
+std::vector<fs::path> leftTempFolders() {
+  std::vector<fs::path> left;
+  std::string prefix = "~CUIX-" + std::to_string(getpid()) + "-";
+  for (const auto& entry : fs::directory_iterator(fs::temp_directory_path()))
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) left.push_back(entry.path());
+  return left;
+}
+
+// Runs f in a forked child whose files may not grow past `limit` bytes (writes past it fail
+// with EFBIG instead of killing the child); answers f's result.
+bool underFileSizeLimit(rlim_t limit, const std::function<bool()>& f) {
+  pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit rl{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &rl);
+    _exit(f() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Adds a group of `count` macros, each with some text.
+void fillMacros(CKvCustSection* s, int count) {
+  CKvMacroGroup* group = s->getMenuGroup()->getMacroGroupRoot()->createMacroGroup(u"Big");
+  for (int i = 0; i < count; ++i) {
+    CKvMenuMacro* m = group->createMacro(pd("MM_" + std::to_string(i)).constPtr());
+    m->setName(pd("Macro " + std::to_string(i)).constPtr());
+    m->setCommand(pd("^C^C_command_" + std::to_string(i * 7919)).constPtr());
+    m->setHelpString(
+        pd("Help text long enough to make the part grow quickly, number " + std::to_string(i))
+            .constPtr());
+  }
+}
+
+}  // namespace
+
+struct BrokenArchive {
+  const char* name;
+  std::function<std::string()> bytes;
+};
+
+class BrokenArchiveTest : public HostTest, public ::testing::WithParamInterface<BrokenArchive> {};
+
+TEST_P(BrokenArchiveTest, LoadAnswersFalseAndChangesNothing) {
+  fs::path bad = write("Bad.cuix", GetParam().bytes());
+  SectionPtr section;
+  section->setFileName(u"before.cuix");
+  EXPECT_FALSE(section->load(pd(bad).constPtr()));
+  EXPECT_EQ(u8(section->getFileName()), "before.cuix");
+  EXPECT_EQ(section->getFileMajorVersion(), 0);
+  EXPECT_EQ(macroCount(section.get()), 0);
+  EXPECT_FALSE(section->isModified());
+  EXPECT_TRUE(leftTempFolders().empty());
+}
+
+namespace {
+std::string zipBytes(const Entries& entries) {
+  fs::path path =
+      fs::temp_directory_path() / ("cuikit-fixture-" + std::to_string(getpid()) + ".zip");
+  writeZip(path, entries);
+  std::string bytes = readFile(path);
+  fs::remove(path);
+  return bytes;
+}
+
+// Central directory sizes rewritten: each entry claims 0x30000000 bytes, three claim more than
+// the budget while the file stays small.
+std::string overBudget() {
+  std::string bytes = zipBytes(
+      {{"Header.cui", kHeader}, {"MenuGroup.cui", kMacros}, {"a.cui", "x"}, {"b.cui", "y"}});
+  for (size_t at = bytes.find("PK\x01\x02"); at != std::string::npos;
+       at = bytes.find("PK\x01\x02", at + 4))
+    for (int i = 0; i < 4; ++i) bytes[at + 24 + size_t(i)] = "\x00\x00\x00\x30"[i];
+  return bytes;
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Packages, BrokenArchiveTest,
+    ::testing::Values(
+        BrokenArchive{"NotAZip",
+                      [] { return std::string("<?xml version=\"1.0\"?><CustSection/>"); }},
+        BrokenArchive{"Empty", [] { return std::string(); }},
+        BrokenArchive{
+            "Truncated",
+            [] {
+              std::string bytes = zipBytes({{"Header.cui", kHeader}, {"MenuGroup.cui", kMacros}});
+              return bytes.substr(0, bytes.size() * 2 / 3);
+            }},
+        BrokenArchive{"OverTheSizeBudget", overBudget}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostTest, HostileEntryNamesLandInsideTheTemporaryFolder) {
+  const std::string tag = "cuikit-escape-" + std::to_string(getpid());
+  const fs::path tmp = fs::temp_directory_path();
+  const std::vector<std::string> hostile = {
+      "../" + tag + "-1.cui",         "a/../../" + tag + "-2.cui",
+      "/" + tag + "-3.cui",           "C:/" + tag + "-4.cui",
+      "C:\\" + tag + "\\5.cui",       "..\\..\\" + tag + "-6.cui",
+      "x\\..\\..\\" + tag + "-7.cui", "../../../../../../tmp/" + tag + "-8.cui"};
+  Entries entries = {{"\\Header.cui", kHeader}, {"junk/../MenuGroup.cui", kMacros}};
+  for (const std::string& name : hostile) entries.push_back({name, partXml("Evil")});
+  fs::path package = file("Hostile.cuix");
+  writeZip(package, entries);
+
+  SectionPtr section;
+  ASSERT_TRUE(section->load(pd(package).constPtr()));
+  // Names are cleaned as documented: the parts are read under what follows the last parent step.
+  EXPECT_EQ(section->getFileMajorVersion(), 3);
+  EXPECT_EQ(macroCount(section.get()), 1);
+  for (const auto& entry : fs::directory_iterator(tmp))
+    EXPECT_EQ(entry.path().filename().string().find(tag), std::string::npos) << entry.path();
+  for (const auto& entry : fs::recursive_directory_iterator(m_dir.path()))
+    EXPECT_EQ(entry.path().filename().string().find(tag), std::string::npos) << entry.path();
+  EXPECT_FALSE(fs::exists("/" + tag + "-3.cui"));
+
+  // What is kept goes back under clean names only.
+  section->setFileMinorVersion(2);
+  ASSERT_TRUE(section->save());
+  for (const std::string& name : entryNames(package)) {
+    EXPECT_EQ(name.find(".."), std::string::npos) << name;
+    EXPECT_NE(name.front(), '/') << name;
+    EXPECT_EQ(name.find(':'), std::string::npos) << name;
+    EXPECT_EQ(name.find('\\'), std::string::npos) << name;
+  }
+}
+
+TEST_F(HostTest, BrokenPartsAreSkippedAndTheRestLoads) {
+  // A part that is not XML, and a stored part whose checksum does not match its bytes.
+  fs::path package = file("Parts.cuix");
+  writeZip(package, {{"Header.cui", kHeader},
+                     {"MenuGroup.cui", "this is <not xml"},
+                     {"AcceleratorRoot.cui", kKeys}});
+  SectionPtr section;
+  ASSERT_TRUE(section->load(pd(package).constPtr()));
+  EXPECT_EQ(section->getFileMajorVersion(), 3);
+  EXPECT_EQ(macroCount(section.get()), 0);
+  EXPECT_EQ(section->getMenuGroup()->getAcceleratorRoot()->getAcceleratorCount(), 1);
+
+  fs::path damaged = file("Damaged.cuix");
+  writeZip(damaged, {{"Header.cui", kHeader}, {"MenuGroup.cui", kMacros}});
+  std::string bytes = readFile(damaged);
+  // The CRC of the second entry, in its local header and in the central directory.
+  size_t local = bytes.find("PK\x03\x04", 4) + 14;
+  size_t central = bytes.find("PK\x01\x02", bytes.find("PK\x01\x02") + 4) + 16;
+  for (size_t at : {local, central}) bytes[at] = char(bytes[at] ^ 0x5A);
+  write("Damaged.cuix", bytes);
+  SectionPtr other;
+  ASSERT_TRUE(other->load(pd(damaged).constPtr()));
+  EXPECT_EQ(other->getFileMajorVersion(), 3);
+  EXPECT_EQ(macroCount(other.get()), 0);
+}
+
+TEST_F(HostTest, SaveThatCannotWriteLeavesTheOldTargetAsItWas) {
+  SectionPtr section;
+  fillMacros(section.get(), 3);
+  fs::path target = file("Target.cuix");
+  ASSERT_TRUE(section->saveAs(pd(target).constPtr()));
+  const std::string before = readFile(target);
+  fillMacros(section.get(), 1200);
+
+  // A folder that cannot hold the archive: missing, or a file in the way of its temporary name.
+  EXPECT_FALSE(section->saveAs(pd(file("missing/Target.cuix")).constPtr()));
+  EXPECT_FALSE(fs::exists(file("missing")));
+  fs::create_directory(target.string() + ".tmp");
+  EXPECT_FALSE(section->save());
+  EXPECT_TRUE(fs::is_directory(target.string() + ".tmp")) << "not ours to remove";
+  fs::remove(target.string() + ".tmp");
+  EXPECT_EQ(readFile(target), before);
+  EXPECT_TRUE(section->isModified());
+
+  // A write that fails half-way: the file size limit stops the parts or the archive.
+  for (rlim_t limit : {rlim_t(4096), rlim_t(before.size() + 2048), rlim_t(64 * 1024)}) {
+    EXPECT_FALSE(underFileSizeLimit(limit, [&] { return section->save(); })) << limit;
+    EXPECT_EQ(readFile(target), before) << limit;
+    EXPECT_FALSE(fs::exists(target.string() + ".tmp")) << limit;
+  }
+  EXPECT_TRUE(leftTempFolders().empty());
+  ASSERT_TRUE(section->save());
+  SectionPtr reloaded;
+  ASSERT_TRUE(reloaded->load(pd(target).constPtr()));
+  EXPECT_EQ(macroCount(reloaded.get()), 3);  // the first group of three
+}
+
+TEST_F(HostTest, SavePartThatFailsHalfWayLeavesThePackageAsItWas) {
+  SectionPtr section;
+  fillMacros(section.get(), 3);
+  fs::path target = file("Part.cuix");
+  ASSERT_TRUE(section->saveAs(pd(target).constPtr()));
+  const std::string before = readFile(target);
+  fillMacros(section.get(), 1200);
+  EXPECT_FALSE(underFileSizeLimit(before.size() + 4096,
+                                  [&] { return section->savePart(u"MenuGroup.cui"); }));
+  EXPECT_EQ(readFile(target), before);
+  EXPECT_FALSE(fs::exists(target.string() + ".tmp"));
+}
+
+TEST_F(HostTest, LoadThatCannotUnpackFailsInsteadOfLosingFamilies) {
+  // The macro part is larger than the machine lets the loader write: the load fails, so the
+  // next save cannot write a model with the macros missing over the good file.
+  SectionPtr big;
+  fillMacros(big.get(), 1200);
+  fs::path package = file("Big.cuix");
+  ASSERT_TRUE(big->saveAs(pd(package).constPtr()));
+  ASSERT_GT(entryMap(package)["MenuGroup.cui"].size(), 64u * 1024);
+  ASSERT_LT(fs::file_size(package), 64u * 1024);
+  EXPECT_FALSE(underFileSizeLimit(64 * 1024, [&] {
+    SectionPtr section;
+    return section->load(pd(package).constPtr());
+  }));
+  EXPECT_TRUE(underFileSizeLimit(4 * 1024 * 1024, [&] {
+    SectionPtr section;
+    return section->load(pd(package).constPtr()) && macroCount(section.get()) == 1200;
+  }));
+}

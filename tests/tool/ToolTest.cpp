@@ -1,0 +1,192 @@
+// The cuikit tool run as a program: convert, info and dump, what they write, and how they fail.
+#include <sys/wait.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "cuix/PackageSupport.h"
+
+using namespace cuikit::test;
+
+namespace {
+
+struct ToolRun {
+  int status = -1;
+  std::string out, err;
+};
+
+// A snapshot of a folder: every file's relative path and bytes.
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    files[fs::relative(entry.path(), folder).string()] =
+        entry.is_regular_file() ? readFile(entry.path()) : "<dir>";
+  return files;
+}
+
+size_t lines(const std::string& text) { return size_t(std::count(text.begin(), text.end(), '\n')); }
+
+}  // namespace
+
+class ToolTest : public HostTest {
+ protected:
+  void SetUp() override {
+    if (std::string(CUIKIT_TOOL).empty()) GTEST_SKIP() << "the tool is not built";
+    fs::create_directories(file("in"));
+  }
+  ToolRun run(const std::string& args) const {
+    ToolRun r;
+    std::string command = std::string(CUIKIT_TOOL) + " --root '" + root().string() + "' " + args +
+                          " >'" + file("stdout").string() + "' 2>'" + file("stderr").string() + "'";
+    int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = readFile(file("stdout"));
+    r.err = readFile(file("stderr"));
+    return r;
+  }
+  fs::path sampleIn() const {
+    fs::path cui = file("in/sample.cui");
+    fs::copy_file(fs::path(CUIKIT_DATA_DIR).parent_path().parent_path() / "examples" / "sample.cui",
+                  cui);
+    return cui;
+  }
+};
+
+TEST_F(ToolTest, ConvertWritesThePackageBesideTheInputOrOnlyTheOutput) {
+  fs::path cui = sampleIn();
+  ToolRun first = run("convert '" + cui.string() + "'");
+  ASSERT_EQ(first.status, 0) << first.err;
+  fs::path beside = file("in/sample.CUIX");
+  EXPECT_NE(first.out.find(beside.string()), std::string::npos) << first.out;
+  EXPECT_EQ(entryNames(beside).front(), "Header.cui");
+  const std::string package = readFile(beside);
+
+  ToolRun again = run("convert '" + cui.string() + "'");
+  EXPECT_EQ(again.status, 1);
+  EXPECT_EQ(lines(again.err), 1u) << again.err;
+  EXPECT_NE(again.err.find("sample.CUIX"), std::string::npos) << again.err;
+  EXPECT_EQ(readFile(beside), package);
+  EXPECT_EQ(run("convert --force '" + cui.string() + "'").status, 0);
+
+  // -o writes OUT and nothing else, also from a package with images.
+  fs::path images = file("in/Images.cuix");
+  writeZip(images, {{"Header.cui", partXml("CustSection")}, {"a.png", "PNG bytes"}});
+  const auto input = snapshot(file("in"));
+  fs::create_directories(file("out"));
+  ToolRun out = run("convert '" + images.string() + "' -o '" + file("out/New.cuix").string() + "'");
+  ASSERT_EQ(out.status, 0) << out.err;
+  EXPECT_EQ(snapshot(file("in")), input);
+  EXPECT_EQ(snapshot(file("out")).size(), 1u);
+  EXPECT_EQ(entryMap(file("out/New.cuix"))["a.png"], "PNG bytes");
+
+  const std::string written = readFile(file("out/New.cuix"));
+  ToolRun refused =
+      run("convert '" + cui.string() + "' -o '" + file("out/new.CUIX").string() + "'");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(lines(refused.err), 1u) << refused.err;
+  EXPECT_EQ(readFile(file("out/New.cuix")), written);
+  EXPECT_EQ(run("convert '" + cui.string() + "' -o '" + file("out/New.cuix").string() + "' --force")
+                .status,
+            0);
+  EXPECT_NE(entryMap(file("out/New.cuix"))["MenuGroup.cui"].find("COMPANY"), std::string::npos);
+}
+
+TEST_F(ToolTest, InfoAndDumpLookWithoutWriting) {
+  fs::path cui = sampleIn();
+  fs::path package = file("in/" + corpus("cuix/TCLLC-Tools_7828479.cuix").filename().string());
+  fs::rename(file("TCLLC-Tools_7828479.cuix"), package);
+  const auto before = snapshot(file("in"));
+
+  ToolRun info = run("info --json '" + cui.string() + "'");
+  ASSERT_EQ(info.status, 0) << info.err;
+  auto json = nlohmann::json::parse(info.out);
+  for (const char* key : {"menuGroup",
+                          "fileVersion",
+                          "partialFiles",
+                          "lspFiles",
+                          "images",
+                          "macroGroups",
+                          "macros",
+                          "accelerators",
+                          "popMenus",
+                          "toolbars",
+                          "imageMenus",
+                          "tabletMenus",
+                          "digitizerButtonGroups",
+                          "mouseButtonGroups",
+                          "doubleClickActions",
+                          "quickPropertyObjectTypes",
+                          "ribbonPanels",
+                          "ribbonTabs",
+                          "ribbonTabSelectorsWithTabs",
+                          "quickAccessToolbars",
+                          "workspaces"})
+    EXPECT_TRUE(json.contains(key)) << key;
+  EXPECT_EQ(json["menuGroup"], "COMPANY");
+  EXPECT_EQ(json["fileVersion"], nlohmann::json::array({0, 6, 1, 1}));
+  EXPECT_EQ(json["partialFiles"], nlohmann::json::array({"Electrical.cuix", "Piping.cuix"}));
+  EXPECT_GT(json["macros"].get<int>(), 0);
+  EXPECT_GT(json["accelerators"].get<int>(), 0);
+
+  ToolRun images = run("info --json '" + package.string() + "'");
+  ASSERT_EQ(images.status, 0) << images.err;
+  EXPECT_EQ(nlohmann::json::parse(images.out)["images"].size(), 2u);
+  ToolRun text = run("info '" + package.string() + "'");
+  EXPECT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("menuGroup: TCLLC-TOOLS"), std::string::npos) << text.out;
+
+  ToolRun dump = run("dump --json '" + cui.string() + "'");
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  ToolRun dumpText = run("dump '" + package.string() + "'");
+  EXPECT_EQ(dumpText.status, 0);
+  EXPECT_NE(dumpText.out.find("macroGroups:"), std::string::npos);
+  EXPECT_EQ(snapshot(file("in")), before);
+  EXPECT_FALSE(fs::exists(root() / "Support")) << "look-only verbs use a host of their own";
+
+  // The JSON is the library's dump of the same file.
+  SectionPtr section;
+  fs::copy_file(cui, file("copy.cui"));
+  ASSERT_TRUE(section->load(pd(file("copy.cui")).constPtr()));
+  EXPECT_EQ(nlohmann::ordered_json::parse(dump.out),
+            nlohmann::ordered_json::parse(cuikitDumpSection(section.get(), true)));
+}
+
+struct ToolFailure {
+  const char* name;
+  const char* args;  // {in} is the folder of inputs
+  int status;
+  const char* named;  // text the one line must hold
+};
+
+class ToolFailureTest : public ToolTest, public ::testing::WithParamInterface<ToolFailure> {};
+
+TEST_P(ToolFailureTest, FailsWithOneLineNamingTheFile) {
+  write("in/broken.cuix", "not a zip at all");
+  write("in/empty.cuix", "");
+  write("in/menu.txt", "text");
+  const auto before = snapshot(file("in"));
+  std::string args = GetParam().args;
+  for (size_t at; (at = args.find("{in}")) != std::string::npos;)
+    args.replace(at, 4, file("in").string());
+  ToolRun r = run(args);
+  EXPECT_EQ(r.status, GetParam().status) << r.err;
+  EXPECT_NE(r.err.find(GetParam().named), std::string::npos) << r.err;
+  if (GetParam().status == 1) {
+    EXPECT_EQ(lines(r.err), 1u) << r.err;
+  }
+  EXPECT_EQ(snapshot(file("in")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ToolFailureTest,
+    ::testing::Values(
+        ToolFailure{"Missing", "info {in}/none.cuix", 1, "none.cuix"},
+        ToolFailure{"NotAZip", "info {in}/broken.cuix", 1, "broken.cuix"},
+        ToolFailure{"EmptyFile", "dump --json {in}/empty.cuix", 1, "empty.cuix"},
+        ToolFailure{"UnknownKind", "info {in}/menu.txt", 1, "menu.txt"},
+        ToolFailure{"ConvertBroken", "convert {in}/broken.cuix -o {in}/out.cuix", 1, "broken.cuix"},
+        ToolFailure{"OutputNotAPackage", "convert {in}/broken.cuix -o {in}/out.zip", 1, "out.zip"},
+        ToolFailure{"NoVerb", "", 2, ""},
+        ToolFailure{"UnknownOption", "info --bogus {in}/broken.cuix", 2, "bogus"},
+        ToolFailure{"MissingArgument", "convert", 2, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
