@@ -12,3 +12,6 @@ class CKvCustSection;
 CUIKIT_API std::string cuikitDumpSection(CKvCustSection* section, bool asJson);
 // One JSON object with the menu group name, file version, file lists and a count per family.
 CUIKIT_API std::string cuikitSummarizeSection(CKvCustSection* section);
+// The differences between two models, one per line: "added", "removed" or "changed", each
+// with the place in the dump as a JSON pointer.
+CUIKIT_API std::string cuikitDiffSections(CKvCustSection* before, CKvCustSection* after);

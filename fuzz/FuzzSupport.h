@@ -1,0 +1,52 @@
+// What every fuzz target shares: a private folder with a host rooted in it, and the input
+// written there as a file of the name the loader expects.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host/HostServices.h"
+#include "section/CustSection.h"
+
+namespace cuikit::fuzz {
+
+inline const std::filesystem::path& workFolder() {
+  static const std::filesystem::path folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "cuikit-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    static CKvDefaultSystem host(PdString::fromUtf8(pattern + "/root").constPtr());
+    CKvSystem::setInstance(&host);
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(workFolder(), ec);
+    });
+    return std::filesystem::path(pattern);
+  }();
+  return folder;
+}
+
+inline std::filesystem::path writeInput(const std::string& name, const uint8_t* data, size_t size) {
+  std::filesystem::path path = workFolder() / name;
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  return path;
+}
+
+// Loads the input as a file of that name into a new section, then saves and dumps it, so
+// that the writers see whatever the readers made of it.
+inline void loadAsFile(const std::string& name, const uint8_t* data, size_t size) {
+  std::filesystem::path path = writeInput(name, data, size);
+  CKvCustSection* section = createCustSection();
+  if (section->load(PdString::fromUtf8(path.string()).constPtr()))
+    section->saveAs(PdString::fromUtf8((workFolder() / "out.cuix").string()).constPtr());
+  section->release();
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(workFolder(), ec))
+    if (entry.path().filename() != "root") std::filesystem::remove_all(entry.path(), ec);
+}
+
+}  // namespace cuikit::fuzz
