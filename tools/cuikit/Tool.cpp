@@ -1,0 +1,84 @@
+#include "Tool.h"
+
+#include <cstdlib>
+
+namespace cuikit::tool {
+
+fs::path Options::hostRoot() const {
+  if (!root.empty()) return fs::absolute(root);
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "cuikit";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return fs::path(home) / ".local" / "share" / "cuikit";
+  return {};
+}
+
+Section::Section() : m_section(createCustSection()) {
+  if (!m_section) throw Failure{"out of memory"};
+}
+
+Section::~Section() { m_section->release(); }
+
+Host::Host(const fs::path& root) : m_system(PdString::fromUtf8(root.string()).constPtr()) {
+  CKvSystem::setInstance(&m_system);
+}
+
+Host::~Host() { CKvSystem::setInstance(nullptr); }
+
+Scratch::Scratch() {
+  std::string pattern = (fs::temp_directory_path() / "cuikit-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw Failure{"cannot make a temporary folder"};
+  m_path = pattern;
+}
+
+Scratch::~Scratch() {
+  std::error_code ec;
+  fs::remove_all(m_path, ec);
+}
+
+fs::path existingInput(const std::string& file) {
+  std::error_code ec;
+  fs::path path = fs::absolute(file, ec);
+  if (ec || !fs::is_regular_file(path, ec)) throw Failure{file + ": no such file"};
+  return path;
+}
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool loadable(const fs::path& path) {
+  std::string ext = lower(path.extension().string());
+  return ext == ".cuix" || ext == ".cui" || ext == ".mnu" || ext == ".mns" || ext == ".tdt";
+}
+
+void load(Section& section, const fs::path& path, const std::string& shown) {
+  if (!loadable(path))
+    throw Failure{shown + ": not a customization file (.cuix, .cui, .mnu, .mns, .tdt)"};
+  if (!section->load(PdString::fromUtf8(path.string()).constPtr()))
+    throw Failure{shown + ": cannot be read as a customization file"};
+}
+
+bool existsIgnoringCase(const fs::path& path) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) return true;
+  std::string wanted = lower(path.filename().string());
+  for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+    if (lower(it->path().filename().string()) == wanted) return true;
+  return false;
+}
+
+void lookAt(const std::string& file, const std::function<void(Section&)>& look) {
+  fs::path input = existingInput(file);
+  Scratch scratch;
+  fs::path copy = scratch.path() / input.filename();
+  std::error_code ec;
+  fs::copy_file(input, copy, ec);
+  if (ec) throw Failure{file + ": cannot be copied: " + ec.message()};
+  Host host(scratch.path() / "root");
+  Section section;
+  load(section, copy, file);
+  look(section);
+}
+
+}  // namespace cuikit::tool

@@ -1,0 +1,64 @@
+// cuikit convert IN [-o OUT] [--force]: any file the library loads, written as a package.
+#include <iostream>
+
+#include "Tool.h"
+
+namespace cuikit::tool {
+
+namespace {
+
+// With no --root, "convert -o" loads with a host rooted in its scratch folder, so that loading a
+// package copies its icons there and nothing but OUT is written.
+int convert(const std::string& file, const std::string& output, bool force, const fs::path& root,
+            bool rootGiven) {
+  fs::path input = existingInput(file);
+  if (output.empty()) {
+    if (lower(input.extension().string()) == ".cuix")
+      throw Failure{file + ": already a package; name the output with -o"};
+    fs::path beside = input.parent_path() / (input.stem().string() + ".CUIX");
+    if (!force && existsIgnoringCase(beside))
+      throw Failure{beside.string() + ": exists; give --force to replace it"};
+    Host host(root);
+    Section section;
+    load(section, input, file);
+    std::string written = PdString(section->getFileName()).toUtf8();
+    if (lower(fs::path(written).extension().string()) != ".cuix")
+      throw Failure{file + ": the package beside it could not be written"};
+    std::cout << "wrote " << written << "\n";
+    return 0;
+  }
+  std::error_code ec;
+  fs::path target = fs::absolute(output, ec);
+  if (lower(target.extension().string()) != ".cuix")
+    throw Failure{output + ": the output must end in .cuix"};
+  if (!force && existsIgnoringCase(target))
+    throw Failure{output + ": exists; give --force to replace it"};
+  Scratch scratch;
+  fs::path copy = scratch.path() / input.filename();
+  fs::copy_file(input, copy, ec);
+  if (ec) throw Failure{file + ": cannot be copied: " + ec.message()};
+  Host host(rootGiven ? root : scratch.path() / "root");
+  Section section;
+  load(section, copy, file);
+  if (!section->saveAs(PdString::fromUtf8(target.string()).constPtr()))
+    throw Failure{output + ": cannot be written"};
+  std::cout << "wrote " << target.string() << "\n";
+  return 0;
+}
+
+}  // namespace
+
+Verb addConvertVerb(CLI::App& app, const Options& options) {
+  auto file = std::make_shared<std::string>();
+  auto output = std::make_shared<std::string>();
+  auto force = std::make_shared<bool>(false);
+  CLI::App* command = app.add_subcommand("convert", "write a file as a package");
+  command->add_option("file", *file, "the file")->required();
+  command->add_option("-o,--output", *output, "the package to write (.cuix)");
+  command->add_flag("--force", *force, "replace an existing output");
+  return {command, [=, &options] {
+            return convert(*file, *output, *force, options.hostRoot(), !options.root.empty());
+          }};
+}
+
+}  // namespace cuikit::tool
