@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "../host/PdTypes.h"
 
@@ -15,3 +16,13 @@ CUIKIT_API std::string cuikitSummarizeSection(CKvCustSection* section);
 // The differences between two models, one per line: "added", "removed" or "changed", each
 // with the place in the dump as a JSON pointer.
 CUIKIT_API std::string cuikitDiffSections(CKvCustSection* before, CKvCustSection* after);
+
+// One finding of a check: the place in the dump (a JSON pointer) and what is wrong there.
+struct CuikitFinding {
+  std::string place;
+  std::string message;
+};
+// The references that name no element: macros, pop menus, toolbars and their aliases, ribbon
+// panels and tabs, quick access toolbars, from every family and from the workspaces' own
+// references to this menu group. Empty when the model is sound.
+CUIKIT_API std::vector<CuikitFinding> cuikitCheckSection(CKvCustSection* section);

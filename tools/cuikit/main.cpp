@@ -8,6 +8,8 @@ namespace cuikit::tool {
 Verb addConvertVerb(CLI::App& app, const Options& options);
 Verb addInfoVerb(CLI::App& app, const Options& options);
 Verb addDumpVerb(CLI::App& app, const Options& options);
+Verb addCheckVerb(CLI::App& app, const Options& options);
+Verb addDiffVerb(CLI::App& app, const Options& options);
 }  // namespace cuikit::tool
 
 using namespace cuikit::tool;
@@ -21,6 +23,8 @@ const AddVerb kVerbs[] = {
     addConvertVerb,
     addInfoVerb,
     addDumpVerb,
+    addCheckVerb,
+    addDiffVerb,
 };
 
 }  // namespace

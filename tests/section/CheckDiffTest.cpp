@@ -1,0 +1,112 @@
+// Checking references and comparing two models.
+#include <gtest/gtest.h>
+
+#include "macros/MenuMacro.h"
+#include "menus/PopMenu.h"
+#include "menus/Toolbar.h"
+#include "ribbon/RibbonItem.h"
+#include "ribbon/RibbonPanel.h"
+#include "ribbon/RibbonTab.h"
+#include "ribbon/RibbonTabSelector.h"
+#include "section/Dump.h"
+#include "section/MenuGroup.h"
+#include "support/TestHost.h"
+#include "workspaces/Workspace.h"
+#include "workspaces/WorkspaceReference.h"
+
+using namespace cuikit::test;
+
+namespace {
+
+class CheckDiff : public HostTest {
+protected:
+  CheckDiff() {
+    fs::path cui = file("sample.cui");
+    fs::copy_file(fs::path(CUIKIT_DATA_DIR) / ".." / ".." / "examples" / "sample.cui", cui);
+    EXPECT_TRUE(section->load(pd(cui).constPtr()));
+  }
+  CKvMenuGroup* group() { return section->getMenuGroup(); }
+  std::vector<std::string> places() {
+    std::vector<std::string> out;
+    for (const CuikitFinding& f : cuikitCheckSection(section.get())) out.push_back(f.place);
+    return out;
+  }
+  SectionPtr section;
+};
+
+TEST_F(CheckDiff, CleanSampleHasNoFindings) { EXPECT_TRUE(places().empty()); }
+
+TEST_F(CheckDiff, EveryPlantedDanglingReferenceIsFound) {
+  CKvPopMenu* menu = group()->getPopMenuRoot()->getPopMenuAt(0);
+  dynamic_cast<CKvPopMenuItem*>(menu->getItemAt(0))->setMenuMacroID(u"NO_MACRO");
+  dynamic_cast<CKvPopMenuRef*>(menu->getItemAt(2))->setPopMenuUID(u"NO_POP");
+  CKvToolbar* toolbar = group()->getToolbarRoot()->getToolbarAt(0);
+  dynamic_cast<CKvToolbarFlyout*>(toolbar->getItemAt(3))->setTargetAlias(u"NO_ALIAS");
+  CKvRibbonRoot* ribbon = group()->getRibbonRoot();
+  ribbon->getTabSourceCollection()->getTabSourceAt(0)->getPanelReferenceAt(0)->setPanelId(u"NO_PANEL");
+  CKvRibbonTabSelector* selector =
+      ribbon->getTabSelectorCollection()->findTabSelectorByRule(u"AcTableCellSelected");
+  selector->insertTabAt(-1, u"NO_TAB");
+  CKvRibbonPanelSource* panel = ribbon->getPanelSourceCollection()->getPanelSourceAt(0);
+  panel->getDialogBoxLauncher()->setCommandType(1);
+  panel->getDialogBoxLauncher()->setCommandID(u"NO_LAUNCHER_MACRO");
+  // A reference of the workspaces to this menu group is checked; one to another group is not.
+  CKvWorkspace* workspace = section->getWorkspaceRoot()->createWorkspaceAt(-1);
+  CKvWSPop* pop = workspace->getWSPopRoot()->createWSPopAt(-1);
+  pop->setMenuGroup(u"company");
+  pop->setPopMenuUID(u"NO_WS_POP");
+  CKvWSPop* foreign = workspace->getWSPopRoot()->createWSPopAt(-1);
+  foreign->setMenuGroup(u"OTHER");
+  foreign->setPopMenuUID(u"ANYTHING");
+  CKvWSRibbonTabSourceReference* tab = workspace->getWSRibbonRoot()->createTabReferenceAt(-1);
+  tab->setMenuGroup(u"COMPANY");
+  tab->setTabId(u"NO_WS_TAB");
+
+  std::vector<CuikitFinding> findings = cuikitCheckSection(section.get());
+  std::vector<std::string> messages;
+  for (const CuikitFinding& f : findings) messages.push_back(f.place + " " + f.message);
+  const std::vector<std::string> expected = {
+      "/popMenus/0/items/0/menuMacroID no macro is named \"NO_MACRO\"",
+      "/ribbon/panelSources/0/dialogBoxLauncher/commandID no macro is named \"NO_LAUNCHER_MACRO\"",
+      "/popMenus/0/items/2/popMenuUID no pop menu is named \"NO_POP\"",
+      "/toolbars/0/items/3/targetAlias no toolbar alias is named \"NO_ALIAS\"",
+      "/ribbon/tabSources/0/panelReferences/0/panelId no ribbon panel is named \"NO_PANEL\"",
+      "/workspaces/list/0/wsPops/0/popMenuUID no pop menu is named \"NO_WS_POP\"",
+      "/workspaces/list/0/wsRibbon/tabReferences/0/tabId no ribbon tab is named \"NO_WS_TAB\"",
+  };
+  for (const std::string& line : expected)
+    EXPECT_NE(std::find(messages.begin(), messages.end(), line), messages.end()) << line;
+  // The selector's tab is found under its place in rule order.
+  bool selectorFound = false;
+  for (const std::string& m : messages) selectorFound |= m.find("no ribbon tab is named \"NO_TAB\"") != std::string::npos;
+  EXPECT_TRUE(selectorFound);
+  EXPECT_EQ(messages.size(), expected.size() + 1) << ::testing::PrintToString(messages);
+}
+
+TEST_F(CheckDiff, DiffReportsExactlyTheEdits) {
+  ASSERT_TRUE(section->saveAs(pd(file("before.cuix")).constPtr()));
+  group()->getMacroGroupRoot()->findMacroByUID(u"MM_CIRCLE", nullptr, nullptr)->setCommand(u"^C^C_circle 2");
+  group()->getPopMenuRoot()->getPopMenuAt(2)->addAlias(u"EXTRA");
+  group()->getToolbarRoot()->removeToolbarAt(1);
+  ASSERT_TRUE(section->saveAs(pd(file("after.cuix")).constPtr()));
+  SectionPtr before, after;
+  ASSERT_TRUE(before->load(pd(file("before.cuix")).constPtr()));
+  ASSERT_TRUE(after->load(pd(file("after.cuix")).constPtr()));
+  std::string diff = cuikitDiffSections(before.get(), after.get());
+  EXPECT_NE(diff.find("changed /macroGroups/0/macros/1/current/command: \"^C^C_circle\" -> \"^C^C_circle 2\""),
+            std::string::npos)
+      << diff;
+  EXPECT_NE(diff.find("added /popMenus/2/aliases/2: \"EXTRA\""), std::string::npos) << diff;
+  EXPECT_NE(diff.find("removed /toolbars/1 (uid TB_SHAPES)"), std::string::npos) << diff;
+  // Saving raises the stamps of changed macros: those are the only other lines.
+  std::istringstream lines(diff);
+  for (std::string line; std::getline(lines, line);) {
+    bool known = line.find("/current/command") != std::string::npos || line.find("EXTRA") != std::string::npos ||
+                 line.find("TB_SHAPES") != std::string::npos || line.find("/current/revision/") != std::string::npos ||
+                 line.find("/current/modifiedRev/") != std::string::npos;
+    EXPECT_TRUE(known) << line;
+  }
+  EXPECT_EQ(cuikitDiffSections(before.get(), before.get()), "");
+}
+
+}  // namespace

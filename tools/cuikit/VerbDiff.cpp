@@ -1,0 +1,36 @@
+// cuikit diff BEFORE AFTER: what was added, removed or changed, by place in the dump. Exit
+// status 3 when the two differ.
+#include <iostream>
+
+#include "Tool.h"
+
+namespace cuikit::tool {
+
+Verb addDiffVerb(CLI::App& app, const Options&) {
+  auto before = std::make_shared<std::string>();
+  auto after = std::make_shared<std::string>();
+  CLI::App* command = app.add_subcommand("diff", "compare two customization files");
+  command->add_option("before", *before, "the first file")->required();
+  command->add_option("after", *after, "the second file")->required();
+  return {command, [=] {
+            fs::path a = existingInput(*before), b = existingInput(*after);
+            Scratch scratch;
+            Host host(scratch.path() / "root");
+            auto copyIn = [&](const fs::path& input, const char* folder, const std::string& shown) {
+              std::error_code ec;
+              fs::create_directories(scratch.path() / folder, ec);
+              fs::path copy = scratch.path() / folder / input.filename();
+              fs::copy_file(input, copy, ec);
+              if (ec) throw Failure{shown + ": cannot be copied: " + ec.message()};
+              return copy;
+            };
+            Section first, second;
+            load(first, copyIn(a, "before", *before), *before);
+            load(second, copyIn(b, "after", *after), *after);
+            std::string differences = cuikitDiffSections(first.get(), second.get());
+            std::cout << differences;
+            return differences.empty() ? 0 : 3;
+          }};
+}
+
+}  // namespace cuikit::tool
