@@ -7,6 +7,7 @@
 #include "../cuix/Package.h"
 #include "../host/Text.h"
 #include "../legacy/MnuFormat.h"
+#include "PartialReferencesImpl.h"
 
 using namespace cuikit;
 
@@ -141,24 +142,26 @@ CKvMNRData* CCustSectionImpl::getMNRData() {
   return m_mnrData.get();
 }
 
-void CCustSectionImpl::addPartialFile(CKvCustSection* partial, const PdChar* name, bool) {
-  // Workspace references of the partial's menus join here with the workspaces.
+void CCustSectionImpl::addPartialFile(CKvCustSection* partial, const PdChar* name,
+                                      bool addReferences) {
   if (!textOf(name).empty()) {
     addPartialFileName(name);
   } else if (partial) {
     PdString file = partial->getFileName();
     addPartialFileName(file.constPtr());
   }
+  if (partial && addReferences) addPartialWorkspaceReferences(this, partial, kNoPartialOrder);
 }
 
 void CCustSectionImpl::addPartialFileName(const PdChar* name) {
   if (appendUnique(m_partialFiles, name)) m_modified = true;
 }
 
-void CCustSectionImpl::addPartialFileAt(CKvCustSection* partial, int32_t) {
+void CCustSectionImpl::addPartialFileAt(CKvCustSection* partial, int32_t order) {
   if (!partial) return;
   PdString file = partial->getFileName();
   addPartialFileName(file.constPtr());
+  addPartialWorkspaceReferences(this, partial, order);
 }
 
 void CCustSectionImpl::removePartialFile(CKvCustSection* partial, const PdChar* name) {
@@ -168,6 +171,7 @@ void CCustSectionImpl::removePartialFile(CKvCustSection* partial, const PdChar* 
     PdString file = partial->getFileName();
     removePartialFileName(file.constPtr());
   }
+  if (partial) removePartialWorkspaceReferences(this, partial);
 }
 
 void CCustSectionImpl::removePartialFileName(const PdChar* name) {
