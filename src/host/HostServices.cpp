@@ -1,5 +1,7 @@
 #include "HostServices.h"
 
+#include <unicode/ucnv.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -77,6 +79,14 @@ void pdHostSetAnsiCodePage(const char* name) {
   ansiCodePage() = (name && *name) ? name : "windows-1252";
 }
 std::string pdHostGetAnsiCodePage() { return ansiCodePage(); }
+
+bool pdHostIsCodePage(const char* name) {
+  if (!name || !*name) return false;
+  UErrorCode status = U_ZERO_ERROR;
+  UConverter* converter = ucnv_open(name, &status);
+  if (converter) ucnv_close(converter);
+  return U_SUCCESS(status) && converter != nullptr;
+}
 
 namespace cuikit {
 

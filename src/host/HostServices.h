@@ -74,6 +74,8 @@ CUIKIT_API void pdedSetVar(const PdChar* name, const PdChar* text);
 // The code page legacy menus are read in (an ICU converter name); "windows-1252" by default.
 CUIKIT_API void pdHostSetAnsiCodePage(const char* name);
 CUIKIT_API std::string pdHostGetAnsiCodePage();
+// Whether a code page of that name can be read.
+CUIKIT_API bool pdHostIsCodePage(const char* name);
 
 // Paths. Both "\" and "/" separate folders; failures answer false.
 CUIKIT_API bool pdutCombinePath(PdString& out, const PdChar* folder, const PdChar* name);

@@ -190,3 +190,22 @@ INSTANTIATE_TEST_SUITE_P(
         ToolFailure{"UnknownOption", "info --bogus {in}/broken.cuix", 2, "bogus"},
         ToolFailure{"MissingArgument", "convert", 2, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A legacy menu in a multibyte code page converts with --codepage and its labels decode.
+TEST_F(ToolTest, LegacyMenuConvertsInItsCodePage) {
+  // "绘图" and "保存" in GBK.
+  const std::string gbk = "***MENUGROUP=Firma\r\n***POP1\r\n[\xBB\xE6\xCD\xBC]\r\nID_S [\xB1\xA3\xB4\xE6]^C^C_qsave\r\n";
+  fs::path menu = write("in/firma.mnu", gbk);
+  ToolRun converted = run("--codepage gbk convert '" + menu.string() + "'");
+  ASSERT_EQ(converted.status, 0) << converted.err;
+  ToolRun dumped = run("dump --json '" + file("in/firma.CUIX").string() + "'");
+  ASSERT_EQ(dumped.status, 0) << dumped.err;
+  nlohmann::json dump = nlohmann::json::parse(dumped.out);
+  EXPECT_EQ(dump["menuGroup"]["name"], "FIRMA");
+  EXPECT_EQ(dump["popMenus"][0]["name"]["text"], "绘图");
+  EXPECT_EQ(dump["popMenus"][0]["items"][0]["name"]["text"], "保存");
+  ToolRun unknown = run("--codepage no-such-page info '" + menu.string() + "'");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(lines(unknown.err), 1u);
+  EXPECT_NE(unknown.err.find("no-such-page"), std::string::npos) << unknown.err;
+}

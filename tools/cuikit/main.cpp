@@ -44,7 +44,13 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : 2;
   }
-  if (!options.codepage.empty()) pdHostSetAnsiCodePage(options.codepage.c_str());
+  if (!options.codepage.empty()) {
+    if (!pdHostIsCodePage(options.codepage.c_str())) {
+      std::cerr << "cuikit: --codepage " << options.codepage << ": not a code page this machine can read\n";
+      return 2;
+    }
+    pdHostSetAnsiCodePage(options.codepage.c_str());
+  }
   try {
     for (const Verb& verb : verbs)
       if (verb.command->parsed()) return verb.run();
