@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 build=$1 seconds=$2 forks=${3:-1}
 targets=(package cui mnu part)
 status=0
+# The targets write and unpack packages on every input: a memory file system when there is one.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 for t in "${targets[@]}"; do
   corpus="$build/fuzz-corpus/$t" findings="$build/fuzz-findings/$t"
   mkdir -p "$corpus" "$findings"
@@ -21,7 +23,8 @@ done
 wait || true
 for t in "${targets[@]}"; do
   log="$build/fuzz-$t.log"
-  runs=$(grep -oE 'stat::number_of_executed_units: *[0-9]+|#[0-9]+' "$log" | tail -1 | grep -oE '[0-9]+$' || true)
+  runs=$(grep -oE '^#[0-9]+|stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$' |
+    sort -n | tail -1 || true)
   found=$(find "$build/fuzz-findings/$t" -type f | wc -l)
   echo "fuzz_$t: ${seconds}s, ${runs:-?} executions, $found findings"
   if [ "$found" -gt 0 ]; then
