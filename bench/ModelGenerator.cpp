@@ -2,10 +2,19 @@
 
 #include <string>
 
+#include <algorithm>
+
 #include "macros/Accelerator.h"
 #include "macros/MenuMacro.h"
+#include "menus/PopMenu.h"
+#include "menus/Toolbar.h"
+#include "ribbon/RibbonItem.h"
+#include "ribbon/RibbonPanel.h"
+#include "ribbon/RibbonTab.h"
 #include "section/CustSection.h"
 #include "section/MenuGroup.h"
+#include "workspaces/Workspace.h"
+#include "workspaces/WorkspaceReference.h"
 
 namespace cuikit::bench {
 
@@ -47,9 +56,107 @@ void fillAccelerators(CKvCustSection* section, const ModelSize& size) {
   }
 }
 
+// One pop menu per 50 macros, each with an alias and ten command items (every tenth a
+// separator) and, from the second on, a submenu reference to the one before.
+void fillPopMenus(CKvCustSection* section, const ModelSize& size) {
+  CKvPopMenuRoot* root = section->getMenuGroup()->getPopMenuRoot();
+  for (int32_t i = 0; i < size.macros / 50; ++i) {
+    CKvPopMenu* menu = root->createPopMenuAt(-1, text("PM_" + std::to_string(i)).constPtr());
+    menu->setName(text("Menu " + std::to_string(i)).constPtr());
+    menu->addAlias(text("POP" + std::to_string(i)).constPtr());
+    for (int32_t k = 0; k < 10; ++k) {
+      CKvPopMenuItemBase* item = menu->createItemAt(-1, k == 9 ? 1 : 0);
+      item->setUID(text("PMI_" + std::to_string(i) + "_" + std::to_string(k)).constPtr());
+      if (auto* command = dynamic_cast<CKvPopMenuItem*>(item)) {
+        command->setName(text("Item " + std::to_string(k)).constPtr());
+        command->setMenuMacroID(text(uidOf(i * 50 + k)).constPtr());
+      }
+    }
+    if (i > 0) menu->createItemAt(-1, 2)->setUID(text("PM_" + std::to_string(i - 1)).constPtr());
+  }
+}
+
+// One toolbar per 100 macros with ten buttons and a separator.
+void fillToolbars(CKvCustSection* section, const ModelSize& size) {
+  CKvToolbarRoot* root = section->getMenuGroup()->getToolbarRoot();
+  for (int32_t i = 0; i < size.macros / 100; ++i) {
+    CKvToolbar* toolbar = root->createToolbarAt(-1, text("TB_" + std::to_string(i)).constPtr());
+    toolbar->setName(text("Toolbar " + std::to_string(i)).constPtr());
+    toolbar->addAlias(text("TOOLBAR" + std::to_string(i)).constPtr());
+    for (int32_t k = 0; k < 11; ++k) {
+      CKvToolbarItemBase* item = toolbar->createItemAt(-1, k == 5 ? 1 : 0);
+      item->setUID(text("TBI_" + std::to_string(i) + "_" + std::to_string(k)).constPtr());
+      if (auto* button = dynamic_cast<CKvToolbarButton*>(item)) {
+        button->setName(text("Button " + std::to_string(k)).constPtr());
+        button->setMenuMacroID(text(uidOf(i * 100 + k)).constPtr());
+      }
+    }
+  }
+}
+
+// One ribbon panel per 100 macros with a row of eight command buttons; one tab per ten panels
+// referring to them.
+void fillRibbon(CKvCustSection* section, const ModelSize& size) {
+  CKvRibbonRoot* root = section->getMenuGroup()->getRibbonRoot();
+  CKvRibbonPanelSourceCollection* panels = root->getPanelSourceCollection();
+  CKvRibbonTabSourceCollection* tabs = root->getTabSourceCollection();
+  const int32_t panelCount = size.macros / 100;
+  for (int32_t i = 0; i < panelCount; ++i) {
+    CKvRibbonPanelSource* panel =
+        panels->createPanelSourceAt(-1, text("RP_" + std::to_string(i)).constPtr());
+    panel->setName(text("Panel " + std::to_string(i)).constPtr());
+    auto* row = static_cast<CKvRibbonRow*>(panel->createItemAt(-1, RibbonItemType::Row));
+    for (int32_t k = 0; k < 8; ++k) {
+      auto* button = static_cast<CKvRibbonCommandButton*>(
+          row->createItemAt(-1, RibbonItemType::CommandButton));
+      button->setUID(text("RB_" + std::to_string(i) + "_" + std::to_string(k)).constPtr());
+      button->setMenuMacroID(text(uidOf(i * 100 + k)).constPtr());
+    }
+  }
+  for (int32_t t = 0; t * 10 < panelCount; ++t) {
+    CKvRibbonTabSource* tab =
+        tabs->createTabSourceAt(-1, text("RT_" + std::to_string(t)).constPtr());
+    tab->setName(text("Tab " + std::to_string(t)).constPtr());
+    for (int32_t i = t * 10; i < std::min(panelCount, t * 10 + 10); ++i) {
+      CKvRibbonPanelSourceReference* reference = tab->createPanelReferenceAt(-1);
+      reference->setUID(text("RPR_" + std::to_string(i)).constPtr());
+      reference->setPanelId(text("RP_" + std::to_string(i)).constPtr());
+    }
+  }
+}
+
+// One workspace per 2 000 macros (at least one), each showing up to 20 pop menus, 20 toolbars
+// and 10 tabs of the menu group.
+void fillWorkspaces(CKvCustSection* section, const ModelSize& size) {
+  CKvWorkspaceRoot* root = section->getWorkspaceRoot();
+  const int32_t pops = size.macros / 50, toolbars = size.macros / 100,
+                tabs = (size.macros / 100 + 9) / 10;
+  for (int32_t w = 0; w < std::max(1, size.macros / 2000); ++w) {
+    CKvWorkspace* workspace = root->createWorkspaceAt(-1);
+    workspace->setUID(text("WS_" + std::to_string(w)).constPtr());
+    workspace->setName(text("Workspace " + std::to_string(w)).constPtr());
+    for (int32_t i = 0; i < std::min(pops, 20); ++i) {
+      CKvWSPop* pop = workspace->getWSPopRoot()->createWSPopAt(-1);
+      pop->setMenuGroup(u"BENCH");
+      pop->setPopMenuUID(text("PM_" + std::to_string((w + i) % pops)).constPtr());
+    }
+    for (int32_t i = 0; i < std::min(toolbars, 20); ++i) {
+      CKvWSToolbar* toolbar = workspace->getWSToolbarRoot()->createWSToolbarAt(-1);
+      toolbar->setMenuGroup(u"BENCH");
+      toolbar->setToolbarUID(text("TB_" + std::to_string((w + i) % toolbars)).constPtr());
+    }
+    for (int32_t i = 0; i < std::min(tabs, 10); ++i) {
+      CKvWSRibbonTabSourceReference* tab = workspace->getWSRibbonRoot()->createTabReferenceAt(-1);
+      tab->setMenuGroup(u"BENCH");
+      tab->setTabId(text("RT_" + std::to_string((w + i) % tabs)).constPtr());
+    }
+  }
+}
+
 const FamilyRow kFamilyRows[] = {
-    {"macros", fillMacros},
-    {"accelerators", fillAccelerators},
+    {"macros", fillMacros},      {"accelerators", fillAccelerators},
+    {"pop menus", fillPopMenus}, {"toolbars", fillToolbars},
+    {"ribbon", fillRibbon},      {"workspaces", fillWorkspaces},
 };
 
 }  // namespace

@@ -144,7 +144,7 @@ void BaselineDeflate(benchmark::State& state) {
   setSize(state, package);
 }
 
-constexpr int64_t kSmall = 1000, kMedium = 5000, kLarge = 20000;
+constexpr int64_t kSmall = 2000, kMedium = 20000, kLarge = 100000;
 
 }  // namespace
 

@@ -43,6 +43,59 @@ bool namesEqual(const char* stored, const std::string& wanted) {
 
 std::string utf8(const PdChar* text) { return PdString(text).toUtf8(); }
 
+bool isAscii(const PdChar* text) {
+  for (; *text; ++text)
+    if (*text >= 0x80) return false;
+  return true;
+}
+
+bool isAscii(const char* text) {
+  for (; *text; ++text)
+    if (static_cast<unsigned char>(*text) >= 0x80) return false;
+  return true;
+}
+
+// A wanted name of ASCII letters against a stored UTF-8 name, without converting either:
+// exactly, or ignoring ASCII case.
+bool asciiNameIs(const char* stored, const PdChar* wanted, bool ignoreCase) {
+  for (; *stored && *wanted; ++stored, ++wanted) {
+    PdChar x = static_cast<unsigned char>(*stored), y = *wanted;
+    if (ignoreCase) {
+      if (x >= 'A' && x <= 'Z') x = PdChar(x + 32);
+      if (y >= 'A' && y <= 'Z') y = PdChar(y + 32);
+    }
+    if (x != y) return false;
+  }
+  return !*stored && !*wanted;
+}
+
+// Name look-up ignoring case with an exact match first. An ASCII name (what the readers ask
+// for) is compared in place; a stored name that is not ASCII, or a wanted one that is not, goes
+// through the folding rule of namesEqual as before.
+template <class Item, class Next>
+Item findNamed(Item first, Next next, const PdChar* name) {
+  if (!isAscii(name)) {
+    std::string wanted = utf8(name);
+    for (Item item = first; item; item = next(item))
+      if (wanted == item.name()) return item;
+    for (Item item = first; item; item = next(item))
+      if (namesEqual(item.name(), wanted)) return item;
+    return Item();
+  }
+  for (Item item = first; item; item = next(item))
+    if (asciiNameIs(item.name(), name, false)) return item;
+  std::string wanted;
+  for (Item item = first; item; item = next(item)) {
+    if (isAscii(item.name())) {
+      if (asciiNameIs(item.name(), name, true)) return item;
+    } else {
+      if (wanted.empty()) wanted = utf8(name);
+      if (namesEqual(item.name(), wanted)) return item;
+    }
+  }
+  return Item();
+}
+
 class XmlNode final : public CKvUtXmlNode {
 public:
   XmlNode(XmlFilerImpl* filer, pugi::xml_node node) : m_filer(filer), m_node(node) {}
@@ -74,11 +127,8 @@ public:
 
   bool getAttribute(const PdChar* name, PdVariant& value) const override {
     if (!name) return false;
-    std::string wanted = utf8(name);
-    pugi::xml_attribute found = m_node.attribute(wanted.c_str());
-    if (!found)
-      for (pugi::xml_attribute a = m_node.first_attribute(); a && !found; a = a.next_attribute())
-        if (namesEqual(a.name(), wanted)) found = a;
+    pugi::xml_attribute found = findNamed(
+        m_node.first_attribute(), [](pugi::xml_attribute a) { return a.next_attribute(); }, name);
     if (!found) return false;
     value.setString(PdString::fromUtf8(found.value()));
     return true;
@@ -100,12 +150,9 @@ public:
 
   CKvUtXmlNode* findChild(const PdChar* name) override {
     if (!name) return nullptr;
-    std::string wanted = utf8(name);
-    for (XmlNode* child : children())
-      if (wanted == child->m_node.name()) return child;
-    for (XmlNode* child : children())
-      if (namesEqual(child->m_node.name(), wanted)) return child;
-    return nullptr;
+    ChildCursor found = findNamed(ChildCursor{&children(), 0},
+                                  [](ChildCursor c) { return ChildCursor{c.list, c.at + 1}; }, name);
+    return found ? (*found.list)[found.at] : nullptr;
   }
 
   CKvUtXmlNode* getChild(int32_t index) override {
@@ -116,6 +163,14 @@ public:
   pugi::xml_node node() const { return m_node; }
 
 private:
+  // A position in the child list, walked like a pugixml handle by findNamed.
+  struct ChildCursor {
+    const std::vector<XmlNode*>* list = nullptr;
+    size_t at = 0;
+    explicit operator bool() const { return list && at < list->size(); }
+    const char* name() const { return (*list)[at]->m_node.name(); }
+  };
+
   const std::vector<XmlNode*>& children();
 
   XmlFilerImpl* m_filer;

@@ -1,5 +1,7 @@
 #include "MenuMacroImpl.h"
 
+#include <typeinfo>
+
 #include "../section/MenuGroup.h"
 
 namespace cuikit {
@@ -74,7 +76,15 @@ void CMacroGroupImpl::setCitizen(const PdChar* citizen) {
 CKvMenuMacro* CMacroGroupImpl::findMacroByUID(const PdChar* uid, int32_t* index) const {
   Text key = textOf(uid);
   if (key.empty()) return nullptr;
-  return m_macros.findFirst([&](CKvMenuMacro& m) { return m.getUID().view() == key; }, index);
+  // Our own macros are compared in place: the scan runs once per created macro while a group
+  // loads, and a copy of every UID on the way made that the load's largest cost.
+  return m_macros.findFirst(
+      [&](CKvMenuMacro& m) {
+        if (typeid(m) == typeid(CMenuMacroImpl))
+          return static_cast<const CMenuMacroImpl&>(m).uidView() == key;
+        return m.getUID().view() == key;
+      },
+      index);
 }
 
 CKvMenuMacro* CMacroGroupImpl::findMacroByCommand(const PdChar* command, int32_t* index,

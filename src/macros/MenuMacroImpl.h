@@ -100,6 +100,7 @@ public:
 
   void copyFrom(CKvMenuMacro* other) override;
   PdString getUID() const override { return m_uid; }
+  cuikit::Text uidView() const { return m_uid.view(); }
   void setUID(const PdChar* uid) override { store(m_uid, PdString(uid)); }
 
   CUIKIT_RECORD_ACCESSORS(, m_current, true)

@@ -5,10 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <random>
 
 #include "cuix/PackageSupport.h"
+#include "host/Paths.h"
 #include "macros/Accelerator.h"
+#include "menus/PopMenu.h"
 
 using namespace cuikit::test;
 
@@ -244,10 +249,166 @@ TEST_F(HostTest, LoadThatCannotUnpackFailsInsteadOfLosingFamilies) {
   ASSERT_LT(fs::file_size(package), 64u * 1024);
   EXPECT_FALSE(underFileSizeLimit(64 * 1024, [&] {
     SectionPtr section;
-    return section->load(pd(package).constPtr());
+    // Nothing is read either: not the header, not the macros, not the name.
+    return section->load(pd(package).constPtr()) || section->getFileMajorVersion() != 0 ||
+           macroCount(section.get()) != 0 || !section->getFileName().isEmpty() ||
+           !leftTempFolders().empty();
   }));
   EXPECT_TRUE(underFileSizeLimit(4 * 1024 * 1024, [&] {
     SectionPtr section;
     return section->load(pd(package).constPtr()) && macroCount(section.get()) == 1200;
   }));
+}
+
+// Every save operation under every fault: the file it would replace, made from a small model,
+// while the section holds a large one.
+namespace {
+
+struct SaveOperation {
+  const char* name;
+  const char* target;  // the file the operation replaces, in the test folder
+  bool wholePackage;   // false: only one part is written anew
+  std::function<bool(CKvCustSection*)> run;
+};
+
+// Texts that compress badly, so that the archive outgrows its largest part.
+std::string noise(std::mt19937& random, int length) {
+  static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::string text;
+  for (int i = 0; i < length; ++i) text += kDigits[random() % 62];
+  return text;
+}
+
+void fillNoise(CKvCustSection* s) {
+  std::mt19937 random(7);
+  CKvMacroGroup* group = s->getMenuGroup()->getMacroGroupRoot()->createMacroGroup(u"Noise");
+  for (int i = 0; i < 150; ++i)
+    group->createMacro(pd("MN_" + std::to_string(i)).constPtr())
+        ->setHelpString(pd(noise(random, 2000)).constPtr());
+  CKvPopMenuRoot* pops = s->getMenuGroup()->getPopMenuRoot();
+  for (int i = 0; i < 150; ++i)
+    pops->createPopMenuAt(-1, pd("PM_" + std::to_string(i)).constPtr())
+        ->setName(pd(noise(random, 2000)).constPtr());
+}
+
+// Where a forked child's save ended: 0 it answered true, 1 false and clean, 2 false with a
+// temporary archive or folder of its own left behind.
+int saveInChild(rlim_t limit, const std::function<bool()>& save, const fs::path& target) {
+  pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit rl{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &rl);
+    if (save()) _exit(0);
+    _exit(fs::exists(target.string() + ".tmp") || !leftTempFolders().empty() ? 2 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+class SaveFaultTest : public HostTest, public ::testing::WithParamInterface<SaveOperation> {};
+
+TEST_P(SaveFaultTest, AnswersFalseAndLeavesTheTargetAsItWas) {
+  // Other.cuix, Package.cuix and its backup hold three macros; the section holds far more and
+  // is named Package.cuix again after a probe save that measures what it writes.
+  SectionPtr section;
+  fillMacros(section.get(), 3);
+  ASSERT_TRUE(section->saveAs(pd(file("Other.cuix")).constPtr()));
+  ASSERT_TRUE(section->saveAs(pd(file("Package.cuix")).constPtr()));
+  ASSERT_TRUE(section->saveBackup());
+  fillNoise(section.get());
+  ASSERT_TRUE(section->saveAs(pd(file("Probe.cuix")).constPtr()));
+  size_t archive = fs::file_size(file("Probe.cuix")), largestPart = 0;
+  for (const auto& [name, bytes] : entryMap(file("Probe.cuix")))
+    largestPart = std::max(largestPart, bytes.size());
+  ASSERT_GT(archive, largestPart + 8192) << "the last limit must land in the archive";
+  section->setFileName(pd(file("Package.cuix")).constPtr());
+  section->setModified(true);
+
+  const fs::path target = file(GetParam().target);
+  const std::string before = readFile(target);
+  auto save = [&] { return GetParam().run(section.get()); };
+  auto unchanged = [&] {
+    EXPECT_TRUE(fs::is_regular_file(target));
+    EXPECT_TRUE(readFile(target) == before) << "the target changed";
+    EXPECT_FALSE(fs::exists(target.string() + ".tmp"));
+    EXPECT_TRUE(leftTempFolders().empty());
+  };
+
+  // The file size limit stops the first part, the largest part half-way, or (for a whole
+  // package) the archive.
+  std::vector<rlim_t> limits{4096, largestPart / 2};
+  if (GetParam().wholePackage) limits.push_back((largestPart + archive) / 2);
+  for (rlim_t limit : limits) {
+    SCOPED_TRACE(limit);
+    EXPECT_EQ(saveInChild(limit, save, target), 1);
+    unchanged();
+  }
+
+  // A folder in the temporary archive's place is not ours: it stays, with what it holds.
+  fs::create_directory(target.string() + ".tmp");
+  write(target.filename().string() + ".tmp/keep", "keep");
+  EXPECT_FALSE(save());
+  EXPECT_EQ(readFile(target.string() + ".tmp/keep"), "keep");
+  fs::remove_all(target.string() + ".tmp");
+  unchanged();
+
+  // The target replaced by a folder: it stays a folder, with what it holds.
+  fs::rename(target, file("aside"));
+  fs::create_directory(target);
+  write(target.filename().string() + "/keep", "keep");
+  EXPECT_FALSE(save());
+  EXPECT_EQ(readFile(target / "keep"), "keep");
+  EXPECT_FALSE(fs::exists(target.string() + ".tmp"));
+  EXPECT_TRUE(leftTempFolders().empty());
+  fs::remove_all(target);
+  fs::rename(file("aside"), target);
+
+  // With the faults gone the same operation writes the large model.
+  EXPECT_TRUE(save());
+  SectionPtr reloaded;
+  ASSERT_TRUE(reloaded->load(pd(target).constPtr()));
+  EXPECT_EQ(reloaded->getMenuGroup()->getMacroGroupRoot()->getMacroGroupCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, SaveFaultTest,
+    ::testing::Values(
+        SaveOperation{"Save", "Package.cuix", true, [](CKvCustSection* s) { return s->save(); }},
+        SaveOperation{"SaveAs", "Other.cuix", true,
+                      [](CKvCustSection* s) {
+                        fs::path other =
+                            cuikit::toPath(s->getFileName()).parent_path() / "Other.cuix";
+                        return s->saveAs(PdString::fromUtf8(other.string()).constPtr());
+                      }},
+        SaveOperation{"SaveBackup", "Package.bak.CUIX", true,
+                      [](CKvCustSection* s) { return s->saveBackup(); }},
+        SaveOperation{"SavePart", "Package.cuix", false,
+                      [](CKvCustSection* s) { return s->savePart(u"MenuGroup.cui"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostTest, LoadWithoutATemporaryFolderReadsNothing) {
+  SectionPtr saved;
+  fillMacros(saved.get(), 3);
+  fs::path package = file("Package.cuix");
+  ASSERT_TRUE(saved->saveAs(pd(package).constPtr()));
+  const char* was = std::getenv("TMPDIR");
+  const std::string previous = was ? was : "";
+  write("NotAFolder", "x");
+  for (const fs::path& folder : {file("NotAFolder"), file("missing/deeper")}) {
+    SCOPED_TRACE(folder);
+    setenv("TMPDIR", folder.c_str(), 1);
+    SectionPtr section;
+    section->setFileName(u"before.cuix");
+    bool loaded = section->load(pd(package).constPtr());
+    was ? setenv("TMPDIR", previous.c_str(), 1) : unsetenv("TMPDIR");
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(u8(section->getFileName()), "before.cuix");
+    EXPECT_EQ(section->getFileMajorVersion(), 0);
+    EXPECT_EQ(macroCount(section.get()), 0);
+  }
+  EXPECT_FALSE(fs::exists(file("missing")));
 }

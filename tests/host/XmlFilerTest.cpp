@@ -75,6 +75,24 @@ TEST_F(XmlFilerTest, LooksUpChildrenAndAttributesIgnoringCaseExactFirst) {
   EXPECT_EQ(root->getText().view(), u"text");
 }
 
+TEST_F(XmlFilerTest, NamesBeyondAsciiFoldLikeTheRestOfTheLibrary) {
+  // U+212A KELVIN SIGN folds to "k": an ASCII look-up still finds it, after any exact match.
+  Filer filer;
+  ASSERT_TRUE(filer->load(pd(write("u.xml",
+                                   "<r \xC3\x84pfel=\"1\" \xE2\x84\xAAind=\"kelvin\">"
+                                   "<\xC3\x84ste/><KIND/><kind/></r>"))
+                              .constPtr()));
+  CKvUtXmlNode* root = filer->getRootNode();
+  PdVariant v;
+  ASSERT_TRUE(root->getAttribute(u"\u00E4PFEL", v));
+  EXPECT_EQ(v.getString().view(), u"1");
+  ASSERT_TRUE(root->getAttribute(u"KIND", v));
+  EXPECT_EQ(v.getString().view(), u"kelvin");
+  EXPECT_EQ(root->findChild(u"\u00E4STE"), root->getChild(0));
+  EXPECT_EQ(root->findChild(u"kind"), root->getChild(2));
+  EXPECT_EQ(root->findChild(u"Kind"), root->getChild(1));
+}
+
 TEST_F(XmlFilerTest, LoadOptionGovernsWhitespaceOnlyText) {
   fs::path path = write("ws.xml", "<r><a>  </a><b> x </b></r>");
   for (bool keep : {true, false}) {
