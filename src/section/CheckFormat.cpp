@@ -1,6 +1,7 @@
 // Checking a model: every reference from one element to another names an element that exists.
 // The rules work on the dump, one table row per kind of reference, so every family's fields
 // are checked by the place they take in the dump.
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -49,6 +50,29 @@ constexpr DefinitionRow kDefinitions[] = {
     {Kind::RibbonPanel, "/ribbon/panelSources/*/uid"},
     {Kind::RibbonTab, "/ribbon/tabSources/*/uid"},
     {Kind::QuickAccessToolbar, "/quickAccessToolbars/*/uid"},
+};
+
+// Families whose elements must not share a UID. Macros compare as exact text, the rest
+// ignoring case.
+struct UniqueRow {
+  const char* family;
+  const char* pattern;
+  bool exact;
+};
+constexpr UniqueRow kUnique[] = {
+    {"macro", "/macroGroups/*/macros/*/uid", true},
+    {"accelerator", "/accelerators/*/uid", false},
+    {"pop menu", "/popMenus/*/uid", false},
+    {"toolbar", "/toolbars/*/uid", false},
+    {"ribbon panel", "/ribbon/panelSources/*/uid", false},
+    {"ribbon tab", "/ribbon/tabSources/*/uid", false},
+    {"quick access toolbar", "/quickAccessToolbars/*/uid", false},
+    {"double-click action", "/doubleClickActions/*/uid", false},
+    {"tablet menu", "/tabletMenus/*/uid", false},
+    {"digitizer button group", "/digitizerButtonGroups/*/uid", false},
+    {"image menu", "/imageMenus/*/uid", false},
+    {"mouse button group", "/mouseButtonGroups/*/uid", false},
+    {"workspace", "/workspaces/list/*/uid", false},
 };
 
 // What a reference needs of its surroundings before it is checked.
@@ -188,6 +212,17 @@ std::vector<CuikitFinding> cuikitCheckSection(CKvCustSection* section) {
         const KindName& kind = nameOf(row.kind);
         if (!defined.count({row.kind, folded(target, kind.exact)}))
           findings.push_back({m.place, std::string("no ") + kind.noun + " is named \"" + target + "\""});
+      }
+    }
+    for (const UniqueRow& row : kUnique) {
+      std::map<std::string, std::string> first;
+      for (const Match& m : find(dump, row.pattern)) {
+        if (!m.value->is_string() || m.value->get<std::string>().empty()) continue;
+        auto [at, inserted] = first.emplace(folded(m.value->get<std::string>(), row.exact), m.place);
+        if (!inserted)
+          findings.push_back({m.place, std::string("the ") + row.family + " UID \"" +
+                                           m.value->get<std::string>() + "\" is used again (first at " +
+                                           at->second + ")"});
       }
     }
   } catch (...) {

@@ -1,5 +1,6 @@
 // Comparing two models through their dumps: what was added, removed or changed, by place.
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "../host/PdTypes.h"
@@ -44,7 +45,42 @@ std::optional<std::vector<std::string>> uidsOf(const Json& list) {
 
 class Differ {
 public:
-  std::vector<std::string> lines;
+  struct Change {
+    const char* change;
+    std::string place;
+    const Json* before;
+    const Json* after;
+    std::string note;  // what names a removed list entry
+  };
+  std::vector<Change> changes;
+
+  std::string text() const {
+    std::string out;
+    for (const Change& c : changes) {
+      out += std::string(c.change) + " " + c.place;
+      if (c.before && c.after)
+        out += ": " + shown(*c.before) + " -> " + shown(*c.after);
+      else if (c.after)
+        out += ": " + shown(*c.after);
+      else if (!c.note.empty())
+        out += c.note;
+      else if (c.before && c.place.find_last_of('/') != std::string::npos &&
+               std::isdigit(static_cast<unsigned char>(c.place.back())))
+        out += ": " + shown(*c.before);
+      out += "\n";
+    }
+    return out;
+  }
+
+  Json json() const {
+    Json list = Json::array();
+    for (const Change& c : changes)
+      list.push_back(Json{{"change", c.change},
+                          {"place", c.place},
+                          {"before", c.before ? *c.before : Json()},
+                          {"after", c.after ? *c.after : Json()}});
+    return list;
+  }
 
   void compare(const Json& a, const Json& b, const std::string& at) {
     if (a == b) return;
@@ -52,29 +88,34 @@ public:
       for (const auto& [key, value] : a.items()) {
         std::string place = at + "/" + escapePointer(key);
         if (!b.contains(key))
-          lines.push_back("removed " + place);
+          add("removed", place, &a[key], nullptr);
         else
           compare(value, b[key], place);
       }
       for (const auto& [key, value] : b.items())
-        if (!a.contains(key)) lines.push_back("added " + at + "/" + escapePointer(key) + ": " + shown(value));
+        if (!a.contains(key)) add("added", at + "/" + escapePointer(key), nullptr, &value);
       return;
     }
     if (a.is_array() && b.is_array()) {
       compareLists(a, b, at);
       return;
     }
-    lines.push_back("changed " + at + ": " + shown(a) + " -> " + shown(b));
+    add("changed", at, &a, &b);
   }
 
 private:
+  void add(const char* change, std::string place, const Json* before, const Json* after,
+           std::string note = {}) {
+    changes.push_back({change, std::move(place), before, after, std::move(note)});
+  }
+
   void compareLists(const Json& a, const Json& b, const std::string& at) {
     auto ua = uidsOf(a), ub = uidsOf(b);
     if (ua && ub) {
       for (size_t i = 0; i < a.size(); ++i) {
         auto it = std::find(ub->begin(), ub->end(), (*ua)[i]);
         if (it == ub->end()) {
-          lines.push_back("removed " + at + "/" + std::to_string(i) + " (uid " + (*ua)[i] + ")");
+          add("removed", at + "/" + std::to_string(i), &a[i], nullptr, " (uid " + (*ua)[i] + ")");
         } else {
           size_t j = size_t(it - ub->begin());
           compare(a[i], b[j], at + "/" + std::to_string(j));
@@ -82,7 +123,7 @@ private:
       }
       for (size_t j = 0; j < b.size(); ++j)
         if (std::find(ua->begin(), ua->end(), (*ub)[j]) == ua->end())
-          lines.push_back("added " + at + "/" + std::to_string(j) + ": " + shown(b[j]));
+          add("added", at + "/" + std::to_string(j), nullptr, &b[j]);
       return;
     }
     // Otherwise the longest run of equal elements aligns the lists; what is left between the
@@ -104,10 +145,10 @@ private:
         compare(a[i], b[j], at + "/" + std::to_string(j));
         ++i, ++j;
       } else if (j < m && (i == n || lcs[i][j + 1] >= lcs[i + 1][j])) {
-        lines.push_back("added " + at + "/" + std::to_string(j) + ": " + shown(b[j]));
+        add("added", at + "/" + std::to_string(j), nullptr, &b[j]);
         ++j;
       } else {
-        lines.push_back("removed " + at + "/" + std::to_string(i) + ": " + shown(a[i]));
+        add("removed", at + "/" + std::to_string(i), &a[i], nullptr);
         ++i;
       }
     }
@@ -117,9 +158,9 @@ private:
     if (i >= 0 && j >= 0)
       compare(a[size_t(i)], b[size_t(j)], at + "/" + std::to_string(j));
     else if (j >= 0)
-      lines.push_back("added " + at + "/" + std::to_string(j) + ": " + shown(b[size_t(j)]));
+      add("added", at + "/" + std::to_string(j), nullptr, &b[size_t(j)]);
     else
-      lines.push_back("removed " + at + "/" + std::to_string(i));
+      add("removed", at + "/" + std::to_string(i), &a[size_t(i)], nullptr);
   }
 };
 
@@ -129,15 +170,15 @@ private:
 
 using namespace cuikit;
 
-std::string cuikitDiffSections(CKvCustSection* before, CKvCustSection* after) {
+std::string cuikitDiffSections(CKvCustSection* before, CKvCustSection* after, bool asJson) {
   if (!before || !after) return {};
   try {
+    Json a = Json::parse(cuikitDumpSection(before, true));
+    Json b = Json::parse(cuikitDumpSection(after, true));
     Differ differ;
-    differ.compare(Json::parse(cuikitDumpSection(before, true)),
-                   Json::parse(cuikitDumpSection(after, true)), "");
-    std::string out;
-    for (const std::string& line : differ.lines) out += line + "\n";
-    return out;
+    differ.compare(a, b, "");
+    if (!asJson) return differ.text();
+    return differ.changes.empty() ? std::string() : differ.json().dump(2) + "\n";
   } catch (...) {
     return {};
   }

@@ -13,9 +13,12 @@ class CKvCustSection;
 CUIKIT_API std::string cuikitDumpSection(CKvCustSection* section, bool asJson);
 // One JSON object with the menu group name, file version, file lists and a count per family.
 CUIKIT_API std::string cuikitSummarizeSection(CKvCustSection* section);
-// The differences between two models, one per line: "added", "removed" or "changed", each
-// with the place in the dump as a JSON pointer.
-CUIKIT_API std::string cuikitDiffSections(CKvCustSection* before, CKvCustSection* after);
+// The differences between two models, element by element (list entries matched by UID where
+// they have distinct ones): one per line, "added", "removed" or "changed", each with the place
+// in the dump as a JSON pointer and the old and new values; or, with asJson, a JSON array of
+// {change, place, before, after}. Empty when the two are equal.
+CUIKIT_API std::string cuikitDiffSections(CKvCustSection* before, CKvCustSection* after,
+                                          bool asJson = false);
 
 // One finding of a check: the place in the dump (a JSON pointer) and what is wrong there.
 struct CuikitFinding {
@@ -24,5 +27,6 @@ struct CuikitFinding {
 };
 // The references that name no element: macros, pop menus, toolbars and their aliases, ribbon
 // panels and tabs, quick access toolbars, from every family and from the workspaces' own
-// references to this menu group. Empty when the model is sound.
+// references to this menu group; and UIDs used twice within a family. Empty when the model is
+// sound.
 CUIKIT_API std::vector<CuikitFinding> cuikitCheckSection(CKvCustSection* section);

@@ -1,6 +1,8 @@
 // Checking references and comparing two models.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "macros/MenuMacro.h"
 #include "menus/PopMenu.h"
 #include "menus/Toolbar.h"
@@ -83,6 +85,19 @@ TEST_F(CheckDiff, EveryPlantedDanglingReferenceIsFound) {
   EXPECT_EQ(messages.size(), expected.size() + 1) << ::testing::PrintToString(messages);
 }
 
+TEST_F(CheckDiff, UidsUsedTwiceWithinAFamilyAreFound) {
+  group()->getPopMenuRoot()->createPopMenuAt(-1, u"pm_company");  // the first menu's UID, other case
+  group()->getMacroGroupRoot()->getMacroGroupAt(1)->createMacro(u"MM_LINE");  // another group
+  group()->getMacroGroupRoot()->getMacroGroupAt(1)->createMacro(u"mm_line");  // macros: exact text
+  std::vector<std::string> messages;
+  for (const CuikitFinding& f : cuikitCheckSection(section.get())) messages.push_back(f.place + " " + f.message);
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          "/macroGroups/1/macros/1/uid the macro UID \"MM_LINE\" is used again (first at "
+                          "/macroGroups/0/macros/0/uid)",
+                          "/popMenus/3/uid the pop menu UID \"pm_company\" is used again (first at /popMenus/0/uid)",
+                      }));
+}
+
 TEST_F(CheckDiff, DiffReportsExactlyTheEdits) {
   ASSERT_TRUE(section->saveAs(pd(file("before.cuix")).constPtr()));
   group()->getMacroGroupRoot()->findMacroByUID(u"MM_CIRCLE", nullptr, nullptr)->setCommand(u"^C^C_circle 2");
@@ -107,6 +122,18 @@ TEST_F(CheckDiff, DiffReportsExactlyTheEdits) {
     EXPECT_TRUE(known) << line;
   }
   EXPECT_EQ(cuikitDiffSections(before.get(), before.get()), "");
+
+  nlohmann::json changes = nlohmann::json::parse(cuikitDiffSections(before.get(), after.get(), true));
+  bool command = false;
+  for (const auto& c : changes)
+    if (c["place"] == "/macroGroups/0/macros/1/current/command") {
+      command = true;
+      EXPECT_EQ(c["change"], "changed");
+      EXPECT_EQ(c["before"], "^C^C_circle");
+      EXPECT_EQ(c["after"], "^C^C_circle 2");
+    }
+  EXPECT_TRUE(command);
+  EXPECT_EQ(cuikitDiffSections(before.get(), before.get(), true), "");
 }
 
 }  // namespace

@@ -209,3 +209,31 @@ TEST_F(ToolTest, LegacyMenuConvertsInItsCodePage) {
   EXPECT_EQ(lines(unknown.err), 1u);
   EXPECT_NE(unknown.err.find("no-such-page"), std::string::npos) << unknown.err;
 }
+
+// check and diff: clean and equal exit 0, findings and differences exit 1.
+TEST_F(ToolTest, CheckAndDiffExitStatus) {
+  fs::path cui = sampleIn();
+  ToolRun clean = run("check '" + cui.string() + "'");
+  EXPECT_EQ(clean.status, 0) << clean.err;
+  EXPECT_NE(clean.out.find("no findings"), std::string::npos);
+  ToolRun converted = run("convert '" + cui.string() + "' -o '" + file("a.cuix").string() + "'");
+  ASSERT_EQ(converted.status, 0) << converted.err;
+  std::string text = readFile(cui);
+  size_t at = text.find("MenuMacroID=\"MM_SAVE\"");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 21, "MenuMacroID=\"MM_GONE\"");
+  fs::path broken = write("in/broken.cui", text);
+  ToolRun found = run("check --json '" + broken.string() + "'");
+  EXPECT_EQ(found.status, 1);
+  nlohmann::json findings = nlohmann::json::parse(found.out);
+  ASSERT_FALSE(findings.empty());
+  EXPECT_NE(findings[0]["message"].get<std::string>().find("MM_GONE"), std::string::npos);
+  ToolRun same = run("diff '" + cui.string() + "' '" + file("a.cuix").string() + "'");
+  EXPECT_EQ(same.status, 1);  // saving raised the stamps of the changed macro
+  ToolRun self = run("diff '" + file("a.cuix").string() + "' '" + file("a.cuix").string() + "'");
+  EXPECT_EQ(self.status, 0) << self.out;
+  EXPECT_TRUE(self.out.empty());
+  ToolRun differs = run("diff --json '" + cui.string() + "' '" + broken.string() + "'");
+  EXPECT_EQ(differs.status, 1);
+  EXPECT_NE(differs.out.find("MM_GONE"), std::string::npos);
+}

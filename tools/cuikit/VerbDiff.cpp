@@ -1,5 +1,5 @@
-// cuikit diff BEFORE AFTER: what was added, removed or changed, by place in the dump. Exit
-// status 3 when the two differ.
+// cuikit diff BEFORE AFTER [--json]: what was added, removed or changed, by place in the dump.
+// Exit status 1 when the two differ.
 #include <iostream>
 
 #include "Tool.h"
@@ -12,6 +12,8 @@ Verb addDiffVerb(CLI::App& app, const Options&) {
   CLI::App* command = app.add_subcommand("diff", "compare two customization files");
   command->add_option("before", *before, "the first file")->required();
   command->add_option("after", *after, "the second file")->required();
+  auto json = std::make_shared<bool>(false);
+  command->add_flag("--json", *json, "print a JSON array of {change, place, before, after}");
   return {command, [=] {
             fs::path a = existingInput(*before), b = existingInput(*after);
             Scratch scratch;
@@ -27,9 +29,9 @@ Verb addDiffVerb(CLI::App& app, const Options&) {
             Section first, second;
             load(first, copyIn(a, "before", *before), *before);
             load(second, copyIn(b, "after", *after), *after);
-            std::string differences = cuikitDiffSections(first.get(), second.get());
-            std::cout << differences;
-            return differences.empty() ? 0 : 3;
+            std::string differences = cuikitDiffSections(first.get(), second.get(), *json);
+            std::cout << (differences.empty() && *json ? "[]\n" : differences);
+            return differences.empty() ? 0 : 1;
           }};
 }
 
