@@ -26,3 +26,8 @@ struct CuikitFinding {
 // panels and tabs, quick access toolbars, from every family and from the workspaces' own
 // references to this menu group. Empty when the model is sound.
 CUIKIT_API std::vector<CuikitFinding> cuikitCheckSection(CKvCustSection* section);
+// One self-contained HTML page that draws the model (menus, toolbars, ribbon, quick access
+// toolbars, workspaces, macros, accelerators) with the findings of the check, the images
+// embedded. Images are looked up in the icon folder, beside the section's file, then in
+// imageFolder (may be null). Empty on failure.
+CUIKIT_API std::string cuikitReportSection(CKvCustSection* section, const PdChar* imageFolder);
