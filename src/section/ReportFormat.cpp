@@ -512,7 +512,7 @@ class Report {
                     : "";
         out += "<div class=\"mi\"" + id + "><span>" + menuLabel(name) +
                "</span><span class=\"arrow\">\xE2\x96\xB8</span>";
-        if (sub && !path.count(*sub) && depth < 6) out += menuBox(*sub, depth + 1, path, false);
+        if (sub && !path.count(*sub) && depth < 3) out += menuBox(*sub, depth + 1, path, false);
         out += "</div>";
         continue;
       }
