@@ -30,3 +30,8 @@ struct CuikitFinding {
 // references to this menu group; and UIDs used twice within a family. Empty when the model is
 // sound.
 CUIKIT_API std::vector<CuikitFinding> cuikitCheckSection(CKvCustSection* section);
+// One self-contained HTML page that draws the model (menus, toolbars, ribbon, quick access
+// toolbars, workspaces, macros, accelerators) with the findings of the check, the images
+// embedded. Images are looked up in the icon folder, beside the section's file, then in
+// imageFolder (may be null). Empty on failure.
+CUIKIT_API std::string cuikitReportSection(CKvCustSection* section, const PdChar* imageFolder);

@@ -91,6 +91,23 @@ TEST_F(ToolTest, ConvertWritesThePackageBesideTheInputOrOnlyTheOutput) {
   EXPECT_NE(entryMap(file("out/New.cuix"))["MenuGroup.cui"].find("COMPANY"), std::string::npos);
 }
 
+TEST_F(ToolTest, ReportWritesOnePageAndNothingBesideTheInput) {
+  fs::path cui = sampleIn();
+  const auto before = snapshot(file("in"));
+  ToolRun r = run("report '" + cui.string() + "' -o '" + file("report.html").string() + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string page = readFile(file("report.html"));
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_NE(page.find("id=\"at/ribbon/tabSources/0\""), std::string::npos);
+  EXPECT_FALSE(fs::exists(file("report.html.tmp")));
+  EXPECT_EQ(snapshot(file("in")), before);
+  EXPECT_EQ(run("report '" + cui.string() + "'").out, page);  // standard output without -o
+  ToolRun unwritable =
+      run("report '" + cui.string() + "' -o '" + file("no/such/report.html").string() + "'");
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_NE(unwritable.err.find("report.html"), std::string::npos) << unwritable.err;
+}
+
 TEST_F(ToolTest, InfoAndDumpLookWithoutWriting) {
   fs::path cui = sampleIn();
   fs::path package = file("in/" + corpus("cuix/TCLLC-Tools_7828479.cuix").filename().string());
@@ -188,7 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
         ToolFailure{"OutputNotAPackage", "convert {in}/broken.cuix -o {in}/out.zip", 1, "out.zip"},
         ToolFailure{"NoVerb", "", 2, ""},
         ToolFailure{"UnknownOption", "info --bogus {in}/broken.cuix", 2, "bogus"},
-        ToolFailure{"MissingArgument", "convert", 2, ""}),
+        ToolFailure{"MissingArgument", "convert", 2, ""},
+        ToolFailure{"ReportBroken", "report {in}/broken.cuix -o {in}/report.html", 1,
+                    "broken.cuix"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A legacy menu in a multibyte code page converts with --codepage and its labels decode.

@@ -1,0 +1,51 @@
+// cuikit report FILE [-o report.html]: one self-contained HTML page that shows the file.
+#include <fstream>
+#include <iostream>
+
+#include "Tool.h"
+
+namespace cuikit::tool {
+
+Verb addReportVerb(CLI::App& app, const Options&) {
+  auto file = std::make_shared<std::string>();
+  auto output = std::make_shared<std::string>();
+  CLI::App* command = app.add_subcommand("report", "write an HTML page that shows the file");
+  command->add_option("file", *file, "the file")->required();
+  command->add_option("-o,--output", *output, "the page to write (default: standard output)");
+  return {command, [=] {
+            // The images beside the original file count: the copy that is loaded has none.
+            fs::path beside = existingInput(*file).parent_path();
+            std::string page;
+            lookAt(*file, [&](Section& s) {
+              page = cuikitReportSection(s.get(), PdString::fromUtf8(beside.string()).constPtr());
+            });
+            if (page.empty()) throw Failure{*file + ": the report could not be made"};
+            if (output->empty()) {
+              std::cout << page;
+              return 0;
+            }
+            // Written beside the target and renamed over it, so a failed write loses nothing.
+            fs::path target(*output);
+            fs::path temporary = target;
+            temporary += ".tmp";
+            {
+              std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+              out << page;
+              out.flush();
+              if (!out) {
+                std::error_code ec;
+                fs::remove(temporary, ec);
+                throw Failure{*output + ": cannot be written"};
+              }
+            }
+            std::error_code ec;
+            fs::rename(temporary, target, ec);
+            if (ec) {
+              fs::remove(temporary, ec);
+              throw Failure{*output + ": cannot be written: " + ec.message()};
+            }
+            return 0;
+          }};
+}
+
+}  // namespace cuikit::tool
