@@ -4,6 +4,7 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
+#include "../section/BuildInternal.h"
 #include "../section/DumpInternal.h"
 #include "RibbonItem.h"
 
@@ -49,6 +50,23 @@ Json dumpRibbonItems(Container* container) {
   for (int32_t i = 0; i < container->getItemCount(); ++i)
     list.push_back(dumpRibbonItem(container->getItemAt(i)));
   return list;
+}
+
+// Fills a new item from its object of a description (the dump's form; "type" is read by the
+// container, which creates the item).
+void buildRibbonItem(BuildObject& object, CKvRibbonItem* item);
+// "commandType" (a number or word) and "commandID".
+void buildRibbonCommand(BuildObject& object, CKvRibbonCommandHolder* command);
+template <class Container>
+void buildRibbonItems(BuildObject& owner, const char* key, Container* container) {
+  owner.list(key, [&](BuildObject& object) {
+    int32_t kind = RibbonItemType::Error;
+    if (!object.take("type")) return object.error("type", "missing: it is required");
+    if (!object.word("type", kRibbonItemKindWords, kind)) return;
+    CKvRibbonItem* item = container->createItemAt(-1, kind);
+    if (!item) return object.error("type", "this container takes no item of this kind");
+    buildRibbonItem(object, item);
+  });
 }
 
 }  // namespace cuikit

@@ -10,6 +10,7 @@ Verb addInfoVerb(CLI::App& app, const Options& options);
 Verb addDumpVerb(CLI::App& app, const Options& options);
 Verb addCheckVerb(CLI::App& app, const Options& options);
 Verb addDiffVerb(CLI::App& app, const Options& options);
+Verb addBuildVerb(CLI::App& app, const Options& options);
 }  // namespace cuikit::tool
 
 using namespace cuikit::tool;
@@ -25,6 +26,7 @@ const AddVerb kVerbs[] = {
     addDumpVerb,
     addCheckVerb,
     addDiffVerb,
+    addBuildVerb,
 };
 
 }  // namespace
