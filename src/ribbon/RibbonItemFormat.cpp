@@ -617,7 +617,8 @@ void buildRowPanel(BuildObject& o, CKvRibbonItem* base) {
             "the priority " + std::to_string(priority) + " is refused: it must be 0..1000");
   o.integer("topJustify", SETTER(item, TopJustify));
   o.modifiedRev(item);
-  buildRibbonItems(o, "items", item);
+  static const RibbonKinds kRows{"rows", 1u << RibbonItemType::Row};
+  buildRibbonItems(o, "items", item, &kRows);
 }
 
 // How each kind is read, written and dumped, indexed by kind value. Rows and panel breaks

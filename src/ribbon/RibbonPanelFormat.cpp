@@ -154,7 +154,9 @@ void buildRibbonPanelSource(BuildObject& p, CKvRibbonPanelSourceCollection* pane
   p.modifiedRev(panel);
   p.triple("name", TRIPLE_SETTER(panel, Name));
   p.texts("aliases", ADDER(panel, Alias));
-  buildRibbonItems(p, "items", panel);
+  static const RibbonKinds kPanelKinds{
+      "rows and panel breaks", 1u << RibbonItemType::Row | 1u << RibbonItemType::PanelBreak};
+  buildRibbonItems(p, "items", panel, &kPanelKinds);
   CKvRibbonDialogBoxLauncher* launcher = panel->getDialogBoxLauncher();
   p.object("dialogBoxLauncher", [&](BuildObject& l) {
     l.text("uid", SETTER(launcher, UID));
