@@ -26,8 +26,8 @@ struct CuikitFinding {
 // panels and tabs, quick access toolbars, from every family and from the workspaces' own
 // references to this menu group. Empty when the model is sound.
 CUIKIT_API std::vector<CuikitFinding> cuikitCheckSection(CKvCustSection* section);
-// Builds a new section from a description: the JSON cuikitDumpSection prints (fields left out
-// keep their new values; enumerations take numbers or their words). False with the errors, each
-// at its place in the description as a JSON pointer; the section is then left untouched.
+// Fills a new, empty section from a description: the JSON cuikitDumpSection prints (fields left
+// out keep their new values; enumerations take numbers or their words). False with the errors,
+// each at its place in the description as a JSON pointer; the section is then left untouched.
 CUIKIT_API bool cuikitBuildSection(CKvCustSection* section, const std::string& json,
                                    std::vector<CuikitFinding>& errors);
