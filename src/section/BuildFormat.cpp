@@ -171,12 +171,7 @@ void buildHeader(BuildObject& d, CKvCustSection* s) {
   if (const Json* version = d.take("fileVersion")) {
     int32_t v[4] = {};
     bool ok = version->is_array() && version->size() == 4;
-    for (size_t i = 0; ok && i < 4; ++i) {
-      const Json& part = (*version)[i];
-      ok = part.is_number_integer() && part.get<int64_t>() >= INT32_MIN &&
-           part.get<int64_t>() <= INT32_MAX;
-      if (ok) v[i] = part.get<int32_t>();
-    }
+    for (size_t i = 0; ok && i < 4; ++i) ok = integerOf((*version)[i], v[i]);
     if (!ok) {
       d.error("fileVersion", "expected four whole numbers");
     } else {
@@ -241,7 +236,8 @@ bool cuikitBuildSection(CKvCustSection* section, const std::string& json,
     }
     BuildErrors again;
     buildInto(section, parsed, again);
-    return again.empty();
+    errors = std::move(again.list());
+    return errors.empty();
   } catch (const Json::parse_error& e) {
     errors.push_back({"", std::string("not JSON: ") + e.what()});
   } catch (const std::exception& e) {
