@@ -1,5 +1,6 @@
 #include "AcceleratorFormat.h"
 
+#include "../section/BuildInternal.h"
 #include "../section/DumpInternal.h"
 #include "../section/MenuGroup.h"
 
@@ -81,6 +82,27 @@ Json dumpAccelerators(CKvCustSection* section) {
                         {"virtual", a->isVirtual() ? 1 : 0}});
   }
   return list;
+}
+
+}  // namespace cuikit
+
+namespace cuikit {
+
+void buildAccelerators(BuildObject& d, const char* key, CKvCustSection* section) {
+  CKvMenuAcceleratorRoot* root = section->getMenuGroup()->getAcceleratorRoot();
+  d.list(key, [&](BuildObject& entry) {
+    CKvMenuAccelerator* a = root->createAcceleratorAt(-1);
+    entry.text("uid", SETTER(a, UID));
+    entry.modifiedRev(a);
+    entry.text("menuMacroID", SETTER(a, MenuMacroID));
+    PdString modifiers = a->getModifiers(), keyName = a->getKey();
+    int32_t isVirtual = a->isVirtual() ? 1 : 0;
+    bool given = entry.text("modifiers", modifiers);
+    given = entry.text("key", keyName) || given;
+    given = entry.integer("virtual", isVirtual) || given;
+    if (given)
+      a->setKeyCombo(modifiers.constPtr(), keyName.constPtr(), isVirtual ? u"true" : u"false");
+  });
 }
 
 }  // namespace cuikit

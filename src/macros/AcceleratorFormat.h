@@ -8,6 +8,8 @@
 
 namespace cuikit {
 
+class BuildObject;
+
 // Appends the accelerators of an "AcceleratorRoot" element.
 void readAcceleratorRoot(CKvUtXmlNode* node, CKvMenuAcceleratorRoot* root);
 void readAcceleratorSection(CKvUtXmlNode* node, CKvCustSection* section);
@@ -15,5 +17,8 @@ PartResult writeAcceleratorPart(const PdString& path, CKvCustSection* section, I
 
 // Every field, for the dump.
 Json dumpAccelerators(CKvCustSection* section);
+// Builds the family from its key of a description (the dump's form).
+void buildAccelerators(BuildObject& description, const char* key, CKvCustSection* section);
+
 
 }  // namespace cuikit

@@ -1,5 +1,6 @@
 #include "MacroFormat.h"
 
+#include "../section/BuildInternal.h"
 #include "../section/DumpInternal.h"
 #include "../section/MenuGroup.h"
 #include "MenuMacroImpl.h"
@@ -197,6 +198,97 @@ Json dumpMacroGroups(CKvCustSection* section) {
                           {"macros", std::move(macros)}});
   }
   return groups;
+}
+
+}  // namespace cuikit
+
+namespace cuikit {
+
+namespace {
+
+// The setters of one record of a macro: the current one or the base one.
+struct RecordSetters {
+  const char* key;
+  void (CKvMenuMacro::*type)(int32_t);
+  void (CKvMenuMacro::*revision[3])(int32_t);
+  void (CKvMenuMacro::*modifiedRev[3])(int32_t);
+  void (CKvMenuMacro::*name)(const PdChar*);
+  void (CKvMenuMacro::*nameXlate)(int32_t);
+  void (CKvMenuMacro::*nameUID)(const PdChar*);
+  void (CKvMenuMacro::*command)(const PdChar*);
+  void (CKvMenuMacro::*help)(const PdChar*);
+  void (CKvMenuMacro::*helpXlate)(int32_t);
+  void (CKvMenuMacro::*helpUID)(const PdChar*);
+  void (CKvMenuMacro::*cli)(const PdChar*);
+  void (CKvMenuMacro::*cliXlate)(int32_t);
+  void (CKvMenuMacro::*cliUID)(const PdChar*);
+  void (CKvMenuMacro::*smallImage)(const PdChar*);
+  void (CKvMenuMacro::*largeImage)(const PdChar*);
+  void (CKvMenuMacro::*toolTip)(const PdChar*);
+  void (CKvMenuMacro::*addTag)(const PdChar*);
+};
+using M = CKvMenuMacro;
+const RecordSetters kRecords[] = {
+    {"current", &M::setType, {&M::setRevisionMajor, &M::setRevisionMinor, &M::setRevisionUser},
+     {&M::setMajorVersion, &M::setMinorVersion, &M::setUserVersion}, &M::setName,
+     &M::setNameXlate, &M::setNameUID, &M::setCommand, &M::setHelpString, &M::setHelpStringXlate,
+     &M::setHelpStringUID, &M::setCLICommand, &M::setCLICommandXlate, &M::setCLICommandUID,
+     &M::setSmallImage, &M::setLargeImage, &M::setToolTip, &M::addTag},
+    {"base", &M::setBaseType,
+     {&M::setBaseRevisionMajor, &M::setBaseRevisionMinor, &M::setBaseRevisionUser},
+     {&M::setBaseMajorVersion, &M::setBaseMinorVersion, &M::setBaseUserVersion}, &M::setBaseName,
+     &M::setBaseNameXlate, &M::setBaseNameUID, &M::setBaseCommand, &M::setBaseHelpString,
+     &M::setBaseHelpStringXlate, &M::setBaseHelpStringUID, &M::setBaseCLICommand,
+     &M::setBaseCLICommandXlate, &M::setBaseCLICommandUID, &M::setBaseSmallImage,
+     &M::setBaseLargeImage, &M::setBaseToolTip, &M::addBaseTag},
+};
+
+void buildRecord(BuildObject& r, CKvMenuMacro* m, const RecordSetters& set) {
+  auto to = [m](auto member) { return [m, member](auto v) { (m->*member)(v); }; };
+  r.word("type", kMenuMacroTypeWords, to(set.type));
+  int32_t rev[3];
+  if (r.revision("revision", rev))
+    for (int i = 0; i < 3; ++i) (m->*set.revision[i])(rev[i]);
+  if (r.revision("modifiedRev", rev))
+    for (int i = 0; i < 3; ++i) (m->*set.modifiedRev[i])(rev[i]);
+  r.triple("name", to(set.name), to(set.nameXlate), to(set.nameUID));
+  r.text("command", to(set.command));
+  r.triple("helpString", to(set.help), to(set.helpXlate), to(set.helpUID));
+  r.triple("cliCommand", to(set.cli), to(set.cliXlate), to(set.cliUID));
+  r.text("smallImage", to(set.smallImage));
+  r.text("largeImage", to(set.largeImage));
+  r.text("toolTip", to(set.toolTip));
+  r.texts("tags", to(set.addTag));
+}
+
+}  // namespace
+
+void buildMacroGroups(BuildObject& d, const char* key, CKvCustSection* section) {
+  CKvMacroGroupRoot* root = section->getMenuGroup()->getMacroGroupRoot();
+  d.list(key, [&](BuildObject& g) {
+    PdString name;
+    if (!g.requiredText("name", name)) return;
+    CKvMacroGroup* group = root->createMacroGroup(name.constPtr());
+    if (!group) return g.error("name", "a macro group needs a name");
+    g.text("citizen", SETTER(group, Citizen));
+    g.list("macros", [&](BuildObject& entry) {
+      PdString uid;
+      if (!entry.requiredText("uid", uid)) return;
+      if (group->findMacroByUID(uid.constPtr(), nullptr))
+        return entry.error("uid", "another macro of the group has this uid");
+      CKvMenuMacro* macro = group->createMacro(uid.constPtr());
+      for (const RecordSetters& set : kRecords)
+        entry.object(set.key, [&](BuildObject& r) { buildRecord(r, macro, set); });
+      // A description that gives only the current record has a macro unchanged since its
+      // base: the base record is read from the current one (its errors are reported once).
+      const Json* current = entry.take("current");
+      if (current && !entry.take("base")) {
+        BuildErrors once;
+        BuildObject r(*current, entry.placeOf("current"), once);
+        if (r.isObject()) buildRecord(r, macro, kRecords[1]);
+      }
+    });
+  });
 }
 
 }  // namespace cuikit

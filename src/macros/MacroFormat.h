@@ -8,6 +8,8 @@
 
 namespace cuikit {
 
+class BuildObject;
+
 void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root);
 // Nothing to write when the root holds no group and the menu group has no names. Changed macros get their base record
 // written and their stamps raised in the file (not in the model).
@@ -15,5 +17,8 @@ PartResult writeMenuGroupPart(const PdString& path, CKvCustSection* section, Ima
 
 // Every field, for the dump.
 Json dumpMacroGroups(CKvCustSection* section);
+// Builds the family from its key of a description (the dump's form).
+void buildMacroGroups(BuildObject& description, const char* key, CKvCustSection* section);
+
 
 }  // namespace cuikit

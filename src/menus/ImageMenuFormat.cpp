@@ -1,5 +1,6 @@
 #include "ImageMenuFormat.h"
 
+#include "../section/BuildInternal.h"
 #include "../roots/FormatInternal.h"
 #include "../section/MenuGroup.h"
 
@@ -131,6 +132,32 @@ Json dumpImageMenus(CKvCustSection* section) {
              {"items", items}});
   }
   return menus;
+}
+
+}  // namespace cuikit
+
+namespace cuikit {
+
+void buildImageMenus(BuildObject& d, const char* key, CKvCustSection* section) {
+  CKvImageMenuRoot* root = section->getMenuGroup()->getImageMenuRoot();
+  d.list(key, [&](BuildObject& m) {
+    CKvImageMenu* menu = root->createImageMenuAt(-1);
+    m.text("uid", SETTER(menu, UID));
+    m.modifiedRev(menu);
+    m.triple("dialogTitle", TRIPLE_SETTER(menu, DialogTitle));
+    m.triple("description", TRIPLE_SETTER(menu, Description));
+    m.texts("aliases", ADDER(menu, Alias));
+    m.list("items", [&](BuildObject& o) {
+      CKvImageMenuItem* item = menu->createItemAt(-1);
+      o.integer("blankLine", SETTER(item, BlankLine));
+      o.text("slideLibrary", SETTER(item, SlideLibrary));
+      o.text("slideName", SETTER(item, SlideName));
+      o.text("uid", SETTER(item, UID));
+      o.modifiedRev(item);
+      o.triple("displayName", TRIPLE_SETTER(item, DisplayName));
+      o.text("menuMacroID", SETTER(item, MenuMacroID));
+    });
+  });
 }
 
 }  // namespace cuikit

@@ -8,6 +8,8 @@
 
 namespace cuikit {
 
+class BuildObject;
+
 // Appends the image menus of an "ImageMenuRoot" element; never fails.
 bool readImageMenuRoot(CKvUtXmlNode* node, CKvImageMenuRoot* root);
 void readImageMenuSection(CKvUtXmlNode* node, CKvCustSection* section);
@@ -16,5 +18,8 @@ PartResult writeImageMenuRoot(const PdString& path, CKvImageMenuRoot* root);
 PartResult writeImageMenuPart(const PdString& path, CKvCustSection* section, ImageList* images);
 
 Json dumpImageMenus(CKvCustSection* section);
+// Builds the family from its key of a description (the dump's form).
+void buildImageMenus(BuildObject& description, const char* key, CKvCustSection* section);
+
 
 }  // namespace cuikit

@@ -8,6 +8,8 @@
 
 namespace cuikit {
 
+class BuildObject;
+
 // Appends the pop menus of a "PopMenuRoot" element.
 void readPopMenuRoot(CKvUtXmlNode* node, CKvPopMenuRoot* root);
 void readPopMenuSection(CKvUtXmlNode* node, CKvCustSection* section);
@@ -18,5 +20,8 @@ PartResult writePopMenuPart(const PdString& path, CKvCustSection* section, Image
 
 // Every field, for the dump.
 Json dumpPopMenus(CKvCustSection* section);
+// Builds the family from its key of a description (the dump's form).
+void buildPopMenus(BuildObject& description, const char* key, CKvCustSection* section);
+
 
 }  // namespace cuikit

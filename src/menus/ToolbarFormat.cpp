@@ -1,5 +1,6 @@
 #include "ToolbarFormat.h"
 
+#include "../section/BuildInternal.h"
 #include "../section/MenuGroup.h"
 #include "ToolbarDockSideFormat.h"
 
@@ -280,6 +281,60 @@ Json dumpToolbars(CKvCustSection* section) {
   for (int32_t i = 0; i < root->getToolbarCount(); ++i)
     list.push_back(dumpToolbar(root->getToolbarAt(i)));
   return list;
+}
+
+}  // namespace cuikit
+
+namespace cuikit {
+
+namespace {
+
+void buildItem(BuildObject& e, CKvToolbar* toolbar) {
+  int32_t type = 0;
+  e.integer("itemType", type);
+  CKvToolbarItemBase* item = toolbar->createItemAt(-1, type);
+  if (!item)
+    return e.error("itemType",
+                   "expected 0 (a button), 1 (a separator), 2 (a control) or 3 (a flyout)");
+  e.text("uid", SETTER(item, UID));
+  e.modifiedRev(item);
+  if (auto* flyout = dynamic_cast<CKvToolbarFlyout*>(item)) {
+    e.integer("useOwnIcon", SETTER(flyout, UseOwnIcon));
+    e.text("targetAlias", SETTER(flyout, TargetAlias));
+    e.triple("flyoutName", TRIPLE_SETTER(flyout, FlyoutName));
+    e.triple("description", TRIPLE_SETTER(flyout, Description));
+    e.text("smallImage", SETTER(flyout, SmallImage));
+    e.text("largeImage", SETTER(flyout, LargeImage));
+  } else if (auto* button = dynamic_cast<CKvToolbarButton*>(item)) {
+    e.triple("name", TRIPLE_SETTER(button, Name));
+    e.text("menuMacroID", SETTER(button, MenuMacroID));
+    e.text("extraText1", SETTER(button, ExtraText1));
+    e.text("extraText2", SETTER(button, ExtraText2));
+  } else if (auto* control = dynamic_cast<CKvToolbarControl*>(item)) {
+    e.text("control", SETTER(control, Control));
+  }
+}
+
+}  // namespace
+
+void buildToolbars(BuildObject& d, const char* key, CKvCustSection* section) {
+  CKvToolbarRoot* root = section->getMenuGroup()->getToolbarRoot();
+  d.list(key, [&](BuildObject& t) {
+    PdString uid;
+    if (!t.requiredText("uid", uid)) return;
+    CKvToolbar* toolbar = root->createToolbarAt(-1, uid.constPtr());
+    if (!toolbar) return t.error("uid", "the toolbar cannot be created");
+    t.word("toolbarOrient", kToolbarDockSideWords, SETTER(toolbar, ToolbarOrient));
+    t.word("visible", kVisibleWords, SETTER(toolbar, Visible));
+    t.integer("xVal", SETTER(toolbar, XVal));
+    t.integer("yVal", SETTER(toolbar, YVal));
+    t.integer("rows", SETTER(toolbar, Rows));
+    t.modifiedRev(toolbar);
+    t.triple("description", TRIPLE_SETTER(toolbar, Description));
+    t.triple("name", TRIPLE_SETTER(toolbar, Name));
+    t.texts("aliases", ADDER(toolbar, Alias));
+    t.list("items", [&](BuildObject& e) { buildItem(e, toolbar); });
+  });
 }
 
 }  // namespace cuikit

@@ -8,6 +8,8 @@
 
 namespace cuikit {
 
+class BuildObject;
+
 // Appends the toolbars of a "ToolbarRoot" element.
 void readToolbarRoot(CKvUtXmlNode* node, CKvToolbarRoot* root);
 void readToolbarSection(CKvUtXmlNode* node, CKvCustSection* section);
@@ -18,5 +20,8 @@ PartResult writeToolbarPart(const PdString& path, CKvCustSection* section, Image
 
 // Every field, for the dump.
 Json dumpToolbars(CKvCustSection* section);
+// Builds the family from its key of a description (the dump's form).
+void buildToolbars(BuildObject& description, const char* key, CKvCustSection* section);
+
 
 }  // namespace cuikit

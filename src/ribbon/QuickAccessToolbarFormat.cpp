@@ -1,5 +1,6 @@
 #include "QuickAccessToolbarFormat.h"
 
+#include "../section/BuildInternal.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
 #include "RibbonItemFormat.h"
@@ -92,6 +93,25 @@ Json dumpQuickAccessToolbars(CKvCustSection* section) {
                         {"items", dumpRibbonItems(t)}});
   }
   return list;
+}
+
+}  // namespace cuikit
+
+namespace cuikit {
+
+void buildQuickAccessToolbars(BuildObject& d, const char* key, CKvCustSection* section) {
+  CKvQuickAccessToolbarRoot* root = section->getMenuGroup()->getQuickAccessToolbarRoot();
+  d.list(key, [&](BuildObject& q) {
+    PdString uid;
+    if (!q.requiredText("uid", uid)) return;
+    CKvQuickAccessToolbar* qat = root->createQuickAccessToolbarAt(-1, uid.constPtr());
+    if (!qat) return q.error("uid", "the quick access toolbar cannot be created");
+    q.modifiedRev(qat);
+    q.triple("description", TRIPLE_SETTER(qat, Description));
+    q.triple("name", TRIPLE_SETTER(qat, Name));
+    q.texts("aliases", ADDER(qat, Alias));
+    buildRibbonItems(q, "items", qat);
+  });
 }
 
 }  // namespace cuikit

@@ -9,6 +9,8 @@
 
 namespace cuikit {
 
+class BuildObject;
+
 // Appends the toolbars of a "QuickAccessToolbarRoot" element.
 void readQuickAccessToolbarRoot(CKvUtXmlNode* node, CKvQuickAccessToolbarRoot* root);
 void readQuickAccessToolbarSection(CKvUtXmlNode* node, CKvCustSection* section);
@@ -17,5 +19,7 @@ PartResult writeQuickAccessToolbarPart(const PdString& path, CKvCustSection* sec
                                        ImageList* images);
 
 Json dumpQuickAccessToolbars(CKvCustSection* section);
+// Builds the family from its key of a description (the dump's form).
+void buildQuickAccessToolbars(BuildObject& description, const char* key, CKvCustSection* section);
 
 }  // namespace cuikit

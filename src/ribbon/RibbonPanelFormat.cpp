@@ -1,5 +1,6 @@
 #include "RibbonPanelFormat.h"
 
+#include "../section/BuildInternal.h"
 namespace cuikit {
 
 const Word kRibbonPanelResizeStyleWords[3] = {
@@ -136,6 +137,41 @@ Json dumpRibbonPanelSourceReference(CKvRibbonPanelSourceReference* reference) {
       {"resizeStyle", reference->getResizeStyle()},
       {"modifiedRev", jsonRevision(reference->getMajorVersion(), reference->getMinorVersion(),
                                    reference->getUserVersion())}};
+}
+
+}  // namespace cuikit
+
+namespace cuikit {
+
+void buildRibbonPanelSource(BuildObject& p, CKvRibbonPanelSourceCollection* panels) {
+  PdString uid;
+  if (!p.requiredText("uid", uid)) return;
+  CKvRibbonPanelSource* panel = panels->createPanelSourceAt(-1, uid.constPtr());
+  if (!panel) return p.error("uid", "the panel cannot be created");
+  p.text("text", SETTER(panel, Text));
+  p.integer("hiddenInEditor", SETTER(panel, HiddenInEditor));
+  p.text("keyTip", SETTER(panel, KeyTip));
+  p.modifiedRev(panel);
+  p.triple("name", TRIPLE_SETTER(panel, Name));
+  p.texts("aliases", ADDER(panel, Alias));
+  static const RibbonKinds kPanelKinds{
+      "rows and panel breaks", 1u << RibbonItemType::Row | 1u << RibbonItemType::PanelBreak};
+  buildRibbonItems(p, "items", panel, &kPanelKinds);
+  CKvRibbonDialogBoxLauncher* launcher = panel->getDialogBoxLauncher();
+  p.object("dialogBoxLauncher", [&](BuildObject& l) {
+    l.text("uid", SETTER(launcher, UID));
+    buildRibbonCommand(l, launcher);
+    l.text("keyTip", SETTER(launcher, KeyTip));
+    l.modifiedRev(launcher);
+  });
+}
+
+void buildRibbonPanelSourceReference(BuildObject& r, CKvRibbonTabSource* tab) {
+  CKvRibbonPanelSourceReference* reference = tab->createPanelReferenceAt(-1);
+  r.text("uid", SETTER(reference, UID));
+  r.text("panelId", SETTER(reference, PanelId));
+  r.word("resizeStyle", kRibbonPanelResizeStyleWords, SETTER(reference, ResizeStyle));
+  r.modifiedRev(reference);
 }
 
 }  // namespace cuikit

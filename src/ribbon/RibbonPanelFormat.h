@@ -20,4 +20,8 @@ bool writeRibbonPanelSourceReference(CKvUtXmlNode* parent,
 Json dumpRibbonPanelSource(CKvRibbonPanelSource* panel);
 Json dumpRibbonPanelSourceReference(CKvRibbonPanelSourceReference* reference);
 
+// From their objects of a description (the dump's form).
+void buildRibbonPanelSource(BuildObject& object, CKvRibbonPanelSourceCollection* panels);
+void buildRibbonPanelSourceReference(BuildObject& object, CKvRibbonTabSource* tab);
+
 }  // namespace cuikit

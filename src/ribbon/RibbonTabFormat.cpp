@@ -1,5 +1,6 @@
 #include "RibbonTabFormat.h"
 
+#include "../section/BuildInternal.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
 #include "RibbonPanelFormat.h"
@@ -150,6 +151,41 @@ Json dumpRibbon(CKvCustSection* section) {
   return Json{{"panelSources", panelList},
               {"tabSources", tabList},
               {"tabSelectors", dumpRibbonTabSelectors(root->getTabSelectorCollection())}};
+}
+
+}  // namespace cuikit
+
+namespace cuikit {
+
+namespace {
+
+void buildTabSource(BuildObject& t, CKvRibbonTabSourceCollection* tabs) {
+  PdString uid;
+  if (!t.requiredText("uid", uid)) return;
+  CKvRibbonTabSource* tab = tabs->createTabSourceAt(-1, uid.constPtr());
+  if (!tab) return t.error("uid", "the tab cannot be created");
+  t.text("text", SETTER(tab, Text));
+  t.text("keyTip", SETTER(tab, KeyTip));
+  t.word("defaultDisplay", kRibbonTabDefaultDisplayWords, SETTER(tab, DefaultDisplay));
+  t.word("workspaceBehavior", kRibbonTabWorkspaceBehaviorWords, SETTER(tab, WorkspaceBehavior));
+  t.word("displayType", kRibbonTabDisplayTypeWords, SETTER(tab, DisplayType));
+  t.modifiedRev(tab);
+  t.triple("name", TRIPLE_SETTER(tab, Name));
+  t.texts("aliases", ADDER(tab, Alias));
+  t.list("panelReferences", [&](BuildObject& r) { buildRibbonPanelSourceReference(r, tab); });
+}
+
+}  // namespace
+
+void buildRibbon(BuildObject& d, const char* key, CKvCustSection* section) {
+  CKvRibbonRoot* root = section->getMenuGroup()->getRibbonRoot();
+  d.object(key, [&](BuildObject& r) {
+    r.list("panelSources", [&](BuildObject& p) {
+      buildRibbonPanelSource(p, root->getPanelSourceCollection());
+    });
+    r.list("tabSources", [&](BuildObject& t) { buildTabSource(t, root->getTabSourceCollection()); });
+    buildRibbonTabSelectors(r, "tabSelectors", root->getTabSelectorCollection());
+  });
 }
 
 }  // namespace cuikit

@@ -9,6 +9,8 @@
 
 namespace cuikit {
 
+class BuildObject;
+
 extern const Word kRibbonTabDefaultDisplayWords[2];
 extern const Word kRibbonTabWorkspaceBehaviorWords[3];
 extern const Word kRibbonTabDisplayTypeWords[2];
@@ -21,5 +23,7 @@ PartResult writeRibbonPart(const PdString& path, CKvCustSection* section, ImageL
 
 // Every field, for the dump: panels, tabs and selectors.
 Json dumpRibbon(CKvCustSection* section);
+// Builds the ribbon from its key of a description (the dump's form).
+void buildRibbon(BuildObject& description, const char* key, CKvCustSection* section);
 
 }  // namespace cuikit

@@ -1,5 +1,6 @@
 #include "RibbonTabSelectorFormat.h"
 
+#include "../section/BuildInternal.h"
 #include "RibbonItemFormat.h"
 
 namespace cuikit {
@@ -70,6 +71,28 @@ Json dumpRibbonTabSelectors(CKvRibbonTabSelectorCollection* selectors) {
                                               [&](int32_t t) { return s->getTabAt(t); })}});
   }
   return list;
+}
+
+}  // namespace cuikit
+
+namespace cuikit {
+
+void buildRibbonTabSelectors(BuildObject& owner, const char* key,
+                             CKvRibbonTabSelectorCollection* selectors) {
+  owner.list(key, [&](BuildObject& o) {
+    PdString rule;
+    if (!o.requiredText("rule", rule)) return;
+    if (rule.isEmpty()) return o.error("rule", "a tab selector needs a rule");
+    CKvRibbonTabSelector* existing = selectors->findTabSelectorByRule(rule.constPtr());
+    PdString displayText = existing ? existing->getDisplayText() : PdString();
+    o.text("displayText", displayText);
+    CKvRibbonTabSelector* s = selectors->defineTabSelector(rule.constPtr(), displayText.constPtr());
+    if (!s) return o.error("rule", "the tab selector cannot be made");
+    o.text("uid", SETTER(s, UID));
+    o.modifiedRev(s);
+    if (o.take("tabs")) s->clearTabs();
+    o.texts("tabs", [&](const PdChar* tab) { s->insertTabAt(-1, tab); });
+  });
 }
 
 }  // namespace cuikit

@@ -3,6 +3,7 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
+#include "../section/BuildInternal.h"
 #include "../section/DumpInternal.h"
 #include "RibbonTabSelector.h"
 
@@ -15,5 +16,9 @@ bool writeRibbonTabSelectors(CKvUtXmlNode* parent, CKvRibbonTabSelectorCollectio
 int32_t countTabSelectorsWithTabs(CKvRibbonTabSelectorCollection* selectors);
 
 Json dumpRibbonTabSelectors(CKvRibbonTabSelectorCollection* selectors);
+// From its list of a description (the dump's form): each selector by its rule, so the
+// predefined ones are changed in place.
+void buildRibbonTabSelectors(BuildObject& owner, const char* key,
+                             CKvRibbonTabSelectorCollection* selectors);
 
 }  // namespace cuikit

@@ -1,5 +1,6 @@
 #include "ButtonMenuFormat.h"
 
+#include "../section/BuildInternal.h"
 #include "../section/MenuGroup.h"
 #include "FormatInternal.h"
 
@@ -96,6 +97,34 @@ Json dumpDigitizerButtons(CKvCustSection* section) {
 
 Json dumpMouseButtons(CKvCustSection* section) {
   return dumpGroups(section->getMenuGroup()->getMouseButtonRoot());
+}
+
+}  // namespace cuikit
+
+namespace cuikit {
+
+namespace {
+
+template <class Root>
+void buildGroups(BuildObject& d, const char* key, Root* root) {
+  d.list(key, [&](BuildObject& g) {
+    PdString uid;
+    if (!g.requiredText("uid", uid)) return;
+    auto* group = root->createGroupAt(-1, uid.constPtr());
+    g.modifiedRev(group);
+    g.texts("aliases", ADDER(group, Alias));
+    g.list("items", [&](BuildObject& cell) { buildMacroCell(cell, group->createItemAt(-1)); });
+  });
+}
+
+}  // namespace
+
+void buildDigitizerButtons(BuildObject& d, const char* key, CKvCustSection* section) {
+  buildGroups(d, key, section->getMenuGroup()->getDigitizerButtonRoot());
+}
+
+void buildMouseButtons(BuildObject& d, const char* key, CKvCustSection* section) {
+  buildGroups(d, key, section->getMenuGroup()->getMouseButtonRoot());
 }
 
 }  // namespace cuikit

@@ -9,6 +9,8 @@
 
 namespace cuikit {
 
+class BuildObject;
+
 // Appends the button groups of the element to the root passed; never fails. Groups without
 // a UID are dropped with their items.
 bool readButtonRoot(CKvUtXmlNode* node, CKvDigitizerButtonRoot* root);
@@ -24,6 +26,11 @@ PartResult writeDigitizerButtonPart(const PdString& path, CKvCustSection* sectio
 PartResult writeMouseButtonPart(const PdString& path, CKvCustSection* section, ImageList* images);
 
 Json dumpDigitizerButtons(CKvCustSection* section);
+// Builds the family from its key of a description (the dump's form).
+void buildDigitizerButtons(BuildObject& description, const char* key, CKvCustSection* section);
+
 Json dumpMouseButtons(CKvCustSection* section);
+// Builds the family from its key of a description (the dump's form).
+void buildMouseButtons(BuildObject& description, const char* key, CKvCustSection* section);
 
 }  // namespace cuikit

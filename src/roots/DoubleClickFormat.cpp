@@ -1,5 +1,6 @@
 #include "DoubleClickFormat.h"
 
+#include "../section/BuildInternal.h"
 #include "../section/MenuGroup.h"
 #include "FormatInternal.h"
 
@@ -82,6 +83,23 @@ Json dumpDoubleClickActions(CKvCustSection* section) {
                                                       a->getDescriptionUID())}});
   }
   return actions;
+}
+
+}  // namespace cuikit
+
+namespace cuikit {
+
+void buildDoubleClickActions(BuildObject& d, const char* key, CKvCustSection* section) {
+  CKvDoubleClickRoot* root = section->getMenuGroup()->getDoubleClickRoot();
+  d.list(key, [&](BuildObject& o) {
+    CKvDoubleClickAction* a = root->createActionAt(-1);
+    o.text("uid", SETTER(a, UID));
+    o.text("dxfName", SETTER(a, DxfName));
+    o.text("menuMacroID", SETTER(a, MenuMacroID));
+    o.modifiedRev(a);
+    o.triple("name", TRIPLE_SETTER(a, Name));
+    o.triple("description", TRIPLE_SETTER(a, Description));
+  });
 }
 
 }  // namespace cuikit

@@ -8,6 +8,8 @@
 
 namespace cuikit {
 
+class BuildObject;
+
 // Appends the actions of a "DoubleClickRoot" element; never fails.
 bool readDoubleClickRoot(CKvUtXmlNode* node, CKvDoubleClickRoot* root);
 void readDoubleClickSection(CKvUtXmlNode* node, CKvCustSection* section);
@@ -16,5 +18,8 @@ PartResult writeDoubleClickRoot(const PdString& path, CKvDoubleClickRoot* root);
 PartResult writeDoubleClickPart(const PdString& path, CKvCustSection* section, ImageList* images);
 
 Json dumpDoubleClickActions(CKvCustSection* section);
+// Builds the family from its key of a description (the dump's form).
+void buildDoubleClickActions(BuildObject& description, const char* key, CKvCustSection* section);
+
 
 }  // namespace cuikit

@@ -4,6 +4,7 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
+#include "../section/BuildInternal.h"
 #include "../section/DumpInternal.h"
 
 namespace cuikit {
@@ -75,6 +76,16 @@ Json jsonMacroCell(Item* item) {
               {"blankLine", item->isBlankLine() ? 1 : 0},
               {"modifiedRev", jsonRevisionOf(item)},
               {"menuMacroID", jsonText(item->getMenuMacroID())}};
+}
+
+// A cell from its object of a description. The macro goes first: setting it decides BlankLine,
+// which the description may then give as it was.
+template <class Item>
+void buildMacroCell(BuildObject& o, Item* item) {
+  o.text("uid", SETTER(item, UID));
+  o.modifiedRev(item);
+  o.text("menuMacroID", SETTER(item, MenuMacroID));
+  o.integer("blankLine", SETTER(item, BlankLine));
 }
 
 }  // namespace cuikit

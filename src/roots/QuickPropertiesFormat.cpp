@@ -1,5 +1,6 @@
 #include "QuickPropertiesFormat.h"
 
+#include "../section/BuildInternal.h"
 #include "../section/MenuGroup.h"
 #include "FormatInternal.h"
 
@@ -171,6 +172,54 @@ Json dumpQuickProperties(CKvCustSection* section) {
     types.push_back(entry);
   }
   return types;
+}
+
+}  // namespace cuikit
+
+namespace cuikit {
+
+namespace {
+
+template <class T>
+void buildCommon(BuildObject& o, T* element) {
+  o.modifiedRev(element);
+  o.triple("name", TRIPLE_SETTER(element, Name));
+}
+
+void buildCategory(BuildObject& o, CKvQuickObjectPropertyCategory* category) {
+  o.integer("categoryId", SETTER(category, CategoryId));
+  buildCommon(o, category);
+  o.list("propertyLists", [&](BuildObject& l) {
+    CKvSubQuickProperties* sub = category->createSubQuickPropertiesAt(-1);
+    l.list("properties", [&](BuildObject& p) {
+      CKvQuickObjectProperty* property = sub->createPropertyAt(-1);
+      p.integer("dispid", SETTER(property, Dispid));
+      p.integer("compareByGuid", SETTER(property, CompareByGuid));
+      buildCommon(p, property);
+    });
+  });
+}
+
+}  // namespace
+
+void buildQuickProperties(BuildObject& d, const char* key, CKvCustSection* section) {
+  CQuickPropertiesRoot* root = section->getMenuGroup()->getQuickPropertiesRoot();
+  d.list(key, [&](BuildObject& o) {
+    CKvQuickObjectType* type = root->createObjectTypeAt(-1, nullptr);
+    // The type flag has no setter: the model keeps it.
+    int32_t flag = 0;
+    if (o.integer("typeFlag", flag) && flag != type->getTypeFlag())
+      o.error("typeFlag", "is kept by the model and cannot be set; expected " +
+                              std::to_string(type->getTypeFlag()));
+    o.integer("hostValue", SETTER(type, HostValue));
+    buildCommon(o, type);
+    o.text("quickClassName", SETTER(type, QuickClassName));
+    o.text("hostText", SETTER(type, HostText));
+    o.list("categoryLists", [&](BuildObject& l) {
+      CKvQuickProperties* list = type->createQuickPropertiesAt(-1);
+      l.list("categories", [&](BuildObject& c) { buildCategory(c, list->createCategoryAt(-1)); });
+    });
+  });
 }
 
 }  // namespace cuikit

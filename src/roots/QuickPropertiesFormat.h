@@ -8,6 +8,8 @@
 
 namespace cuikit {
 
+class BuildObject;
+
 // Appends one object type per child of the part's root element; never fails.
 bool readQuickPropertiesRoot(CKvUtXmlNode* node, CQuickPropertiesRoot* root);
 void readQuickPropertiesSection(CKvUtXmlNode* node, CKvCustSection* section);
@@ -18,5 +20,8 @@ PartResult writeQuickPropertiesPart(const PdString& path, CKvCustSection* sectio
                                     ImageList* images);
 
 Json dumpQuickProperties(CKvCustSection* section);
+// Builds the family from its key of a description (the dump's form).
+void buildQuickProperties(BuildObject& description, const char* key, CKvCustSection* section);
+
 
 }  // namespace cuikit

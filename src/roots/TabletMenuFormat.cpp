@@ -1,5 +1,6 @@
 #include "TabletMenuFormat.h"
 
+#include "../section/BuildInternal.h"
 #include "../section/MenuGroup.h"
 #include "FormatInternal.h"
 
@@ -76,6 +77,25 @@ Json dumpTabletMenus(CKvCustSection* section) {
                          {"items", items}});
   }
   return menus;
+}
+
+}  // namespace cuikit
+
+namespace cuikit {
+
+void buildTabletMenus(BuildObject& d, const char* key, CKvCustSection* section) {
+  CKvTabletMenuRoot* root = section->getMenuGroup()->getTabletMenuRoot();
+  d.list(key, [&](BuildObject& m) {
+    PdString uid;
+    if (!m.requiredText("uid", uid)) return;
+    CKvTabletMenu* menu = root->createTabletMenuAt(-1, uid.constPtr());
+    if (!menu) return m.error("uid", "the tablet menu cannot be created");
+    m.integer("rows", SETTER(menu, Rows));
+    m.integer("columns", SETTER(menu, Columns));
+    m.modifiedRev(menu);
+    m.texts("aliases", ADDER(menu, Alias));
+    m.list("items", [&](BuildObject& cell) { buildMacroCell(cell, menu->createItemAt(-1)); });
+  });
 }
 
 }  // namespace cuikit

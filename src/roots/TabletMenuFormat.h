@@ -8,6 +8,8 @@
 
 namespace cuikit {
 
+class BuildObject;
+
 // Appends the tablet menus of a "TabletMenuRoot" element; never fails. Menus without a UID
 // are dropped; "TabletArea" is not read (it follows from Rows and Columns).
 bool readTabletMenuRoot(CKvUtXmlNode* node, CKvTabletMenuRoot* root);
@@ -17,5 +19,8 @@ PartResult writeTabletMenuRoot(const PdString& path, CKvTabletMenuRoot* root);
 PartResult writeTabletMenuPart(const PdString& path, CKvCustSection* section, ImageList* images);
 
 Json dumpTabletMenus(CKvCustSection* section);
+// Builds the family from its key of a description (the dump's form).
+void buildTabletMenus(BuildObject& description, const char* key, CKvCustSection* section);
+
 
 }  // namespace cuikit

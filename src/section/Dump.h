@@ -35,3 +35,8 @@ CUIKIT_API std::vector<CuikitFinding> cuikitCheckSection(CKvCustSection* section
 // embedded. Images are looked up in the icon folder, beside the section's file, then in
 // imageFolder (may be null). Empty on failure.
 CUIKIT_API std::string cuikitReportSection(CKvCustSection* section, const PdChar* imageFolder);
+// Fills a new, empty section from a description: the JSON cuikitDumpSection prints (fields left
+// out keep their new values; enumerations take numbers or their words). False with the errors,
+// each at its place in the description as a JSON pointer; the section is then left untouched.
+CUIKIT_API bool cuikitBuildSection(CKvCustSection* section, const std::string& json,
+                                   std::vector<CuikitFinding>& errors);

@@ -1,5 +1,6 @@
 #include "WorkspaceFormat.h"
 
+#include "../section/BuildInternal.h"
 #include "../section/CustSection.h"
 #include "WorkspaceReferenceFormat.h"
 
@@ -208,6 +209,49 @@ Json dumpWorkspaces(CKvCustSection* section) {
         {"wsEsws", dumpWSEsws(w->getWSESWRoot())}});
   }
   return Json{{"currentIndex", currentIndex}, {"list", list}};
+}
+
+}  // namespace cuikit
+
+namespace cuikit {
+
+void buildWorkspaces(BuildObject& d, const char* key, CKvCustSection* section) {
+  CKvWorkspaceRoot* root = section->getWorkspaceRoot();
+  d.object(key, [&](BuildObject& o) {
+    int32_t current = -1;
+    bool currentGiven = o.integer("currentIndex", current);
+    o.list("list", [&](BuildObject& w) {
+      CKvWorkspace* ws = root->createWorkspaceAt(-1);
+      w.text("uid", SETTER(ws, UID));
+      w.integer("display", SETTER(ws, Display));
+      w.integer("myWorkspace", SETTER(ws, MyWorkspace));
+      w.modifiedRev(ws);
+      w.triple("name", TRIPLE_SETTER(ws, Name));
+      w.text("workspaceUID", SETTER(ws, WorkspaceUID));
+      w.word("startOn", kWorkspaceStartOnWords, SETTER(ws, StartOn));
+      w.word("scrollBars", kOnOffIgnoreWords, SETTER(ws, ScrollBars));
+      w.word("screenMenus", kOnOffIgnoreWords, SETTER(ws, ScreenMenus));
+      w.word("statusBar", kStatusBarModeWords, SETTER(ws, StatusBar));
+      w.word("navigationBar", kOnOffIgnoreWords, SETTER(ws, NavigationBar));
+      w.integer("menuBar", SETTER(ws, MenuBar));
+      w.word("layoutModelTabs", kOnOffIgnoreWords, SETTER(ws, LayoutModelTabs));
+      w.integer("defaultWorkspace", [&](int32_t v) { ws->setDefaultWorkspace(v); });
+      w.text("script", SETTER(ws, Script));
+      int32_t rev[3];
+      if (w.revision("workspaceModifiedRev", rev)) {
+        ws->setWorkspaceMajorVersion(rev[0]);
+        ws->setWorkspaceMinorVersion(rev[1]);
+        ws->setWorkspaceUserVersion(rev[2]);
+      }
+      w.triple("workspaceName", TRIPLE_SETTER(ws, WorkspaceName));
+      w.triple("description", TRIPLE_SETTER(ws, Description));
+      buildWorkspaceReferences(w, ws);
+    });
+    if (!currentGiven || current == -1) return;
+    if (current < 0 || current >= root->getWorkspaceCount())
+      return o.error("currentIndex", "names no workspace of the list");
+    root->setCurrentWorkspace(root->getWorkspaceAt(current));
+  });
 }
 
 }  // namespace cuikit

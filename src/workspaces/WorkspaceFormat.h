@@ -9,6 +9,8 @@
 
 namespace cuikit {
 
+class BuildObject;
+
 // Appends the workspaces of a "WorkspaceRoot" element; false (and nothing read) when it has
 // no "WorkspaceConfigRoot".
 bool readWorkspaceRoot(CKvUtXmlNode* node, CKvWorkspaceRoot* root);
@@ -19,6 +21,8 @@ PartResult writeWorkspacePart(const PdString& path, CKvCustSection* section, Ima
 
 // The section's workspaces, every field.
 Json dumpWorkspaces(CKvCustSection* section);
+// Builds the workspaces from their key of a description (the dump's form).
+void buildWorkspaces(BuildObject& description, const char* key, CKvCustSection* section);
 int32_t countWorkspaces(CKvCustSection* section);
 
 }  // namespace cuikit

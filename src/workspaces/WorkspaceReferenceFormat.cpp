@@ -1,5 +1,6 @@
 #include "WorkspaceReferenceFormat.h"
 
+#include "../section/BuildInternal.h"
 #include <span>
 
 #include "../menus/ToolbarDockSideFormat.h"
@@ -481,6 +482,112 @@ Json dumpWSEsws(CKvWSESWRoot* root) {
                         {"name", jsonTriple(w->getName(), w->getNameXlate(), w->getNameUID())}});
   }
   return list;
+}
+
+}  // namespace cuikit
+
+namespace cuikit {
+
+namespace {
+
+void buildPop(BuildObject& o, CKvWSPop* p) {
+  o.text("uid", SETTER(p, UID));
+  o.text("menuGroup", SETTER(p, MenuGroup));
+  o.text("popMenuUID", SETTER(p, PopMenuUID));
+  o.integer("display", SETTER(p, Display));
+  o.modifiedRev(p);
+}
+
+void buildToolbar(BuildObject& o, CKvWSToolbar* t) {
+  o.text("uid", SETTER(t, UID));
+  o.text("menuGroup", SETTER(t, MenuGroup));
+  o.text("toolbarUID", SETTER(t, ToolbarUID));
+  o.integer("display", SETTER(t, Display));
+  o.word("toolbarOrient", kToolbarDockSideWords, SETTER(t, ToolbarOrient));
+  o.integer("xVal", SETTER(t, XVal));
+  o.integer("yVal", SETTER(t, YVal));
+  o.integer("rows", SETTER(t, Rows));
+  o.integer("dockRow", SETTER(t, DockRow));
+  o.integer("dockColumn", SETTER(t, DockColumn));
+  o.modifiedRev(t);
+}
+
+void buildPanel(BuildObject& o, CKvWSRibbonPanelSourceReference* p) {
+  o.text("uid", SETTER(p, UID));
+  o.text("panelId", SETTER(p, PanelId));
+  o.word("orientation", kPanelDockStateWords, SETTER(p, Orientation));
+  o.integer("show", SETTER(p, Show));
+  o.integer("xVal", SETTER(p, XVal));
+  o.integer("yVal", SETTER(p, YVal));
+  o.text("floatingGroup", SETTER(p, FloatingGroup));
+  o.text("floatingOrder", SETTER(p, FloatingOrder));
+  o.word("floatingOrientation", kPanelFloatingOrientationWords, SETTER(p, FloatingOrientation));
+  o.integer("panelResizeOrder", SETTER(p, PanelResizeOrder));
+  o.modifiedRev(p);
+}
+
+void buildTab(BuildObject& o, CKvWSRibbonTabSourceReference* t) {
+  o.text("uid", SETTER(t, UID));
+  o.text("menuGroup", SETTER(t, MenuGroup));
+  o.text("tabId", SETTER(t, TabId));
+  o.integer("show", SETTER(t, Show));
+  o.integer("isActive", SETTER(t, IsActive));
+  o.modifiedRev(t);
+  o.list("panelReferences",
+         [&](BuildObject& p) { buildPanel(p, t->createPanelReferenceAt(-1)); });
+}
+
+void buildWSRibbon(BuildObject& o, CKvWSRibbonRoot* r) {
+  o.word("autoHideMode", kRibbonAutoHideModeWords, SETTER(r, AutoHideMode));
+  o.word("lockMode", kRibbonLockModeWords, SETTER(r, LockMode));
+  o.integer("showPanelTitleInHorizontalOrientation",
+            SETTER(r, ShowPanelTitleInHorizontalOrientation));
+  o.integer("showPanelTitleInVerticalOrientation", SETTER(r, ShowPanelTitleInVerticalOrientation));
+  o.modifiedRev(r);
+  o.list("tabReferences", [&](BuildObject& t) { buildTab(t, r->createTabReferenceAt(-1)); });
+}
+
+void buildQat(BuildObject& o, CKvWSQATRoot* q) {
+  o.text("uid", SETTER(q, UID));
+  o.text("menuGroup", SETTER(q, MenuGroup));
+  o.text("toolbarId", SETTER(q, ToolbarId));
+  o.word("orientation", kQatPositionWords, SETTER(q, Orientation));
+  o.modifiedRev(q);
+}
+
+void buildEsw(BuildObject& o, CKvWSESW* w) {
+  o.text("uid", SETTER(w, UID));
+  o.word("display", kNoYesIgnoreWords, SETTER(w, Display));
+  o.word("dockFloat", kDockFloatStateWords, SETTER(w, DockFloat));
+  o.word("orientation", kWindowDockSideWords, SETTER(w, Orientation));
+  o.word("allowDock", kNoYesIgnoreWords, SETTER(w, AllowDock));
+  o.word("autoHide", kOnOffIgnoreWords, SETTER(w, AutoHide));
+  o.word("useTransparency", kNoYesIgnoreWords, SETTER(w, UseTransparency));
+  o.integer("xVal", SETTER(w, XVal));
+  o.integer("yVal", SETTER(w, YVal));
+  o.integer("height", SETTER(w, Height));
+  o.integer("width", SETTER(w, Width));
+  o.integer("dockXVal", SETTER(w, DockXVal));
+  o.integer("dockYVal", SETTER(w, DockYVal));
+  o.integer("dockWidth", SETTER(w, DockWidth));
+  o.integer("dockHeight", SETTER(w, DockHeight));
+  o.text("defaultGroup", SETTER(w, DefaultGroup));
+  o.text("className", SETTER(w, ClassName));
+  o.text("commandName", SETTER(w, CommandName));
+  o.text("commandPosition", SETTER(w, CommandPosition));
+  o.modifiedRev(w);
+  o.triple("name", TRIPLE_SETTER(w, Name));
+}
+
+}  // namespace
+
+void buildWorkspaceReferences(BuildObject& o, CKvWorkspace* ws) {
+  o.list("wsPops", [&](BuildObject& p) { buildPop(p, ws->getWSPopRoot()->createWSPopAt(-1)); });
+  o.list("wsToolbars",
+         [&](BuildObject& t) { buildToolbar(t, ws->getWSToolbarRoot()->createWSToolbarAt(-1)); });
+  o.object("wsRibbon", [&](BuildObject& r) { buildWSRibbon(r, ws->getWSRibbonRoot()); });
+  o.object("wsQat", [&](BuildObject& q) { buildQat(q, ws->getWSQATRoot()); });
+  o.list("wsEsws", [&](BuildObject& w) { buildEsw(w, ws->getWSESWRoot()->createWSESWAt(-1)); });
 }
 
 }  // namespace cuikit

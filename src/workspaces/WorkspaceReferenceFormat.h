@@ -11,6 +11,8 @@
 
 namespace cuikit {
 
+class BuildObject;
+
 extern const WordTable kWorkspaceStartOnWords;
 extern const WordTable kOnOffIgnoreWords;
 extern const WordTable kStatusBarModeWords;
@@ -35,5 +37,8 @@ Json dumpWSToolbars(CKvWSToolbarRoot* root);
 Json dumpWSRibbon(CKvWSRibbonRoot* root);
 Json dumpWSQat(CKvWSQATRoot* qat);
 Json dumpWSEsws(CKvWSESWRoot* root);
+
+// The five collections of a workspace from their keys of a description (the dump's form).
+void buildWorkspaceReferences(BuildObject& workspace, CKvWorkspace* ws);
 
 }  // namespace cuikit

@@ -1,6 +1,7 @@
 #include "Tool.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace cuikit::tool {
 
@@ -79,6 +80,28 @@ void lookAt(const std::string& file, const std::function<void(Section&)>& look) 
   Section section;
   load(section, copy, file);
   look(section);
+}
+
+// A name that stays inside the folder: one plain file name, no folder part.
+bool plainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\") == std::string::npos;
+}
+
+// The file of that name (ignoring letter case) directly in the folder, when it is a regular
+// file whose real place is inside the folder: a link that leads out of it is not followed.
+std::optional<fs::path> imageIn(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  fs::path real = fs::canonical(folder, ec);
+  if (ec) return std::nullopt;
+  std::string wanted = lower(name);
+  for (fs::directory_iterator it(real, ec), end; !ec && it != end; it.increment(ec)) {
+    if (lower(it->path().filename().string()) != wanted) continue;
+    fs::path target = fs::canonical(it->path(), ec);
+    if (ec || target.parent_path() != real || !fs::is_regular_file(target, ec)) return std::nullopt;
+    return target;
+  }
+  return std::nullopt;
 }
 
 }  // namespace cuikit::tool

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace cuikit::tool {
@@ -78,5 +79,10 @@ bool existsIgnoringCase(const fs::path& path);
 // Verbs that only look work on a copy in a scratch folder with a host rooted there, so that
 // nothing is written beside the input.
 void lookAt(const std::string& file, const std::function<void(Section&)>& look);
+// Image names are outside input: only a plain file name (no folder part) is looked up, directly
+// in the folder, ignoring letter case, and only a regular file whose real place is in the folder
+// (a link that leads out of it is not followed).
+bool plainName(const std::string& name);
+std::optional<fs::path> imageIn(const fs::path& folder, const std::string& name);
 
 }  // namespace cuikit::tool

@@ -1,18 +1,66 @@
-// cuikit dump FILE [--json]: the whole model, every field.
+// cuikit dump FILE [--json] [--images DIR]: the whole model, every field; with --images, the
+// package's images are written into DIR as well (what "build --images DIR" takes back).
+#include <fstream>
 #include <iostream>
+#include <iterator>
 
 #include "Tool.h"
 
 namespace cuikit::tool {
 
+namespace {
+
+std::string bytesOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The section's image files, from the host's icon folder where loading put them. A file of
+// the same name already in DIR is left alone when it holds the same bytes and is otherwise
+// not replaced.
+void writeImages(CKvCustSection* section, const fs::path& folder, const std::string& shown) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (!fs::is_directory(folder, ec)) throw Failure{shown + ": cannot make the folder"};
+  PdString icons;
+  CKvSystem* system = CKvSystem::instance();
+  if (!system || !system->getConfiguration()->getStringValue(u"General Configuration",
+                                                             u"IconFilePath", icons, false))
+    return;
+  for (int32_t i = 0; i < section->getImageFileCount(); ++i) {
+    std::string name = PdString(section->getImageFileAt(i)).toUtf8();
+    std::optional<fs::path> file;
+    if (plainName(name)) file = imageIn(fs::path(icons.toUtf8()), name);
+    if (!file) {
+      std::cerr << "cuikit: warning: image \"" << name << "\" is not written\n";
+      continue;
+    }
+    fs::path target = folder / name;
+    if (fs::exists(target, ec)) {
+      if (bytesOf(target) == bytesOf(*file)) continue;
+      throw Failure{target.string() + ": exists with other bytes; not replaced"};
+    }
+    fs::copy_file(*file, target, ec);
+    if (ec) throw Failure{target.string() + ": cannot be written: " + ec.message()};
+  }
+}
+
+}  // namespace
+
 Verb addDumpVerb(CLI::App& app, const Options&) {
   auto file = std::make_shared<std::string>();
   auto json = std::make_shared<bool>(false);
+  auto images = std::make_shared<std::string>();
   CLI::App* command = app.add_subcommand("dump", "the whole model, every field");
   command->add_option("file", *file, "the file")->required();
   command->add_flag("--json", *json, "print JSON");
+  command->add_option("--images", *images, "also write the package's images into this folder");
   return {command, [=] {
-            lookAt(*file, [&](Section& s) { std::cout << cuikitDumpSection(s.get(), *json); });
+            lookAt(*file, [&](Section& s) {
+              std::string text = cuikitDumpSection(s.get(), *json);
+              if (!images->empty()) writeImages(s.get(), fs::absolute(*images), *images);
+              std::cout << text;
+            });
             return 0;
           }};
 }

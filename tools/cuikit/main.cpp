@@ -11,6 +11,7 @@ Verb addDumpVerb(CLI::App& app, const Options& options);
 Verb addCheckVerb(CLI::App& app, const Options& options);
 Verb addDiffVerb(CLI::App& app, const Options& options);
 Verb addReportVerb(CLI::App& app, const Options& options);
+Verb addBuildVerb(CLI::App& app, const Options& options);
 }  // namespace cuikit::tool
 
 using namespace cuikit::tool;
@@ -27,6 +28,7 @@ const AddVerb kVerbs[] = {
     addCheckVerb,
     addDiffVerb,
     addReportVerb,
+    addBuildVerb,
 };
 
 }  // namespace
