@@ -325,7 +325,13 @@ class ReportBrowserTest : public ReportTest {
 };
 
 TEST_F(ReportBrowserTest, TheLargePageReachesItsLoadEventWithNothingFetched) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Under the sanitizers the same shapes at a fifth of the size keep the run within its time;
+  // the figure of record comes from the ordinary build.
+  fs::path cui = write("large.cui", largeModel(600, 40, 30, 40, 4));
+#else
   fs::path cui = write("large.cui", largeModel(3000, 200, 150, 200, 20));
+#endif
   SectionPtr s;
   ASSERT_TRUE(s->load(pd(cui).constPtr()));
   ASSERT_EQ(s->getMenuGroup()->getPopMenuRoot()->getPopMenuCount(), 200);
