@@ -45,7 +45,7 @@ ID_Save [Saves the drawing]
 ***IMAGE
 **image_3dobjects
 [3D Objects]
-[acad(Box3d,3D Box)]^C^Cai_box
+[shapes(Box3d,3D Box)]^C^Cai_box
 [blank]
 MNU
 for f in "$corpus"/cuix/*.cuix; do small "$f" && cp "$f" "$seeds/package/"; done

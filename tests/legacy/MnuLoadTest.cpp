@@ -138,7 +138,7 @@ TEST_F(MnuLoad, Toolbars) {
       "ID_TbDraw [_Toolbar(\"Draw\", _Left, _Show, 10, 200, 1)]\n"
       "ID_Line [_Button(\"Line\", \"line16.bmp\", \"line32.bmp\")]^C^C_line\n"
       "[--]\n"
-      "ID_Fly [_Flyout(\"Shapes\", \"s16.bmp\", \"s32.bmp\", _OwnIcon, ACAD.TB_SHAPES)]\n"
+      "ID_Fly [_Flyout(\"Shapes\", \"s16.bmp\", \"s32.bmp\", _OwnIcon, FIRMA.TB_SHAPES)]\n"
       "[_Control(_Color)]\n"
       "[_Control(_Zoom)]\n"
       "**TB_TOP\n"
@@ -168,7 +168,7 @@ TEST_F(MnuLoad, Toolbars) {
   ASSERT_NE(flyout, nullptr);
   EXPECT_EQ(flyout->getFlyoutName(), PdString(u"Shapes"));
   EXPECT_EQ(flyout->getUseOwnIcon(), 1);
-  EXPECT_EQ(flyout->getTargetAlias(), PdString(u"ACAD.TB_SHAPES"));
+  EXPECT_EQ(flyout->getTargetAlias(), PdString(u"FIRMA.TB_SHAPES"));
   auto* control = dynamic_cast<CKvToolbarControl*>(draw->getItemAt(3));
   ASSERT_NE(control, nullptr);
   EXPECT_EQ(control->getControl(), PdString(u"OPTColorControl"));
@@ -214,7 +214,7 @@ TEST_F(MnuLoad, ImageMenus) {
       "***IMAGE\n"
       "**image_3dobjects\n"
       "[3D Objects]\n"
-      "[acad(Box3d,3D Box)]^C^Cai_box\n"
+      "[shapes(Box3d,3D Box)]^C^Cai_box\n"
       "[blank]\n"
       "[slide, Spaced name]^C^Cspaced\n"
       "[blank]^C^C\n"));
@@ -224,7 +224,7 @@ TEST_F(MnuLoad, ImageMenus) {
   EXPECT_EQ(menu->getDialogTitle(), PdString(u"blank"));  // the last line without a macro
   ASSERT_EQ(menu->getItemCount(), 3);
   CKvImageMenuItem* box = menu->getItemAt(0);
-  EXPECT_EQ(box->getSlideLibrary(), PdString(u"acad"));
+  EXPECT_EQ(box->getSlideLibrary(), PdString(u"shapes"));
   EXPECT_EQ(box->getSlideName(), PdString(u"Box3d"));
   EXPECT_EQ(box->getDisplayName(), PdString(u"3D Box"));
   CKvImageMenuItem* spaced = menu->getItemAt(1);

@@ -71,8 +71,8 @@ TEST_F(MacroFormatTest, NamedGroupWithoutMacrosIsWritten) {
 }
 
 TEST_F(MacroFormatTest, ChangedMacroIsWrittenWithBaseRecordAndRaisedStamps) {
-  s->getMenuGroup()->setName(u"ACAD");
-  CKvMacroGroup* group = macros()->createMacroGroup(u"ACAD");
+  s->getMenuGroup()->setName(u"ACME");
+  CKvMacroGroup* group = macros()->createMacroGroup(u"ACME");
   group->setCitizen(u"cit");
   changedMacro(group);
   CKvMenuMacro* same = group->createMacro(u"ID_Same");
@@ -93,7 +93,7 @@ TEST_F(MacroFormatTest, ChangedMacroIsWrittenWithBaseRecordAndRaisedStamps) {
   std::string xml = readFile(file("MenuGroup.cui"));
   EXPECT_NE(
       xml.find("<MenuGroup xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-               "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" Name=\"ACAD\" DisplayName=\"\">"),
+               "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" Name=\"ACME\" DisplayName=\"\">"),
       std::string::npos)
       << xml;
   EXPECT_NE(xml.find("<MacroGroup Name=\"Second\" />"), std::string::npos) << xml;
@@ -135,7 +135,7 @@ TEST_F(MacroFormatTest, ChangedMacroIsWrittenWithBaseRecordAndRaisedStamps) {
   EXPECT_NE(sameXml.find("<Command>same</Command>"), std::string::npos);
 
   // Read back: current = first record as written, base = second.
-  EXPECT_EQ(back->getMenuGroupName().view(), u"ACAD");
+  EXPECT_EQ(back->getMenuGroupName().view(), u"ACME");
   CKvMacroGroup* g = back->getMenuGroup()->getMacroGroupRoot()->getMacroGroupAt(0);
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->getCitizen().view(), u"cit");
@@ -185,7 +185,7 @@ TEST_F(MacroFormatTest, UserGroupWritesOneRecordWithStoredStamps) {
 
 TEST_F(MacroFormatTest, ReadingPicksFirstAndLastRecord) {
   const std::string xml = R"(<MenuGroup Name="MG">
-  <MacroGroup Name="ACAD">
+  <MacroGroup Name="ACME">
     <MenuMacro UID="M1">
       <Macro type="Draw"><Name>one</Name><Command>first  </Command></Macro>
       <Macro type="Edit"><Name>two</Name><Command>second</Command></Macro>
@@ -203,13 +203,13 @@ TEST_F(MacroFormatTest, ReadingPicksFirstAndLastRecord) {
   </MacroGroup>
   <MacroGroup><MenuMacro UID="Lost"><Macro/></MenuMacro></MacroGroup>
   <MacroGroup Name=""><MenuMacro UID="Lost"><Macro/></MenuMacro></MacroGroup>
-  <macrogroup name="ACAD" Citizen="c2"><menumacro uid="M9"><macro><command>x</command></macro></menumacro></macrogroup>
+  <macrogroup name="ACME" Citizen="c2"><menumacro uid="M9"><macro><command>x</command></macro></menumacro></macrogroup>
 </MenuGroup>)";
   readMenuGroupXml(xml, s.get());
   ASSERT_EQ(macros()->getMacroGroupCount(), 3);  // the nameless groups are skipped
-  CKvMacroGroup* acad = macros()->getMacroGroupAt(0);
-  ASSERT_EQ(acad->getMacroCount(), 2);  // a macro without "Macro" is made, not filled
-  CKvMenuMacro* m = acad->getMacroAt(0);
+  CKvMacroGroup* company = macros()->getMacroGroupAt(0);
+  ASSERT_EQ(company->getMacroCount(), 2);  // a macro without "Macro" is made, not filled
+  CKvMenuMacro* m = company->getMacroAt(0);
   EXPECT_EQ(m->getCommand().view(), u"first");
   EXPECT_EQ(m->getName().view(), u"one");
   EXPECT_EQ(m->getType(), 7);
@@ -218,8 +218,8 @@ TEST_F(MacroFormatTest, ReadingPicksFirstAndLastRecord) {
   EXPECT_EQ(m->getBaseType(), 9);
   EXPECT_EQ(m->getBaseTagsCount(), 1);
   EXPECT_EQ(m->getTagsCount(), 0);
-  EXPECT_EQ(acad->getMacroAt(1)->getUID().view(), u"M2");
-  EXPECT_TRUE(acad->getMacroAt(1)->getCommand().isEmpty());
+  EXPECT_EQ(company->getMacroAt(1)->getUID().view(), u"M2");
+  EXPECT_TRUE(company->getMacroAt(1)->getCommand().isEmpty());
 
   CKvMenuMacro* u = macros()->getMacroGroupAt(1)->getMacroAt(0);
   EXPECT_EQ(u->getCommand().view(), u"new");  // User: the last record

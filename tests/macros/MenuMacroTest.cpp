@@ -203,8 +203,8 @@ TEST(MenuMacroTest, RevertCopyAndSameAs) {
   EXPECT_FALSE(m->isSameAs(nullptr));
   copy->copyFrom(nullptr);  // nothing
   EXPECT_EQ(copy->getCommand().view(), u"x");
-  s->getMenuGroup()->setName(u"ACAD");
-  EXPECT_EQ(m->getMenuGroupName().view(), u"ACAD");
+  s->getMenuGroup()->setName(u"ACME");
+  EXPECT_EQ(m->getMenuGroupName().view(), u"ACME");
 }
 
 struct GroupFixture : ::testing::Test {
