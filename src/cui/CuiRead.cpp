@@ -11,6 +11,7 @@
 #include "../roots/DoubleClickFormat.h"
 #include "../roots/TabletMenuFormat.h"
 #include "../section/CustSection.h"
+#include "../host/XmlFilerInternal.h"
 #include "../section/MenuGroup.h"
 #include "../workspaces/WorkspaceFormat.h"
 
@@ -18,7 +19,15 @@ namespace cuikit {
 
 bool nameIs(CKvUtXmlNode* node, std::string_view name) {
   if (!node) return false;
-  std::string actual = node->getNarrowName();
+  // The filer's own nodes are compared in place, without a copy of the name.
+  std::string copy;
+  std::string_view actual;
+  if (const char* stored = storedNameOf(node)) {
+    actual = stored;
+  } else {
+    copy = node->getNarrowName();
+    actual = copy;
+  }
   if (actual.size() != name.size()) return false;
   for (size_t i = 0; i < name.size(); ++i) {
     char a = actual[i], b = name[i];
@@ -31,8 +40,11 @@ bool nameIs(CKvUtXmlNode* node, std::string_view name) {
 
 bool readStringAttribute(CKvUtXmlNode* node, const PdChar* name, PdString& out) {
   out = PdString();
+  if (!node) return false;
+  if (NodeAccess got = attributeTextOf(node, name, out); got != NodeAccess::Foreign)
+    return got == NodeAccess::Yes;
   PdVariant value;
-  if (!node || !node->getAttribute(name, value) || !value.isString()) return false;
+  if (!node->getAttribute(name, value) || !value.isString()) return false;
   out = value.getString();
   return true;
 }

@@ -1,5 +1,6 @@
 #include "CuiWrite.h"
 
+#include "../host/XmlFilerInternal.h"
 #include "../section/CustSection.h"
 
 namespace cuikit {
@@ -34,7 +35,10 @@ PartResult PartDocument::save(const PdString& path) {
 }
 
 bool writeStringAttribute(CKvUtXmlNode* node, const PdChar* name, const PdString& text) {
-  return node && node->setAttribute(name, PdVariant(text));
+  if (!node) return false;
+  if (NodeAccess set = setAttributeTextOf(node, name, text.view()); set != NodeAccess::Foreign)
+    return set == NodeAccess::Yes;
+  return node->setAttribute(name, PdVariant(text));
 }
 
 bool writeIntAttribute(CKvUtXmlNode* node, const PdChar* name, int32_t value) {
@@ -42,11 +46,19 @@ bool writeIntAttribute(CKvUtXmlNode* node, const PdChar* name, int32_t value) {
 }
 
 bool writeFlagAttribute(CKvUtXmlNode* node, const PdChar* name, int32_t flag) {
-  return writeStringAttribute(node, name, flag ? u"true" : u"false");
+  if (!node) return false;
+  const char16_t* word = flag ? u"true" : u"false";
+  if (NodeAccess set = setAttributeTextOf(node, name, word); set != NodeAccess::Foreign)
+    return set == NodeAccess::Yes;
+  return writeStringAttribute(node, name, word);
 }
 
 bool writeText(CKvUtXmlNode* node, const PdString& text) {
-  return text.isEmpty() || (node && node->setText(PdVariant(text)));
+  if (text.isEmpty()) return true;
+  if (!node) return false;
+  if (NodeAccess set = setTextOf(node, text.view()); set != NodeAccess::Foreign)
+    return set == NodeAccess::Yes;
+  return node->setText(PdVariant(text));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 #include "../host/HostServices.h"
 #include "../host/Paths.h"
@@ -188,7 +189,8 @@ std::vector<PdString> tidyImages(const PdStringArray& images) {
   // File names are compared through a set (a model names thousands of images); names with
   // folders, which are few, one by one.
   std::vector<PdString> tidy, withFolders;
-  std::set<std::u16string> fileNames;
+  std::unordered_set<std::u16string> fileNames;
+  fileNames.reserve(names.size());
   for (const PdString& name : names) {
     if (!hasFolder(name)) {
       if (fileNames.insert(foldedCopy(name.view())).second) tidy.push_back(name);

@@ -1,5 +1,6 @@
 #include "PdTypes.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -29,10 +30,13 @@ PdString::PdString(const PdChar* text) {
 }
 
 PdString PdString::fromUtf8(std::string_view utf8) {
-  std::u16string out;
-  out.reserve(utf8.size());
-  size_t i = 0;
+  // An ASCII run (most texts entirely) is copied unit for unit; the rest decodes as below.
   const size_t n = utf8.size();
+  size_t i = 0;
+  while (i < n && static_cast<unsigned char>(utf8[i]) < 0x80) ++i;
+  std::u16string out(utf8.begin(), utf8.begin() + std::ptrdiff_t(i));
+  if (i == n) return PdString(std::move(out));
+  out.reserve(n);
   auto byte = [&](size_t k) { return static_cast<unsigned char>(utf8[k]); };
   while (i < n) {
     unsigned char b = byte(i);
@@ -69,9 +73,15 @@ PdString PdString::fromUtf8(std::string_view utf8) {
 }
 
 std::string PdString::toUtf8() const {
-  std::string out;
-  out.reserve(m_text.size());
-  for (size_t i = 0; i < m_text.size(); ++i) {
+  // An ASCII run (most texts entirely) is copied unit for unit; the rest encodes as below.
+  size_t i = 0;
+  const size_t n = m_text.size();
+  while (i < n && m_text[i] < 0x80) ++i;
+  std::string out(i, '\0');
+  for (size_t k = 0; k < i; ++k) out[k] = static_cast<char>(m_text[k]);
+  if (i == n) return out;
+  out.reserve(n + (n - i) * 2);
+  for (; i < m_text.size(); ++i) {
     char32_t c = m_text[i];
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < m_text.size() && m_text[i + 1] >= 0xDC00 &&
         m_text[i + 1] <= 0xDFFF) {

@@ -2,6 +2,8 @@
 // elements so that walking a node by index stays linear.
 #include "XmlFiler.h"
 
+#include "XmlFilerInternal.h"
+
 #include <pugixml.hpp>
 
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <typeinfo>
 
 #include "Paths.h"
 #include "Text.h"
@@ -41,7 +44,26 @@ bool namesEqual(const char* stored, const std::string& wanted) {
   return !ascii && equalsIgnoringCase(PdString::fromUtf8(s).view(), PdString::fromUtf8(wanted).view());
 }
 
-std::string utf8(const PdChar* text) { return PdString(text).toUtf8(); }
+// UTF-8 of an interface text; an ASCII text (every element and attribute name the parts use)
+// is copied directly.
+std::string utf8(const PdChar* text) {
+  if (!text) return {};
+  std::string out;
+  for (const PdChar* p = text; *p; ++p) {
+    if (*p >= 0x80) return PdString(text).toUtf8();
+    out += static_cast<char>(*p);
+  }
+  return out;
+}
+
+std::string utf8(std::u16string_view text) {
+  std::string out(text.size(), '\0');
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] >= 0x80) return PdString(text).toUtf8();
+    out[i] = static_cast<char>(text[i]);
+  }
+  return out;
+}
 
 bool isAscii(const PdChar* text) {
   for (; *text; ++text)
@@ -104,44 +126,70 @@ public:
   std::string getNarrowName() const override { return m_node.name(); }
 
   PdString getText() const override {
+    // The text children joined; one child (the usual case) converts without the join.
+    const char* only = nullptr;
     std::string text;
+    int32_t parts = 0;
     for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling())
-      if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+      if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+        if (++parts == 1) {
+          only = child.value();
+          continue;
+        }
+        if (parts == 2) text = only;
         text += child.value();
+      }
+    if (parts == 1) return PdString::fromUtf8(only);
     return PdString::fromUtf8(text);
   }
 
   bool setText(const PdVariant& value) override {
+    if (value.isInt32()) return setTextUtf8(std::to_string(value.getInt32()));
+    return setTextUtf8(value.getString().toUtf8());
+  }
+
+  bool setTextUtf8(const std::string& text) {
     for (pugi::xml_node child = m_node.first_child(); child;) {
       pugi::xml_node next = child.next_sibling();
       if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
         m_node.remove_child(child);
       child = next;
     }
-    std::string text = value.isInt32() ? std::to_string(value.getInt32())
-                                       : value.getString().toUtf8();
     if (text.empty()) return true;
     pugi::xml_node pcdata = m_node.prepend_child(pugi::node_pcdata);
     return pcdata && pcdata.set_value(text.c_str());
   }
 
   bool getAttribute(const PdChar* name, PdVariant& value) const override {
-    if (!name) return false;
-    pugi::xml_attribute found = findNamed(
-        m_node.first_attribute(), [](pugi::xml_attribute a) { return a.next_attribute(); }, name);
+    const char* found = attributeValue(name);
     if (!found) return false;
-    value.setString(PdString::fromUtf8(found.value()));
+    value.setString(PdString::fromUtf8(found));
     return true;
   }
 
+  // The value of the attribute of that name (ignoring case, an exact match first); null when
+  // absent.
+  const char* attributeValue(const PdChar* name) const {
+    if (!name) return nullptr;
+    pugi::xml_attribute found = findNamed(
+        m_node.first_attribute(), [](pugi::xml_attribute a) { return a.next_attribute(); }, name);
+    return found ? found.value() : nullptr;
+  }
+
   bool setAttribute(const PdChar* name, const PdVariant& value) override {
-    if (!name || !*name) return false;
-    std::string key = utf8(name);
-    pugi::xml_attribute a = m_node.attribute(key.c_str());
-    if (!a) a = m_node.append_attribute(key.c_str());
+    pugi::xml_attribute a = namedAttribute(name);
     if (!a) return false;
     if (value.isInt32()) return a.set_value(static_cast<int>(value.getInt32()));
     return a.set_value(value.getString().toUtf8().c_str());
+  }
+
+  // The attribute of exactly that name, appended when absent; empty for an empty name.
+  pugi::xml_attribute namedAttribute(const PdChar* name) {
+    if (!name || !*name) return pugi::xml_attribute();
+    std::string key = utf8(name);
+    pugi::xml_attribute a = m_node.attribute(key.c_str());
+    if (!a) a = m_node.append_attribute(key.c_str());
+    return a;
   }
 
   CKvUtXmlNode* addChild(const PdChar* name, const PdChar* nameSpace) override;
@@ -179,6 +227,16 @@ private:
   bool m_childrenKnown = false;
 };
 
+// pugixml's output into a C file, remembering whether every write went through.
+struct CheckedFileWriter final : pugi::xml_writer {
+  explicit CheckedFileWriter(FILE* f) : file(f) {}
+  void write(const void* data, size_t size) override {
+    ok = std::fwrite(data, 1, size, file) == size && ok;
+  }
+  FILE* file;
+  bool ok = true;
+};
+
 class XmlFilerImpl final : public CKvUtXmlFiler {
 public:
   bool load(const PdChar* path) override {
@@ -198,12 +256,12 @@ public:
 
   bool save(const PdChar* path) override {
     if (!path) return false;
-    std::ostringstream out;
-    m_doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
-    std::string bytes = out.str();
     FILE* file = std::fopen(PdString(path).toUtf8().c_str(), "wb");
     if (!file) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    // Straight into the file's buffer; a short write anywhere fails the save.
+    CheckedFileWriter writer(file);
+    m_doc.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+    bool ok = writer.ok;
     ok = std::fflush(file) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
     return ok;
@@ -307,3 +365,41 @@ CKvUtXmlNode* XmlNode::addChild(const PdChar* name, const PdChar* nameSpace) {
 CKvUtXmlFiler* CKvUtXmlFiler::createInstance() { return new (std::nothrow) XmlFilerImpl(); }
 
 void CKvUtXmlFiler::destroyInstance(CKvUtXmlFiler* filer) { delete filer; }
+
+namespace cuikit {
+
+namespace {
+// One of the filer's own nodes, or null.
+XmlNode* ownNode(CKvUtXmlNode* node) {
+  return node && typeid(*node) == typeid(XmlNode) ? static_cast<XmlNode*>(node) : nullptr;
+}
+}  // namespace
+
+const char* storedNameOf(CKvUtXmlNode* node) {
+  XmlNode* own = ownNode(node);
+  return own ? own->node().name() : nullptr;
+}
+
+NodeAccess attributeTextOf(CKvUtXmlNode* node, const PdChar* name, PdString& out) {
+  XmlNode* own = ownNode(node);
+  if (!own) return NodeAccess::Foreign;
+  const char* value = own->attributeValue(name);
+  if (!value) return NodeAccess::No;
+  out = PdString::fromUtf8(value);
+  return NodeAccess::Yes;
+}
+
+NodeAccess setAttributeTextOf(CKvUtXmlNode* node, const PdChar* name, std::u16string_view text) {
+  XmlNode* own = ownNode(node);
+  if (!own) return NodeAccess::Foreign;
+  pugi::xml_attribute a = own->namedAttribute(name);
+  return a && a.set_value(utf8(text).c_str()) ? NodeAccess::Yes : NodeAccess::No;
+}
+
+NodeAccess setTextOf(CKvUtXmlNode* node, std::u16string_view text) {
+  XmlNode* own = ownNode(node);
+  if (!own) return NodeAccess::Foreign;
+  return own->setTextUtf8(utf8(text)) ? NodeAccess::Yes : NodeAccess::No;
+}
+
+}  // namespace cuikit

@@ -87,12 +87,29 @@ CKvMenuMacro* CMacroGroupImpl::findMacroByUID(const PdChar* uid, int32_t* index)
       index);
 }
 
+namespace {
+// A macro's UID and command, our own macros' read in place (the legacy reader matches every
+// item against every macro so far; a copy of each text on the way was most of its cost).
+Text uidOf(const CKvMenuMacro& m, PdString& copy) {
+  if (typeid(m) == typeid(CMenuMacroImpl)) return static_cast<const CMenuMacroImpl&>(m).uidView();
+  copy = m.getUID();
+  return copy.view();
+}
+Text commandOf(const CKvMenuMacro& m, PdString& copy) {
+  if (typeid(m) == typeid(CMenuMacroImpl))
+    return static_cast<const CMenuMacroImpl&>(m).current().command.view();
+  copy = m.getCommand();
+  return copy.view();
+}
+}  // namespace
+
 CKvMenuMacro* CMacroGroupImpl::findMacroByCommand(const PdChar* command, int32_t* index,
                                                   int32_t start) const {
   Text key = textOf(command);
   if (key.empty() || !inRange(start, m_macros.size())) return nullptr;
+  PdString copy;
   for (int32_t i = start; i < m_macros.count(); ++i)
-    if (m_macros.at(i)->getCommand().view() == key) {
+    if (commandOf(*m_macros.at(i), copy) == key) {
       if (index) *index = i;
       return m_macros.at(i);
     }
@@ -103,9 +120,10 @@ CKvMenuMacro* CMacroGroupImpl::findMacroByUIDAndCommand(const PdChar* uid, const
                                                         int32_t* index) const {
   Text key = textOf(uid), cmd = textOf(command);
   if (key.empty() || cmd.empty()) return nullptr;
+  PdString uidCopy, commandCopy;
   return m_macros.findFirst(
       [&](CKvMenuMacro& m) {
-        return m.getUID().view() == key && equalsIgnoringCase(m.getCommand().view(), cmd);
+        return uidOf(m, uidCopy) == key && equalsIgnoringCase(commandOf(m, commandCopy), cmd);
       },
       index);
 }

@@ -76,6 +76,10 @@ TEST(PdStringTest, Utf8RoundTripAndNull) {
   // Broken UTF-8 becomes replacement characters, never a crash or lost following text.
   EXPECT_EQ(PdString::fromUtf8("a\xC3").view(), u"a\uFFFD");
   EXPECT_EQ(PdString::fromUtf8("\xC0\xAFz").view(), u"\uFFFD\uFFFDz");
+  // An ASCII start and then anything else, both ways.
+  EXPECT_EQ(PdString::fromUtf8("ab \xC3\x84x\xF0\x9F\x98\x80").view(), u"ab \u00C4x\U0001F600");
+  EXPECT_EQ(PdString(u"ab \u00C4x\U0001F600").toUtf8(), "ab \xC3\x84x\xF0\x9F\x98\x80");
+  EXPECT_EQ(PdString(std::u16string{u'a', u'b', char16_t(0xD800)}).toUtf8(), "ab\xEF\xBF\xBD");
   PdString buffer;
   PdChar* p = buffer.getBuffer(8);
   p[0] = u'h';

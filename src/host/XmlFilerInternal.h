@@ -1,0 +1,23 @@
+// Direct paths into the filer's own nodes for the part readers and writers: the same results
+// as the node interface, without the variant and the text copies on the way. Each answers
+// Foreign for a node of another implementation; the caller then goes through the interface.
+#pragma once
+
+#include <string_view>
+
+#include "XmlFiler.h"
+
+namespace cuikit {
+
+enum class NodeAccess { No, Yes, Foreign };
+
+// The stored UTF-8 name of one of the filer's nodes; null for any other node.
+const char* storedNameOf(CKvUtXmlNode* node);
+// getAttribute as text: Yes with the value in `out`, No when absent (`out` untouched).
+NodeAccess attributeTextOf(CKvUtXmlNode* node, const PdChar* name, PdString& out);
+// setAttribute with a text value.
+NodeAccess setAttributeTextOf(CKvUtXmlNode* node, const PdChar* name, std::u16string_view text);
+// setText with a text value.
+NodeAccess setTextOf(CKvUtXmlNode* node, std::u16string_view text);
+
+}  // namespace cuikit
