@@ -328,13 +328,15 @@ TEST_F(ReportBrowserTest, TheLargePageReachesItsLoadEventWithNothingFetched) {
 #if defined(__SANITIZE_ADDRESS__)
   // Under the sanitizers the same shapes at a fifth of the size keep the run within its time;
   // the figure of record comes from the ordinary build.
-  fs::path cui = write("large.cui", largeModel(600, 40, 30, 40, 4));
+  constexpr int kScale = 1;
 #else
-  fs::path cui = write("large.cui", largeModel(3000, 200, 150, 200, 20));
+  constexpr int kScale = 5;
 #endif
+  fs::path cui = write("large.cui", largeModel(600 * kScale, 40 * kScale, 30 * kScale,
+                                               40 * kScale, 4 * kScale));
   SectionPtr s;
   ASSERT_TRUE(s->load(pd(cui).constPtr()));
-  ASSERT_EQ(s->getMenuGroup()->getPopMenuRoot()->getPopMenuCount(), 200);
+  ASSERT_EQ(s->getMenuGroup()->getPopMenuRoot()->getPopMenuCount(), 40 * kScale);
   auto started = std::chrono::steady_clock::now();
   std::string page = cuikitReportSection(s.get(), nullptr);
   double buildMs =
