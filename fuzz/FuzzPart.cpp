@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                     row.keepWhitespaceText);
     if (document.root()) row.read(document.root(), section);
   }
-  section->saveAs(PdString::fromUtf8((cuikit::fuzz::workFolder() / "out.cuix").string()).constPtr());
+  section->saveAs(
+      PdString::fromUtf8((cuikit::fuzz::workFolder() / "out.cuix").string()).constPtr());
   cuikitDumpSection(section, false);
   section->release();
   return 0;

@@ -3,7 +3,8 @@
 # With --fuzz, what building the fuzz targets needs as well (clang and libFuzzer).
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config zlib1g-dev libminizip-dev libpugixml-dev
-  libicu-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev unzip zip)
+  libicu-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev unzip zip
+  clang-format git)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,17 +1,17 @@
 #include "CuiRead.h"
 
+#include "../host/XmlFilerInternal.h"
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
+#include "../menus/ImageMenuFormat.h"
 #include "../menus/PopMenuFormat.h"
 #include "../menus/ToolbarFormat.h"
 #include "../ribbon/QuickAccessToolbarFormat.h"
 #include "../ribbon/RibbonTabFormat.h"
-#include "../menus/ImageMenuFormat.h"
 #include "../roots/ButtonMenuFormat.h"
 #include "../roots/DoubleClickFormat.h"
 #include "../roots/TabletMenuFormat.h"
 #include "../section/CustSection.h"
-#include "../host/XmlFilerInternal.h"
 #include "../section/MenuGroup.h"
 #include "../workspaces/WorkspaceFormat.h"
 
@@ -105,10 +105,8 @@ const MenuRootRow kMenuRootSections[] = {
     {"QuickAccessToolbarRoot", readQuickAccessToolbarSection},
     {"ImageMenuRoot", readImageMenuSection},
     {"DoubleClickRoot", readDoubleClickSection},
-    {"LSPFile",
-     [](CKvUtXmlNode* node, CKvCustSection* section) {
-       section->addLSPFile(node->getText().constPtr());
-     }},
+    {"LSPFile", [](CKvUtXmlNode* node,
+                   CKvCustSection* section) { section->addLSPFile(node->getText().constPtr()); }},
     {"TabletMenuRoot", readTabletMenuSection},
     {"DigitizerButtonRoot", readDigitizerButtonSection},
     {"MouseButtonRoot", readMouseButtonSection},

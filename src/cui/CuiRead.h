@@ -8,14 +8,14 @@
 class CKvCustSection;
 
 class CKvDataLoader {
-public:
+ public:
   virtual ~CKvDataLoader() = default;
   virtual bool load(const PdChar* path, CKvCustSection* section) = 0;
 };
 
 // Reads a single CUI document; the package loader reads its parts with the same walk.
 class CKvCUILoader : public CKvDataLoader {
-public:
+ public:
   bool load(const PdChar* path, CKvCustSection* section) override;
   virtual bool readRoot(CKvUtXmlNode* node);
   virtual bool readHeader(CKvUtXmlNode* node);
@@ -23,13 +23,13 @@ public:
   // The section the read operations fill (load sets it).
   void attach(CKvCustSection* section) { m_section = section; }
 
-protected:
+ protected:
   CKvCustSection* m_section = nullptr;
 };
 
 // A ".TDT" file loads as an empty model.
 class CKvTDTLoader : public CKvDataLoader {
-public:
+ public:
   bool load(const PdChar*, CKvCustSection*) override { return true; }
 };
 
@@ -77,7 +77,7 @@ void forEachChild(CKvUtXmlNode* node, F f) {
 
 // Loads a document with its own filer; destroys the filer at the end of the scope.
 class LoadedDocument {
-public:
+ public:
   explicit LoadedDocument(const PdChar* path, bool keepWhitespaceText = true);
   ~LoadedDocument();
   LoadedDocument(const LoadedDocument&) = delete;
@@ -85,7 +85,7 @@ public:
   // Null when the file did not parse or has no root element.
   CKvUtXmlNode* root() const { return m_root; }
 
-private:
+ private:
   CKvUtXmlFiler* m_filer;
   CKvUtXmlNode* m_root = nullptr;
 };

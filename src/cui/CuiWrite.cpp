@@ -115,10 +115,11 @@ PartResult writeHeaderPart(const PdString& path, CKvCustSection* section, ImageL
   CKvUtXmlNode* root = doc.root();
   if (!root) return PartResult::Failed;
   CKvUtXmlNode* version = root->addChild(u"FileVersion", nullptr);
-  bool ok = writeIntAttribute(version, u"MajorVersion", section->getFileMajorVersion()) &&
-            writeIntAttribute(version, u"MinorVersion", section->getFileMinorVersion()) &&
-            writeIntAttribute(version, u"IncrementalVersion", section->getFileIncrementalVersion()) &&
-            writeIntAttribute(version, u"UserVersion", section->getFileUserVersion());
+  bool ok =
+      writeIntAttribute(version, u"MajorVersion", section->getFileMajorVersion()) &&
+      writeIntAttribute(version, u"MinorVersion", section->getFileMinorVersion()) &&
+      writeIntAttribute(version, u"IncrementalVersion", section->getFileIncrementalVersion()) &&
+      writeIntAttribute(version, u"UserVersion", section->getFileUserVersion());
   CKvUtXmlNode* header = root->addChild(u"Header", nullptr);
   if (!ok || !header) return PartResult::Failed;
   if (section->getContentSourceCount() > 0) {

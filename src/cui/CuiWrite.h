@@ -18,7 +18,7 @@ using SectionWriter = PartResult (*)(const PdString& path, CKvCustSection* secti
 
 // Declaration, warning comment and root element with the schema namespace declarations.
 class PartDocument {
-public:
+ public:
   explicit PartDocument(const PdChar* rootName);
   ~PartDocument();
   PartDocument(const PartDocument&) = delete;
@@ -26,7 +26,7 @@ public:
   CKvUtXmlNode* root() const { return m_root; }
   PartResult save(const PdString& path);
 
-private:
+ private:
   CKvUtXmlFiler* m_filer;
   CKvUtXmlNode* m_root;
 };
@@ -45,8 +45,7 @@ bool writeLocalizedText(CKvUtXmlNode* node, const PdChar* element, const PdStrin
 bool writeKeyCombo(CKvUtXmlNode* node, const PdString& keys, const PdString& character,
                    bool isVirtual);
 // Nothing when the name is empty; else the element with "Name", and the name is collected.
-bool writeImage(CKvUtXmlNode* node, const PdChar* element, const PdString& name,
-                ImageList* images);
+bool writeImage(CKvUtXmlNode* node, const PdChar* element, const PdString& name, ImageList* images);
 // "MenuItem" holding "MacroRef" with "MenuMacroID", also when the UID is empty.
 bool writeMacroRef(CKvUtXmlNode* node, const PdString& uid);
 

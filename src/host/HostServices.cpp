@@ -39,15 +39,15 @@ CKvDefaultSystem::CKvDefaultSystem(const PdChar* rootFolder) : m_root(rootFolder
 
 bool CKvDefaultSystem::getStringValue(const PdChar* section, const PdChar* key, PdString& value,
                                       bool) {
-  auto it = m_values.find({cuikit::foldedCopy(cuikit::textOf(section)),
-                           cuikit::foldedCopy(cuikit::textOf(key))});
+  auto it = m_values.find(
+      {cuikit::foldedCopy(cuikit::textOf(section)), cuikit::foldedCopy(cuikit::textOf(key))});
   if (it == m_values.end()) return false;
   value = it->second;
   return true;
 }
 
-bool CKvDefaultSystem::setStringValue(const PdChar* section, const PdChar* key,
-                                      const PdChar* value, bool, bool) {
+bool CKvDefaultSystem::setStringValue(const PdChar* section, const PdChar* key, const PdChar* value,
+                                      bool, bool) {
   m_values[{cuikit::foldedCopy(cuikit::textOf(section)), cuikit::foldedCopy(cuikit::textOf(key))}] =
       PdString(value);
   return true;
@@ -225,7 +225,7 @@ void pdrxRelease(PdStreamBuf* stream) {
 namespace {
 
 class FileStream final : public PdStreamBuf {
-public:
+ public:
   explicit FileStream(FILE* file) : m_file(file) {}
   ~FileStream() override { close(); }
   bool write(const void* bytes, size_t size) override {
@@ -239,12 +239,12 @@ public:
     return ok;
   }
 
-private:
+ private:
   FILE* m_file;
 };
 
 class SystemServices final : public PdRxSystemServices {
-public:
+ public:
   bool createFileStream(PdSmartPtr<PdStreamBuf>& stream, const PdChar* path, uint32_t, uint32_t,
                         uint32_t) override {
     if (!path || !*path) return false;
@@ -266,7 +266,8 @@ void putU64(std::string& out, uint64_t v) {
 bool getU(const std::string& in, size_t& pos, int bytes, uint64_t& v) {
   if (pos + size_t(bytes) > in.size()) return false;
   v = 0;
-  for (int i = 0; i < bytes; ++i) v |= uint64_t(static_cast<unsigned char>(in[pos + size_t(i)])) << (8 * i);
+  for (int i = 0; i < bytes; ++i)
+    v |= uint64_t(static_cast<unsigned char>(in[pos + size_t(i)])) << (8 * i);
   pos += size_t(bytes);
   return true;
 }

@@ -12,7 +12,7 @@
 class CKvCustSection;
 
 class CUIKIT_API CKvConfigurationStore {
-public:
+ public:
   virtual ~CKvConfigurationStore() = default;
   virtual bool getStringValue(const PdChar* section, const PdChar* key, PdString& value,
                               bool create) = 0;
@@ -22,14 +22,14 @@ public:
 };
 
 class CUIKIT_API CKvProfile {
-public:
+ public:
   virtual ~CKvProfile() = default;
   virtual void setCurrentWorkspaceName(const PdString& name) = 0;
   virtual PdString getCurrentWorkspaceName() const = 0;
 };
 
 class CUIKIT_API CKvSystem {
-public:
+ public:
   virtual ~CKvSystem() = default;
   // The object the host installed, or null.
   static CKvSystem* instance();
@@ -41,7 +41,7 @@ public:
 
 // In-memory configuration store and profile with a fixed root folder.
 class CUIKIT_API CKvDefaultSystem : public CKvSystem, CKvConfigurationStore, CKvProfile {
-public:
+ public:
   explicit CKvDefaultSystem(const PdChar* rootFolder);
   CKvConfigurationStore* getConfiguration() override { return this; }
   CKvProfile* getProfile() override { return this; }
@@ -54,7 +54,7 @@ public:
   void setCurrentWorkspaceName(const PdString& name) override { m_currentWorkspace = name; }
   PdString getCurrentWorkspaceName() const override { return m_currentWorkspace; }
 
-private:
+ private:
   PdString m_root;
   std::map<std::pair<std::u16string, std::u16string>, PdString> m_values;
   PdString m_currentWorkspace;
@@ -88,14 +88,14 @@ CUIKIT_API bool pdutCopyFile(const PdChar* destination, const PdChar* source);
 
 // Reference-counted output streams.
 class CUIKIT_API PdStreamBuf {
-public:
+ public:
   virtual ~PdStreamBuf() = default;
   virtual bool write(const void* bytes, size_t size) = 0;
   virtual bool close() = 0;
   void addRef() { ++m_refs; }
   bool release() { return --m_refs == 0; }
 
-private:
+ private:
   int m_refs = 0;
 };
 CUIKIT_API void pdrxAddRef(PdStreamBuf* stream);
@@ -103,7 +103,7 @@ CUIKIT_API void pdrxRelease(PdStreamBuf* stream);
 
 template <class T>
 class PdSmartPtr {
-public:
+ public:
   PdSmartPtr() = default;
   explicit PdSmartPtr(T* p) : m_p(p) {
     if (m_p) pdrxAddRef(m_p);
@@ -121,12 +121,12 @@ public:
   T* operator->() const { return m_p; }
   explicit operator bool() const { return m_p != nullptr; }
 
-private:
+ private:
   T* m_p = nullptr;
 };
 
 class CUIKIT_API PdRxSystemServices {
-public:
+ public:
   virtual ~PdRxSystemServices() = default;
   // Opens a new or truncated file for writing (the access, share and creation codes of the
   // host: 0x40000000, 0x10, 2). False when the file cannot be opened.
@@ -137,7 +137,7 @@ CUIKIT_API PdRxSystemServices* pdSystemServices();
 
 // The icon resource beside a package: a container of the package's images (docs/mnr-format.md).
 class CUIKIT_API CKvMNRData {
-public:
+ public:
   explicit CKvMNRData(CKvCustSection* section = nullptr);
   explicit CKvMNRData(const PdChar* mnrPath);
 
@@ -154,7 +154,7 @@ public:
   // Reads an MNR file back; false when it is not one.
   static bool read(const PdChar* mnrPath, std::vector<Image>& images);
 
-private:
+ private:
   PdString m_path;
 };
 

@@ -1,8 +1,8 @@
 // Paths on this machine from the host's texts: "\" and "/" both separate folders.
 #pragma once
 
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 
 #include "PdTypes.h"

@@ -16,7 +16,7 @@ using PdChar = char16_t;
 
 // A wide text; never null. Parameters elsewhere are `const PdChar*` and may be null.
 class CUIKIT_API PdString {
-public:
+ public:
   PdString() = default;
   PdString(const PdChar* text);  // null gives the empty text
   PdString(std::u16string text) : m_text(std::move(text)) {}
@@ -47,7 +47,7 @@ public:
   friend bool operator!=(const PdString& a, const PdString& b) { return a.m_text != b.m_text; }
   friend bool operator<(const PdString& a, const PdString& b) { return a.m_text < b.m_text; }
 
-private:
+ private:
   std::u16string m_text;
 };
 
@@ -57,7 +57,7 @@ using PdArray = std::vector<T>;
 
 // The value of an XML attribute or text: empty, a string or a 32-bit integer.
 class CUIKIT_API PdVariant {
-public:
+ public:
   enum class Kind { Empty, String, Int32 };
   PdVariant() = default;
   explicit PdVariant(const PdString& text) { setString(text); }
@@ -81,7 +81,7 @@ public:
   const PdString& getString() const { return m_text; }
   int32_t getInt32() const { return m_int; }
 
-private:
+ private:
   Kind m_kind = Kind::Empty;
   PdString m_text;
   int32_t m_int = 0;

@@ -41,7 +41,8 @@ bool namesEqual(const char* stored, const std::string& wanted) {
   bool ascii = true;
   for (char c : s) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
   for (char c : wanted) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  return !ascii && equalsIgnoringCase(PdString::fromUtf8(s).view(), PdString::fromUtf8(wanted).view());
+  return !ascii &&
+         equalsIgnoringCase(PdString::fromUtf8(s).view(), PdString::fromUtf8(wanted).view());
 }
 
 // UTF-8 of an interface text; an ASCII text (every element and attribute name the parts use)
@@ -119,7 +120,7 @@ Item findNamed(Item first, Next next, const PdChar* name) {
 }
 
 class XmlNode final : public CKvUtXmlNode {
-public:
+ public:
   XmlNode(XmlFilerImpl* filer, pugi::xml_node node) : m_filer(filer), m_node(node) {}
 
   PdString getName() const override { return PdString::fromUtf8(m_node.name()); }
@@ -198,8 +199,12 @@ public:
 
   CKvUtXmlNode* findChild(const PdChar* name) override {
     if (!name) return nullptr;
-    ChildCursor found = findNamed(ChildCursor{&children(), 0},
-                                  [](ChildCursor c) { return ChildCursor{c.list, c.at + 1}; }, name);
+    ChildCursor found = findNamed(
+        ChildCursor{&children(), 0},
+        [](ChildCursor c) {
+          return ChildCursor{c.list, c.at + 1};
+        },
+        name);
     return found ? (*found.list)[found.at] : nullptr;
   }
 
@@ -210,7 +215,7 @@ public:
 
   pugi::xml_node node() const { return m_node; }
 
-private:
+ private:
   // A position in the child list, walked like a pugixml handle by findNamed.
   struct ChildCursor {
     const std::vector<XmlNode*>* list = nullptr;
@@ -238,7 +243,7 @@ struct CheckedFileWriter final : pugi::xml_writer {
 };
 
 class XmlFilerImpl final : public CKvUtXmlFiler {
-public:
+ public:
   bool load(const PdChar* path) override {
     reset();
     if (!path) return false;
@@ -283,7 +288,8 @@ public:
       std::string name = text.substr(pos, eq - pos);
       name.erase(0, name.find_first_not_of(' '));
       name.erase(name.find_last_not_of(' ') + 1);
-      decl.append_attribute(name.c_str()).set_value(text.substr(open + 1, close - open - 1).c_str());
+      decl.append_attribute(name.c_str())
+          .set_value(text.substr(open + 1, close - open - 1).c_str());
       pos = close + 1;
     }
   }
@@ -307,7 +313,8 @@ public:
   CKvUtXmlNode* createRootNode(const PdChar* name, const PdChar* nameSpace) override {
     if (pugi::xml_node old = m_doc.document_element()) m_doc.remove_child(old);
     pugi::xml_node element = m_doc.append_child(utf8(name).c_str());
-    if (nameSpace && *nameSpace) element.append_attribute("xmlns").set_value(utf8(nameSpace).c_str());
+    if (nameSpace && *nameSpace)
+      element.append_attribute("xmlns").set_value(utf8(nameSpace).c_str());
     m_root = wrap(element);
     return m_root;
   }
@@ -317,7 +324,7 @@ public:
 
   XmlNode* wrap(pugi::xml_node node) { return &m_nodes.emplace_back(this, node); }
 
-private:
+ private:
   void reset() {
     m_doc.reset();
     m_nodes.clear();

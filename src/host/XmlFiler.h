@@ -4,7 +4,7 @@
 #include "PdTypes.h"
 
 class CUIKIT_API CKvUtXmlNode {
-public:
+ public:
   virtual ~CKvUtXmlNode() = default;
   virtual PdString getName() const = 0;
   virtual std::string getNarrowName() const = 0;
@@ -21,7 +21,7 @@ public:
 };
 
 class CUIKIT_API CKvUtXmlFiler {
-public:
+ public:
   static CKvUtXmlFiler* createInstance();
   static void destroyInstance(CKvUtXmlFiler* filer);
 

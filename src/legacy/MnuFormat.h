@@ -24,17 +24,17 @@ std::vector<PdString> splitArguments(Text text);
 PdString unquoted(const PdString& text);
 
 class CKvMNULoader final : public CKvDataLoader {
-public:
+ public:
   bool load(const PdChar* path, CKvCustSection* section) override;
 
   // The steps of a load, exposed for their tests.
   void begin(CKvCustSection* section);
   void dispatchSection(const std::vector<PdString>& lines);
   void finish(const PdString& path);
-  CKvMenuMacro* findOrCreateMacro(const PdString& id, const PdString& command,
-                                  const PdString& name, bool preferCommand);
+  CKvMenuMacro* findOrCreateMacro(const PdString& id, const PdString& command, const PdString& name,
+                                  bool preferCommand);
 
-private:
+ private:
   using Lines = std::vector<PdString>;
   void readPopSection(const Lines& lines);
   int32_t readMenuBody(class CKvPopMenu* menu, int32_t depth);

@@ -23,7 +23,7 @@ bool startsWith(Text text, Text prefix) { return text.substr(0, prefix.size()) =
 
 // Decodes lines from the ANSI code page, or from UTF-8 after a byte-order mark.
 class LineDecoder {
-public:
+ public:
   explicit LineDecoder(bool utf8) {
     if (utf8) return;
     UErrorCode status = U_ZERO_ERROR;
@@ -52,7 +52,7 @@ public:
     return PdString(std::move(out));
   }
 
-private:
+ private:
   UConverter* m_converter = nullptr;
 };
 
@@ -127,9 +127,7 @@ PdString unquoted(const PdString& text) {
   return PdString(t);
 }
 
-CKvMacroGroupRoot* CKvMNULoader::macros() {
-  return m_section->getMenuGroup()->getMacroGroupRoot();
-}
+CKvMacroGroupRoot* CKvMNULoader::macros() { return m_section->getMenuGroup()->getMacroGroupRoot(); }
 
 CKvMacroGroup* CKvMNULoader::firstGroup() { return macros()->getMacroGroupAt(0); }
 

@@ -68,7 +68,6 @@ std::optional<KeywordCall> keywordCall(Text label) {
   return call;
 }
 
-
 }  // namespace
 
 void CKvMNULoader::readToolbarsSection(const Lines& lines) {
@@ -179,7 +178,8 @@ void CKvMNULoader::readAcceleratorsSection(const Lines& lines) {
     Text label = upper;
     std::u16string modifiers;
     for (const ModifierRow& row : kModifiers)
-      if (contains(label, row.word)) modifiers += (modifiers.empty() ? u"" : u"+") + std::u16string(row.name);
+      if (contains(label, row.word))
+        modifiers += (modifiers.empty() ? u"" : u"+") + std::u16string(row.name);
     size_t first = label.find(u'"'), last = label.rfind(u'"');
     if (first == Text::npos) continue;
     PdString key(first == last ? Text() : label.substr(first + 1, last - first - 1));

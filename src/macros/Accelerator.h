@@ -6,7 +6,7 @@
 class CKvCustSection;
 
 class CUIKIT_API CKvMenuAccelerator {
-public:
+ public:
   virtual ~CKvMenuAccelerator() = default;
   virtual void copyFrom(CKvMenuAccelerator* other) = 0;
   virtual PdString getUID() const = 0;
@@ -30,7 +30,7 @@ public:
 };
 
 class CUIKIT_API CKvMenuAcceleratorRoot {
-public:
+ public:
   virtual ~CKvMenuAcceleratorRoot() = default;
   virtual int32_t getAcceleratorCount() const = 0;
   virtual CKvMenuAccelerator* getAcceleratorAt(int32_t index) const = 0;

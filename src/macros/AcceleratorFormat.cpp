@@ -18,8 +18,7 @@ void readAccelerator(CKvUtXmlNode* node, CKvMenuAccelerator* accelerator) {
     }
     PdString keys = stringAttribute(child, u"accKeys");
     PdString virtualText = stringAttribute(child, u"bUseVirtual");
-    PdString key =
-        stringAttribute(child, flagOf(virtualText) ? u"VirtualChar" : u"AccelChar");
+    PdString key = stringAttribute(child, flagOf(virtualText) ? u"VirtualChar" : u"AccelChar");
     accelerator->setKeyCombo(keys.constPtr(), key.constPtr(), virtualText.constPtr());
   });
 }
@@ -58,12 +57,12 @@ PartResult writeAcceleratorPart(const PdString& path, CKvCustSection* section, I
     CKvMenuAccelerator* a = root->getAcceleratorAt(i);
     CKvUtXmlNode* node = doc.root()->addChild(u"MenuAccelerator", nullptr);
     CKvUtXmlNode* body = nullptr;
-    bool ok = writeStringAttribute(node, u"UID", a->getUID()) &&
-              writeModifiedRev(node, a->getMajorVersion(), a->getMinorVersion(),
-                               a->getUserVersion()) &&
-              (body = node->addChild(u"Accelerator", nullptr)) != nullptr &&
-              writeKeyCombo(body, a->getModifiers(), a->getKey(), a->isVirtual()) &&
-              writeMacroRef(body, a->getMenuMacroID());
+    bool ok =
+        writeStringAttribute(node, u"UID", a->getUID()) &&
+        writeModifiedRev(node, a->getMajorVersion(), a->getMinorVersion(), a->getUserVersion()) &&
+        (body = node->addChild(u"Accelerator", nullptr)) != nullptr &&
+        writeKeyCombo(body, a->getModifiers(), a->getKey(), a->isVirtual()) &&
+        writeMacroRef(body, a->getMenuMacroID());
     if (!ok) return PartResult::Failed;
   }
   return doc.save(path);
@@ -75,7 +74,8 @@ Json dumpAccelerators(CKvCustSection* section) {
   for (int32_t i = 0; i < root->getAcceleratorCount(); ++i) {
     CKvMenuAccelerator* a = root->getAcceleratorAt(i);
     list.push_back(Json{{"uid", jsonText(a->getUID())},
-                        {"modifiedRev", jsonRevision(a->getMajorVersion(), a->getMinorVersion(), a->getUserVersion())},
+                        {"modifiedRev", jsonRevision(a->getMajorVersion(), a->getMinorVersion(),
+                                                     a->getUserVersion())},
                         {"menuMacroID", jsonText(a->getMenuMacroID())},
                         {"modifiers", jsonText(a->getModifiers())},
                         {"key", jsonText(a->getKey())},

@@ -20,5 +20,4 @@ Json dumpAccelerators(CKvCustSection* section);
 // Builds the family from its key of a description (the dump's form).
 void buildAccelerators(BuildObject& description, const char* key, CKvCustSection* section);
 
-
 }  // namespace cuikit

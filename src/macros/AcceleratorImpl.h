@@ -8,7 +8,7 @@ void markAcceleratorRoot(CKvCustSection* owner);
 }
 
 class CMenuAcceleratorImpl final : public CKvMenuAccelerator {
-public:
+ public:
   explicit CMenuAcceleratorImpl(CKvCustSection* owner) : m_owner(owner) {}
   void copyFrom(CKvMenuAccelerator* other) override;
   PdString getUID() const override { return m_uid; }
@@ -28,7 +28,7 @@ public:
   CKvCustSection* getOwner() const override { return m_owner; }
   PdString getMenuGroupName() const override;
 
-private:
+ private:
   template <class T>
   void store(T& field, T value) {
     field = std::move(value);
@@ -45,7 +45,7 @@ private:
 };
 
 class CMenuAcceleratorRootImpl final : public CKvMenuAcceleratorRoot {
-public:
+ public:
   explicit CMenuAcceleratorRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getAcceleratorCount() const override { return m_items.count(); }
   CKvMenuAccelerator* getAcceleratorAt(int32_t index) const override {
@@ -64,7 +64,7 @@ public:
   bool isModified() const override { return m_modified; }
   void setModified(bool modified) override { m_modified = modified; }
 
-private:
+ private:
   cuikit::OwningList<CKvMenuAccelerator> m_items;
   CKvCustSection* m_owner;
   bool m_modified = false;

@@ -60,7 +60,7 @@ bool moveByRule(std::vector<T>& list, int32_t from, int32_t to) {
 // An ordered list that owns its elements.
 template <class T>
 class OwningList {
-public:
+ public:
   size_t size() const { return m_items.size(); }
   int32_t count() const { return static_cast<int32_t>(m_items.size()); }
   bool empty() const { return m_items.empty(); }
@@ -108,14 +108,14 @@ public:
     return nullptr;
   }
 
-private:
+ private:
   std::vector<std::unique_ptr<T>> m_items;
 };
 
 // Texts kept unique ignoring case: aliases (trimmed), tags and tab lists. Every change
 // answers whether it changed anything, so the caller marks only then.
 class AliasList {
-public:
+ public:
   // Trimmed; empty or already held ignoring case: false. Else inserted by the index rule.
   bool insertAt(const PdChar* text, int32_t index) { return insertText(trim(textOf(text)), index); }
   // As insertAt without trimming (tags).
@@ -149,7 +149,7 @@ public:
   const PdStringArray& texts() const { return m_texts; }
   bool operator==(const AliasList&) const = default;
 
-private:
+ private:
   bool insertText(Text text, int32_t index) {
     if (text.empty() || contains(text)) return false;
     insertAtIndexRule(m_texts, index, PdString(text));

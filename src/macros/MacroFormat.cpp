@@ -11,7 +11,8 @@ namespace {
 
 void readTriple(CKvUtXmlNode* node, NameTriple& triple, bool clearUidOnEmpty) {
   readNameTriple(
-      node, [&](const PdChar* t) {
+      node,
+      [&](const PdChar* t) {
         triple.text = PdString(t);
         if (clearUidOnEmpty && triple.text.isEmpty()) triple.uid = PdString();
       },
@@ -151,28 +152,33 @@ static Json dumpRecord(CKvMenuMacro* m, bool base) {
   Json r;
   if (!base) {
     r["type"] = m->getType();
-    r["revision"] = jsonRevision(m->getRevisionMajor(), m->getRevisionMinor(), m->getRevisionUser());
-    r["modifiedRev"] = jsonRevision(m->getMajorVersion(), m->getMinorVersion(), m->getUserVersion());
+    r["revision"] =
+        jsonRevision(m->getRevisionMajor(), m->getRevisionMinor(), m->getRevisionUser());
+    r["modifiedRev"] =
+        jsonRevision(m->getMajorVersion(), m->getMinorVersion(), m->getUserVersion());
     r["name"] = jsonTriple(m->getName(), m->getNameXlate(), m->getNameUID());
     r["command"] = jsonText(m->getCommand());
-    r["helpString"] = jsonTriple(m->getHelpString(), m->getHelpStringXlate(), m->getHelpStringUID());
-    r["cliCommand"] = jsonTriple(m->getCLICommand(), m->getCLICommandXlate(), m->getCLICommandUID());
+    r["helpString"] =
+        jsonTriple(m->getHelpString(), m->getHelpStringXlate(), m->getHelpStringUID());
+    r["cliCommand"] =
+        jsonTriple(m->getCLICommand(), m->getCLICommandXlate(), m->getCLICommandUID());
     r["smallImage"] = jsonText(m->getSmallImage());
     r["largeImage"] = jsonText(m->getLargeImage());
     r["toolTip"] = jsonText(m->getToolTip());
-    r["tags"] = jsonTextList([&] { return m->getTagsCount(); }, [&](int32_t i) { return m->getTagAt(i); });
+    r["tags"] =
+        jsonTextList([&] { return m->getTagsCount(); }, [&](int32_t i) { return m->getTagAt(i); });
   } else {
     r["type"] = m->getBaseType();
     r["revision"] = jsonRevision(m->getBaseRevisionMajor(), m->getBaseRevisionMinor(),
                                  m->getBaseRevisionUser());
-    r["modifiedRev"] = jsonRevision(m->getBaseMajorVersion(), m->getBaseMinorVersion(),
-                                    m->getBaseUserVersion());
+    r["modifiedRev"] =
+        jsonRevision(m->getBaseMajorVersion(), m->getBaseMinorVersion(), m->getBaseUserVersion());
     r["name"] = jsonTriple(m->getBaseName(), m->getBaseNameXlate(), m->getBaseNameUID());
     r["command"] = jsonText(m->getBaseCommand());
-    r["helpString"] = jsonTriple(m->getBaseHelpString(), m->getBaseHelpStringXlate(),
-                                 m->getBaseHelpStringUID());
-    r["cliCommand"] = jsonTriple(m->getBaseCLICommand(), m->getBaseCLICommandXlate(),
-                                 m->getBaseCLICommandUID());
+    r["helpString"] =
+        jsonTriple(m->getBaseHelpString(), m->getBaseHelpStringXlate(), m->getBaseHelpStringUID());
+    r["cliCommand"] =
+        jsonTriple(m->getBaseCLICommand(), m->getBaseCLICommandXlate(), m->getBaseCLICommandUID());
     r["smallImage"] = jsonText(m->getBaseSmallImage());
     r["largeImage"] = jsonText(m->getBaseLargeImage());
     r["toolTip"] = jsonText(m->getBaseToolTip());
@@ -190,8 +196,9 @@ Json dumpMacroGroups(CKvCustSection* section) {
     Json macros = Json::array();
     for (int32_t i = 0; i < group->getMacroCount(); ++i) {
       CKvMenuMacro* m = group->getMacroAt(i);
-      macros.push_back(
-          Json{{"uid", jsonText(m->getUID())}, {"current", dumpRecord(m, false)}, {"base", dumpRecord(m, true)}});
+      macros.push_back(Json{{"uid", jsonText(m->getUID())},
+                            {"current", dumpRecord(m, false)},
+                            {"base", dumpRecord(m, true)}});
     }
     groups.push_back(Json{{"name", jsonText(group->getName())},
                           {"citizen", jsonText(group->getCitizen())},
@@ -229,18 +236,42 @@ struct RecordSetters {
 };
 using M = CKvMenuMacro;
 const RecordSetters kRecords[] = {
-    {"current", &M::setType, {&M::setRevisionMajor, &M::setRevisionMinor, &M::setRevisionUser},
-     {&M::setMajorVersion, &M::setMinorVersion, &M::setUserVersion}, &M::setName,
-     &M::setNameXlate, &M::setNameUID, &M::setCommand, &M::setHelpString, &M::setHelpStringXlate,
-     &M::setHelpStringUID, &M::setCLICommand, &M::setCLICommandXlate, &M::setCLICommandUID,
-     &M::setSmallImage, &M::setLargeImage, &M::setToolTip, &M::addTag},
-    {"base", &M::setBaseType,
+    {"current",
+     &M::setType,
+     {&M::setRevisionMajor, &M::setRevisionMinor, &M::setRevisionUser},
+     {&M::setMajorVersion, &M::setMinorVersion, &M::setUserVersion},
+     &M::setName,
+     &M::setNameXlate,
+     &M::setNameUID,
+     &M::setCommand,
+     &M::setHelpString,
+     &M::setHelpStringXlate,
+     &M::setHelpStringUID,
+     &M::setCLICommand,
+     &M::setCLICommandXlate,
+     &M::setCLICommandUID,
+     &M::setSmallImage,
+     &M::setLargeImage,
+     &M::setToolTip,
+     &M::addTag},
+    {"base",
+     &M::setBaseType,
      {&M::setBaseRevisionMajor, &M::setBaseRevisionMinor, &M::setBaseRevisionUser},
-     {&M::setBaseMajorVersion, &M::setBaseMinorVersion, &M::setBaseUserVersion}, &M::setBaseName,
-     &M::setBaseNameXlate, &M::setBaseNameUID, &M::setBaseCommand, &M::setBaseHelpString,
-     &M::setBaseHelpStringXlate, &M::setBaseHelpStringUID, &M::setBaseCLICommand,
-     &M::setBaseCLICommandXlate, &M::setBaseCLICommandUID, &M::setBaseSmallImage,
-     &M::setBaseLargeImage, &M::setBaseToolTip, &M::addBaseTag},
+     {&M::setBaseMajorVersion, &M::setBaseMinorVersion, &M::setBaseUserVersion},
+     &M::setBaseName,
+     &M::setBaseNameXlate,
+     &M::setBaseNameUID,
+     &M::setBaseCommand,
+     &M::setBaseHelpString,
+     &M::setBaseHelpStringXlate,
+     &M::setBaseHelpStringUID,
+     &M::setBaseCLICommand,
+     &M::setBaseCLICommandXlate,
+     &M::setBaseCLICommandUID,
+     &M::setBaseSmallImage,
+     &M::setBaseLargeImage,
+     &M::setBaseToolTip,
+     &M::addBaseTag},
 };
 
 void buildRecord(BuildObject& r, CKvMenuMacro* m, const RecordSetters& set) {

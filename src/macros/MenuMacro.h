@@ -12,7 +12,7 @@
 class CKvCustSection;
 
 class CUIKIT_API CKvMenuMacro {
-public:
+ public:
   virtual ~CKvMenuMacro() = default;
   virtual void copyFrom(CKvMenuMacro* other) = 0;
   virtual PdString getUID() const = 0;
@@ -124,7 +124,7 @@ public:
 };
 
 class CUIKIT_API CKvMacroGroup {
-public:
+ public:
   virtual ~CKvMacroGroup() = default;
   virtual PdString getName() const = 0;
   virtual PdString getCitizen() const = 0;
@@ -148,7 +148,7 @@ public:
 };
 
 class CUIKIT_API CKvMacroGroupRoot {
-public:
+ public:
   virtual ~CKvMacroGroupRoot() = default;
   virtual int32_t getMacroGroupCount() const = 0;
   virtual CKvMacroGroup* findMacroGroupByName(const PdChar* name) const = 0;

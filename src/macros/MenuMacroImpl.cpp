@@ -12,9 +12,9 @@ void markMacroGroupRoot(CKvCustSection* owner) {
 
 namespace {
 constexpr Word kTypes[] = {
-    {u"Any", 0},       {u"File", 1},    {u"Edit", 2},       {u"View", 3},      {u"Insert", 4},
-    {u"Format", 5},    {u"Tools", 6},   {u"Draw", 7},       {u"Dimension", 8}, {u"Modify", 9},
-    {u"Window", 10},   {u"Help", 11},   {u"Overrides", 12}, {u"Legacy", 13},
+    {u"Any", 0},     {u"File", 1},  {u"Edit", 2},       {u"View", 3},      {u"Insert", 4},
+    {u"Format", 5},  {u"Tools", 6}, {u"Draw", 7},       {u"Dimension", 8}, {u"Modify", 9},
+    {u"Window", 10}, {u"Help", 11}, {u"Overrides", 12}, {u"Legacy", 13},
 };
 }  // namespace
 const WordTable kMenuMacroTypeWords{kTypes};

@@ -31,71 +31,71 @@ extern const WordTable kMenuMacroTypeWords;
 
 // Getters and setters of one record; Prefix is empty for the current record and Base for
 // the base record.
-#define CUIKIT_RECORD_ACCESSORS(Prefix, rec, trimCommand)                                     \
-  int32_t get##Prefix##Type() const override { return rec.type; }                              \
-  int32_t get##Prefix##RevisionMajor() const override { return rec.revision.major; }           \
-  int32_t get##Prefix##RevisionMinor() const override { return rec.revision.minor; }           \
-  int32_t get##Prefix##RevisionUser() const override { return rec.revision.user; }             \
-  int32_t get##Prefix##MajorVersion() const override { return rec.modifiedRev.major; }         \
-  int32_t get##Prefix##MinorVersion() const override { return rec.modifiedRev.minor; }         \
-  int32_t get##Prefix##UserVersion() const override { return rec.modifiedRev.user; }           \
-  PdString get##Prefix##Name() const override { return rec.name.text; }                        \
-  int32_t get##Prefix##NameXlate() const override { return rec.name.xlate; }                   \
-  PdString get##Prefix##NameUID() const override { return rec.name.uid; }                      \
-  PdString get##Prefix##Command() const override { return rec.command; }                       \
-  PdString get##Prefix##HelpString() const override { return rec.helpString.text; }            \
-  int32_t get##Prefix##HelpStringXlate() const override { return rec.helpString.xlate; }       \
-  PdString get##Prefix##HelpStringUID() const override { return rec.helpString.uid; }          \
-  PdString get##Prefix##CLICommand() const override { return rec.cliCommand.text; }            \
-  int32_t get##Prefix##CLICommandXlate() const override { return rec.cliCommand.xlate; }       \
-  PdString get##Prefix##CLICommandUID() const override { return rec.cliCommand.uid; }          \
-  PdString get##Prefix##SmallImage() const override { return rec.smallImage; }                 \
-  PdString get##Prefix##LargeImage() const override { return rec.largeImage; }                 \
-  PdString get##Prefix##ToolTip() const override { return rec.toolTip; }                       \
-  void set##Prefix##Type(int32_t v) override { store(rec.type, v); }                           \
-  void set##Prefix##RevisionMajor(int32_t v) override { store(rec.revision.major, v); }        \
-  void set##Prefix##RevisionMinor(int32_t v) override { store(rec.revision.minor, v); }        \
-  void set##Prefix##RevisionUser(int32_t v) override { store(rec.revision.user, v); }          \
-  void set##Prefix##MajorVersion(int32_t v) override { store(rec.modifiedRev.major, v); }      \
-  void set##Prefix##MinorVersion(int32_t v) override { store(rec.modifiedRev.minor, v); }      \
-  void set##Prefix##UserVersion(int32_t v) override { store(rec.modifiedRev.user, v); }        \
-  void set##Prefix##Name(const PdChar* t) override { store(rec.name.text, PdString(t)); }      \
-  void set##Prefix##NameXlate(int32_t v) override { store(rec.name.xlate, v); }                \
-  void set##Prefix##NameUID(const PdChar* t) override { store(rec.name.uid, PdString(t)); }    \
-  void set##Prefix##Command(const PdChar* t) override {                                        \
-    store(rec.command, trimCommand ? PdString(cuikit::trimRight(cuikit::textOf(t)))           \
-                                   : PdString(t));                                             \
-  }                                                                                            \
-  void set##Prefix##HelpString(const PdChar* t) override { storeClearing(rec.helpString, t); } \
-  void set##Prefix##HelpStringXlate(int32_t v) override { store(rec.helpString.xlate, v); }    \
-  void set##Prefix##HelpStringUID(const PdChar* t) override {                                  \
-    store(rec.helpString.uid, PdString(t));                                                    \
-  }                                                                                            \
-  void set##Prefix##CLICommand(const PdChar* t) override { storeClearing(rec.cliCommand, t); } \
-  void set##Prefix##CLICommandXlate(int32_t v) override { store(rec.cliCommand.xlate, v); }    \
-  void set##Prefix##CLICommandUID(const PdChar* t) override {                                  \
-    store(rec.cliCommand.uid, PdString(t));                                                    \
-  }                                                                                            \
+#define CUIKIT_RECORD_ACCESSORS(Prefix, rec, trimCommand)                                        \
+  int32_t get##Prefix##Type() const override { return rec.type; }                                \
+  int32_t get##Prefix##RevisionMajor() const override { return rec.revision.major; }             \
+  int32_t get##Prefix##RevisionMinor() const override { return rec.revision.minor; }             \
+  int32_t get##Prefix##RevisionUser() const override { return rec.revision.user; }               \
+  int32_t get##Prefix##MajorVersion() const override { return rec.modifiedRev.major; }           \
+  int32_t get##Prefix##MinorVersion() const override { return rec.modifiedRev.minor; }           \
+  int32_t get##Prefix##UserVersion() const override { return rec.modifiedRev.user; }             \
+  PdString get##Prefix##Name() const override { return rec.name.text; }                          \
+  int32_t get##Prefix##NameXlate() const override { return rec.name.xlate; }                     \
+  PdString get##Prefix##NameUID() const override { return rec.name.uid; }                        \
+  PdString get##Prefix##Command() const override { return rec.command; }                         \
+  PdString get##Prefix##HelpString() const override { return rec.helpString.text; }              \
+  int32_t get##Prefix##HelpStringXlate() const override { return rec.helpString.xlate; }         \
+  PdString get##Prefix##HelpStringUID() const override { return rec.helpString.uid; }            \
+  PdString get##Prefix##CLICommand() const override { return rec.cliCommand.text; }              \
+  int32_t get##Prefix##CLICommandXlate() const override { return rec.cliCommand.xlate; }         \
+  PdString get##Prefix##CLICommandUID() const override { return rec.cliCommand.uid; }            \
+  PdString get##Prefix##SmallImage() const override { return rec.smallImage; }                   \
+  PdString get##Prefix##LargeImage() const override { return rec.largeImage; }                   \
+  PdString get##Prefix##ToolTip() const override { return rec.toolTip; }                         \
+  void set##Prefix##Type(int32_t v) override { store(rec.type, v); }                             \
+  void set##Prefix##RevisionMajor(int32_t v) override { store(rec.revision.major, v); }          \
+  void set##Prefix##RevisionMinor(int32_t v) override { store(rec.revision.minor, v); }          \
+  void set##Prefix##RevisionUser(int32_t v) override { store(rec.revision.user, v); }            \
+  void set##Prefix##MajorVersion(int32_t v) override { store(rec.modifiedRev.major, v); }        \
+  void set##Prefix##MinorVersion(int32_t v) override { store(rec.modifiedRev.minor, v); }        \
+  void set##Prefix##UserVersion(int32_t v) override { store(rec.modifiedRev.user, v); }          \
+  void set##Prefix##Name(const PdChar* t) override { store(rec.name.text, PdString(t)); }        \
+  void set##Prefix##NameXlate(int32_t v) override { store(rec.name.xlate, v); }                  \
+  void set##Prefix##NameUID(const PdChar* t) override { store(rec.name.uid, PdString(t)); }      \
+  void set##Prefix##Command(const PdChar* t) override {                                          \
+    store(rec.command,                                                                           \
+          trimCommand ? PdString(cuikit::trimRight(cuikit::textOf(t))) : PdString(t));           \
+  }                                                                                              \
+  void set##Prefix##HelpString(const PdChar* t) override { storeClearing(rec.helpString, t); }   \
+  void set##Prefix##HelpStringXlate(int32_t v) override { store(rec.helpString.xlate, v); }      \
+  void set##Prefix##HelpStringUID(const PdChar* t) override {                                    \
+    store(rec.helpString.uid, PdString(t));                                                      \
+  }                                                                                              \
+  void set##Prefix##CLICommand(const PdChar* t) override { storeClearing(rec.cliCommand, t); }   \
+  void set##Prefix##CLICommandXlate(int32_t v) override { store(rec.cliCommand.xlate, v); }      \
+  void set##Prefix##CLICommandUID(const PdChar* t) override {                                    \
+    store(rec.cliCommand.uid, PdString(t));                                                      \
+  }                                                                                              \
   void set##Prefix##SmallImage(const PdChar* t) override { store(rec.smallImage, PdString(t)); } \
   void set##Prefix##LargeImage(const PdChar* t) override { store(rec.largeImage, PdString(t)); } \
-  void set##Prefix##ToolTip(const PdChar* t) override { store(rec.toolTip, PdString(t)); }     \
-  void add##Prefix##Tag(const PdChar* t) override {                                            \
-    if (rec.tags.insertUntrimmedAt(t, -1)) mark();                                             \
-  }                                                                                            \
-  void remove##Prefix##Tag(const PdChar* t) override {                                         \
-    if (rec.tags.remove(t)) mark();                                                            \
-  }                                                                                            \
-  void remove##Prefix##TagAt(int32_t i) override {                                             \
-    if (rec.tags.removeAt(i)) mark();                                                          \
-  }                                                                                            \
-  int32_t get##Prefix##TagsCount() const override { return rec.tags.count(); }                 \
-  PdString get##Prefix##TagAt(int32_t i) const override { return rec.tags.at(i); }             \
-  void clear##Prefix##Tags() override {                                                        \
-    if (rec.tags.clear()) mark();                                                              \
+  void set##Prefix##ToolTip(const PdChar* t) override { store(rec.toolTip, PdString(t)); }       \
+  void add##Prefix##Tag(const PdChar* t) override {                                              \
+    if (rec.tags.insertUntrimmedAt(t, -1)) mark();                                               \
+  }                                                                                              \
+  void remove##Prefix##Tag(const PdChar* t) override {                                           \
+    if (rec.tags.remove(t)) mark();                                                              \
+  }                                                                                              \
+  void remove##Prefix##TagAt(int32_t i) override {                                               \
+    if (rec.tags.removeAt(i)) mark();                                                            \
+  }                                                                                              \
+  int32_t get##Prefix##TagsCount() const override { return rec.tags.count(); }                   \
+  PdString get##Prefix##TagAt(int32_t i) const override { return rec.tags.at(i); }               \
+  void clear##Prefix##Tags() override {                                                          \
+    if (rec.tags.clear()) mark();                                                                \
   }
 
 class CMenuMacroImpl final : public CKvMenuMacro {
-public:
+ public:
   explicit CMenuMacroImpl(CKvCustSection* owner) : m_owner(owner) {}
 
   void copyFrom(CKvMenuMacro* other) override;
@@ -121,7 +121,7 @@ public:
     mark();
   }
 
-private:
+ private:
   void mark() { cuikit::markMacroGroupRoot(m_owner); }
   template <class T>
   void store(T& field, T value) {
@@ -141,7 +141,7 @@ private:
 };
 
 class CMacroGroupImpl final : public CKvMacroGroup {
-public:
+ public:
   explicit CMacroGroupImpl(CKvCustSection* owner) : m_owner(owner) {}
   PdString getName() const override { return m_name; }
   PdString getCitizen() const override { return m_citizen; }
@@ -162,7 +162,7 @@ public:
   CKvCustSection* getOwner() const override { return m_owner; }
   void copyFrom(CKvMacroGroup* other) override;
 
-private:
+ private:
   void mark() { cuikit::markMacroGroupRoot(m_owner); }
 
   PdString m_name;
@@ -172,7 +172,7 @@ private:
 };
 
 class CMacroGroupRootImpl final : public CKvMacroGroupRoot {
-public:
+ public:
   explicit CMacroGroupRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getMacroGroupCount() const override { return m_groups.count(); }
   CKvMacroGroup* findMacroGroupByName(const PdChar* name) const override;
@@ -193,7 +193,7 @@ public:
   bool isModified() const override { return m_modified; }
   void setModified(bool modified) override { m_modified = modified; }
 
-private:
+ private:
   template <class Find>
   CKvMenuMacro* findInGroups(Find find, int32_t* groupIndex) const;
 

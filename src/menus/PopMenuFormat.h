@@ -23,5 +23,4 @@ Json dumpPopMenus(CKvCustSection* section);
 // Builds the family from its key of a description (the dump's form).
 void buildPopMenus(BuildObject& description, const char* key, CKvCustSection* section);
 
-
 }  // namespace cuikit

@@ -180,10 +180,10 @@ void buildTabSource(BuildObject& t, CKvRibbonTabSourceCollection* tabs) {
 void buildRibbon(BuildObject& d, const char* key, CKvCustSection* section) {
   CKvRibbonRoot* root = section->getMenuGroup()->getRibbonRoot();
   d.object(key, [&](BuildObject& r) {
-    r.list("panelSources", [&](BuildObject& p) {
-      buildRibbonPanelSource(p, root->getPanelSourceCollection());
-    });
-    r.list("tabSources", [&](BuildObject& t) { buildTabSource(t, root->getTabSourceCollection()); });
+    r.list("panelSources",
+           [&](BuildObject& p) { buildRibbonPanelSource(p, root->getPanelSourceCollection()); });
+    r.list("tabSources",
+           [&](BuildObject& t) { buildTabSource(t, root->getTabSourceCollection()); });
     buildRibbonTabSelectors(r, "tabSelectors", root->getTabSelectorCollection());
   });
 }

@@ -21,5 +21,4 @@ Json dumpDoubleClickActions(CKvCustSection* section);
 // Builds the family from its key of a description (the dump's form).
 void buildDoubleClickActions(BuildObject& description, const char* key, CKvCustSection* section);
 
-
 }  // namespace cuikit

@@ -22,5 +22,4 @@ Json dumpTabletMenus(CKvCustSection* section);
 // Builds the family from its key of a description (the dump's form).
 void buildTabletMenus(BuildObject& description, const char* key, CKvCustSection* section);
 
-
 }  // namespace cuikit

@@ -14,7 +14,15 @@ namespace cuikit {
 
 namespace {
 
-enum class Kind { Macro, PopMenu, Toolbar, ToolbarAlias, RibbonPanel, RibbonTab, QuickAccessToolbar };
+enum class Kind {
+  Macro,
+  PopMenu,
+  Toolbar,
+  ToolbarAlias,
+  RibbonPanel,
+  RibbonTab,
+  QuickAccessToolbar
+};
 
 struct KindName {
   Kind kind;
@@ -145,7 +153,8 @@ void collect(const Json& node, const std::vector<std::string_view>& pattern, siz
     });
   } else {
     visitChildren([&](const std::string& key, const Json& child) {
-      if (step == "*" || step == key) collect(child, pattern, at + 1, place + "/" + key, parents, out);
+      if (step == "*" || step == key)
+        collect(child, pattern, at + 1, place + "/" + key, parents, out);
     });
   }
   parents.pop_back();
@@ -197,7 +206,8 @@ std::vector<CuikitFinding> cuikitCheckSection(CKvCustSection* section) {
             !(holder.contains("commandType") && holder["commandType"] == 1))
           continue;
         if (row.when == When::OwnGroup && !sameGroup(holder, group)) continue;
-        if (row.when == When::OwnGroupTab && !(m.parents.size() >= 3 && sameGroup(*m.parents[m.parents.size() - 3], group)))
+        if (row.when == When::OwnGroupTab &&
+            !(m.parents.size() >= 3 && sameGroup(*m.parents[m.parents.size() - 3], group)))
           continue;
         if (row.kind == Kind::ToolbarAlias) {
           // "GROUP.ALIAS" names a toolbar of that menu group; another group's is not ours to check.
@@ -211,18 +221,20 @@ std::vector<CuikitFinding> cuikitCheckSection(CKvCustSection* section) {
         }
         const KindName& kind = nameOf(row.kind);
         if (!defined.count({row.kind, folded(target, kind.exact)}))
-          findings.push_back({m.place, std::string("no ") + kind.noun + " is named \"" + target + "\""});
+          findings.push_back(
+              {m.place, std::string("no ") + kind.noun + " is named \"" + target + "\""});
       }
     }
     for (const UniqueRow& row : kUnique) {
       std::map<std::string, std::string> first;
       for (const Match& m : find(dump, row.pattern)) {
         if (!m.value->is_string() || m.value->get<std::string>().empty()) continue;
-        auto [at, inserted] = first.emplace(folded(m.value->get<std::string>(), row.exact), m.place);
+        auto [at, inserted] =
+            first.emplace(folded(m.value->get<std::string>(), row.exact), m.place);
         if (!inserted)
           findings.push_back({m.place, std::string("the ") + row.family + " UID \"" +
-                                           m.value->get<std::string>() + "\" is used again (first at " +
-                                           at->second + ")"});
+                                           m.value->get<std::string>() +
+                                           "\" is used again (first at " + at->second + ")"});
       }
     }
   } catch (...) {

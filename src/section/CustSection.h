@@ -16,7 +16,7 @@ class CKvMenuGroup;
 class CKvWorkspaceRoot;
 
 class CUIKIT_API CKvCustSection {
-public:
+ public:
   virtual ~CKvCustSection() = default;
   virtual void release() = 0;
   virtual bool load(const PdChar* path) = 0;
@@ -32,8 +32,7 @@ public:
   virtual PdString getMenuGroupName() = 0;
   virtual PdString getMenuGroupDisplayName() = 0;
   virtual CKvMNRData* getMNRData() = 0;
-  virtual void addPartialFile(CKvCustSection* partial, const PdChar* name,
-                              bool addReferences) = 0;
+  virtual void addPartialFile(CKvCustSection* partial, const PdChar* name, bool addReferences) = 0;
   virtual void addPartialFile(CKvCustSection* partial, bool addReferences) = 0;
   virtual void addPartialFileName(const PdChar* name) = 0;
   virtual void addPartialFileAt(CKvCustSection* partial, int32_t order) = 0;

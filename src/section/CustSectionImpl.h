@@ -15,7 +15,7 @@ PdString stemOf(const PdString& path);
 }  // namespace cuikit
 
 class CCustSectionImpl final : public CKvCustSection {
-public:
+ public:
   CCustSectionImpl();
   ~CCustSectionImpl() override;
 
@@ -82,7 +82,7 @@ public:
   const PdStringArray& lspFilesAtLoad() const { return m_lspAtLoad; }
   void rememberLoadedState() { m_lspAtLoad = m_lspFiles; }
 
-private:
+ private:
   static int32_t count(const PdStringArray& list) { return static_cast<int32_t>(list.size()); }
   static PdString at(const PdStringArray& list, int32_t index);
   template <class T>

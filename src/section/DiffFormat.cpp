@@ -44,7 +44,7 @@ std::optional<std::vector<std::string>> uidsOf(const Json& list) {
 }
 
 class Differ {
-public:
+ public:
   struct Change {
     const char* change;
     std::string place;
@@ -103,7 +103,7 @@ public:
     add("changed", at, &a, &b);
   }
 
-private:
+ private:
   void add(const char* change, std::string place, const Json* before, const Json* after,
            std::string note = {}) {
     changes.push_back({change, std::move(place), before, after, std::move(note)});
@@ -130,7 +130,8 @@ private:
     // aligned elements is compared in place, and the rest reported as added or removed.
     const size_t n = a.size(), m = b.size();
     if (n * m > 4'000'000) {
-      for (size_t i = 0; i < std::max(n, m); ++i) step(a, b, i < n ? int64_t(i) : -1, i < m ? int64_t(i) : -1, at);
+      for (size_t i = 0; i < std::max(n, m); ++i)
+        step(a, b, i < n ? int64_t(i) : -1, i < m ? int64_t(i) : -1, at);
       return;
     }
     std::vector<std::vector<uint32_t>> lcs(n + 1, std::vector<uint32_t>(m + 1, 0));

@@ -4,15 +4,15 @@
 
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
-#include "../menus/PopMenuFormat.h"
-#include "../menus/ToolbarFormat.h"
-#include "../ribbon/QuickAccessToolbarFormat.h"
-#include "../ribbon/RibbonTabFormat.h"
-#include "../ribbon/RibbonTabSelectorFormat.h"
-#include "../ribbon/QuickAccessToolbar.h"
-#include "../ribbon/RibbonTabSelector.h"
 #include "../menus/ImageMenu.h"
 #include "../menus/ImageMenuFormat.h"
+#include "../menus/PopMenuFormat.h"
+#include "../menus/ToolbarFormat.h"
+#include "../ribbon/QuickAccessToolbar.h"
+#include "../ribbon/QuickAccessToolbarFormat.h"
+#include "../ribbon/RibbonTabFormat.h"
+#include "../ribbon/RibbonTabSelector.h"
+#include "../ribbon/RibbonTabSelectorFormat.h"
 #include "../roots/ButtonMenuFormat.h"
 #include "../roots/DoubleClickFormat.h"
 #include "../roots/QuickPropertiesFormat.h"
@@ -43,7 +43,8 @@ namespace {
 int32_t countMacros(CKvCustSection* section) {
   CKvMacroGroupRoot* root = section->getMenuGroup()->getMacroGroupRoot();
   int32_t n = 0;
-  for (int32_t g = 0; g < root->getMacroGroupCount(); ++g) n += root->getMacroGroupAt(g)->getMacroCount();
+  for (int32_t g = 0; g < root->getMacroGroupCount(); ++g)
+    n += root->getMacroGroupAt(g)->getMacroCount();
   return n;
 }
 
@@ -75,27 +76,72 @@ struct CountRow {
   int32_t (*count)(CKvCustSection*);
 };
 const char* const kCountKeys[] = {
-    "macroGroups",   "macros",           "accelerators",  "popMenus",
-    "toolbars",      "imageMenus",       "tabletMenus",   "digitizerButtonGroups",
-    "mouseButtonGroups", "doubleClickActions", "quickPropertyObjectTypes", "ribbonPanels",
-    "ribbonTabs",    "ribbonTabSelectorsWithTabs", "quickAccessToolbars", "workspaces",
+    "macroGroups",
+    "macros",
+    "accelerators",
+    "popMenus",
+    "toolbars",
+    "imageMenus",
+    "tabletMenus",
+    "digitizerButtonGroups",
+    "mouseButtonGroups",
+    "doubleClickActions",
+    "quickPropertyObjectTypes",
+    "ribbonPanels",
+    "ribbonTabs",
+    "ribbonTabSelectorsWithTabs",
+    "quickAccessToolbars",
+    "workspaces",
 };
 const CountRow kCountRows[] = {
-    {"macroGroups", [](CKvCustSection* s) { return s->getMenuGroup()->getMacroGroupRoot()->getMacroGroupCount(); }},
+    {"macroGroups",
+     [](CKvCustSection* s) {
+       return s->getMenuGroup()->getMacroGroupRoot()->getMacroGroupCount();
+     }},
     {"macros", countMacros},
-    {"accelerators", [](CKvCustSection* s) { return s->getMenuGroup()->getAcceleratorRoot()->getAcceleratorCount(); }},
-    {"popMenus", [](CKvCustSection* s) { return s->getMenuGroup()->getPopMenuRoot()->getPopMenuCount(); }},
-    {"toolbars", [](CKvCustSection* s) { return s->getMenuGroup()->getToolbarRoot()->getToolbarCount(); }},
-    {"ribbonPanels", [](CKvCustSection* s) { return s->getMenuGroup()->getRibbonRoot()->getPanelSourceCollection()->getPanelSourceCount(); }},
-    {"ribbonTabs", [](CKvCustSection* s) { return s->getMenuGroup()->getRibbonRoot()->getTabSourceCollection()->getTabSourceCount(); }},
-    {"ribbonTabSelectorsWithTabs", [](CKvCustSection* s) { return countTabSelectorsWithTabs(s->getMenuGroup()->getRibbonRoot()->getTabSelectorCollection()); }},
-    {"quickAccessToolbars", [](CKvCustSection* s) { return s->getMenuGroup()->getQuickAccessToolbarRoot()->getQuickAccessToolbarCount(); }},
-    {"imageMenus", [](CKvCustSection* s) { return s->getMenuGroup()->getImageMenuRoot()->getImageMenuCount(); }},
-    {"tabletMenus", [](CKvCustSection* s) { return s->getMenuGroup()->getTabletMenuRoot()->getTabletMenuCount(); }},
-    {"digitizerButtonGroups", [](CKvCustSection* s) { return s->getMenuGroup()->getDigitizerButtonRoot()->getGroupCount(); }},
-    {"mouseButtonGroups", [](CKvCustSection* s) { return s->getMenuGroup()->getMouseButtonRoot()->getGroupCount(); }},
-    {"doubleClickActions", [](CKvCustSection* s) { return s->getMenuGroup()->getDoubleClickRoot()->getActionCount(); }},
-    {"quickPropertyObjectTypes", [](CKvCustSection* s) { return s->getMenuGroup()->getQuickPropertiesRoot()->getObjectTypeCount(); }},
+    {"accelerators",
+     [](CKvCustSection* s) {
+       return s->getMenuGroup()->getAcceleratorRoot()->getAcceleratorCount();
+     }},
+    {"popMenus",
+     [](CKvCustSection* s) { return s->getMenuGroup()->getPopMenuRoot()->getPopMenuCount(); }},
+    {"toolbars",
+     [](CKvCustSection* s) { return s->getMenuGroup()->getToolbarRoot()->getToolbarCount(); }},
+    {"ribbonPanels",
+     [](CKvCustSection* s) {
+       return s->getMenuGroup()->getRibbonRoot()->getPanelSourceCollection()->getPanelSourceCount();
+     }},
+    {"ribbonTabs",
+     [](CKvCustSection* s) {
+       return s->getMenuGroup()->getRibbonRoot()->getTabSourceCollection()->getTabSourceCount();
+     }},
+    {"ribbonTabSelectorsWithTabs",
+     [](CKvCustSection* s) {
+       return countTabSelectorsWithTabs(
+           s->getMenuGroup()->getRibbonRoot()->getTabSelectorCollection());
+     }},
+    {"quickAccessToolbars",
+     [](CKvCustSection* s) {
+       return s->getMenuGroup()->getQuickAccessToolbarRoot()->getQuickAccessToolbarCount();
+     }},
+    {"imageMenus",
+     [](CKvCustSection* s) { return s->getMenuGroup()->getImageMenuRoot()->getImageMenuCount(); }},
+    {"tabletMenus",
+     [](CKvCustSection* s) {
+       return s->getMenuGroup()->getTabletMenuRoot()->getTabletMenuCount();
+     }},
+    {"digitizerButtonGroups",
+     [](CKvCustSection* s) {
+       return s->getMenuGroup()->getDigitizerButtonRoot()->getGroupCount();
+     }},
+    {"mouseButtonGroups",
+     [](CKvCustSection* s) { return s->getMenuGroup()->getMouseButtonRoot()->getGroupCount(); }},
+    {"doubleClickActions",
+     [](CKvCustSection* s) { return s->getMenuGroup()->getDoubleClickRoot()->getActionCount(); }},
+    {"quickPropertyObjectTypes",
+     [](CKvCustSection* s) {
+       return s->getMenuGroup()->getQuickPropertiesRoot()->getObjectTypeCount();
+     }},
     {"workspaces", countWorkspaces},
 };
 
@@ -107,7 +153,8 @@ Json sectionList(int32_t count, PdString (CKvCustSection::*at)(int32_t) const, C
 
 Json imageList(CKvCustSection* s) {
   Json list = Json::array();
-  for (int32_t i = 0; i < s->getImageFileCount(); ++i) list.push_back(jsonText(s->getImageFileAt(i)));
+  for (int32_t i = 0; i < s->getImageFileCount(); ++i)
+    list.push_back(jsonText(s->getImageFileAt(i)));
   return list;
 }
 
@@ -115,13 +162,17 @@ Json dumpJson(CKvCustSection* s) {
   Json out;
   out["fileVersion"] = Json::array({s->getFileMajorVersion(), s->getFileMinorVersion(),
                                     s->getFileIncrementalVersion(), s->getFileUserVersion()});
-  out["headerRevision"] = jsonRevision(s->getMajorVersion(), s->getMinorVersion(), s->getUserVersion());
-  out["contentSources"] = sectionList(s->getContentSourceCount(), &CKvCustSection::getContentSourceAt, s);
-  out["partialFiles"] = sectionList(s->getPartialFileCount(), &CKvCustSection::getPartialFileNameAt, s);
+  out["headerRevision"] =
+      jsonRevision(s->getMajorVersion(), s->getMinorVersion(), s->getUserVersion());
+  out["contentSources"] =
+      sectionList(s->getContentSourceCount(), &CKvCustSection::getContentSourceAt, s);
+  out["partialFiles"] =
+      sectionList(s->getPartialFileCount(), &CKvCustSection::getPartialFileNameAt, s);
   out["lspFiles"] = sectionList(s->getLSPFileCount(), &CKvCustSection::getLSPFileAt, s);
   out["imageFiles"] = imageList(s);
   CKvMenuGroup* group = s->getMenuGroup();
-  out["menuGroup"] = Json{{"name", jsonText(group->getName())}, {"displayName", jsonText(group->getDisplayName())}};
+  out["menuGroup"] = Json{{"name", jsonText(group->getName())},
+                          {"displayName", jsonText(group->getDisplayName())}};
   for (const DumpRow& row : kDumpRows) out[row.key] = row.dump(s);
   return out;
 }
@@ -137,7 +188,9 @@ void renderText(const Json& value, int depth, std::string& out) {
   if (value.is_object()) {
     for (const auto& [key, item] : value.items()) {
       bool simple = !item.is_structured() || item.empty() ||
-                    (item.is_array() && std::all_of(item.begin(), item.end(), [](const Json& e) { return !e.is_structured(); }));
+                    (item.is_array() && std::all_of(item.begin(), item.end(), [](const Json& e) {
+                       return !e.is_structured();
+                     }));
       if (simple && item.is_array()) {
         out += pad + key + ": [";
         for (size_t i = 0; i < item.size(); ++i) out += (i ? ", " : "") + item[i].dump();
@@ -189,8 +242,10 @@ std::string cuikitSummarizeSection(CKvCustSection* s) {
     out["menuGroup"] = jsonText(s->getMenuGroupName());
     out["fileVersion"] = Json::array({s->getFileMajorVersion(), s->getFileMinorVersion(),
                                       s->getFileIncrementalVersion(), s->getFileUserVersion()});
-    out["headerRevision"] = jsonRevision(s->getMajorVersion(), s->getMinorVersion(), s->getUserVersion());
-    out["partialFiles"] = sectionList(s->getPartialFileCount(), &CKvCustSection::getPartialFileNameAt, s);
+    out["headerRevision"] =
+        jsonRevision(s->getMajorVersion(), s->getMinorVersion(), s->getUserVersion());
+    out["partialFiles"] =
+        sectionList(s->getPartialFileCount(), &CKvCustSection::getPartialFileNameAt, s);
     out["lspFiles"] = sectionList(s->getLSPFileCount(), &CKvCustSection::getLSPFileAt, s);
     out["images"] = imageList(s);
     for (const char* key : kCountKeys) {

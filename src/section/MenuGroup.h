@@ -19,7 +19,7 @@ class CKvLegacyRoot;
 class CKvMouseButtonRoot;
 
 class CUIKIT_API CKvMenuGroup {
-public:
+ public:
   virtual ~CKvMenuGroup() = default;
   virtual PdString getName() const = 0;
   virtual PdString getDisplayName() const = 0;

@@ -5,18 +5,18 @@
 
 #include "../macros/AcceleratorImpl.h"
 #include "../macros/MenuMacroImpl.h"
+#include "../menus/LegacyRootImpl.h"
 #include "../menus/PopMenuImpl.h"
 #include "../menus/ToolbarImpl.h"
 #include "../ribbon/QuickAccessToolbarImpl.h"
 #include "../ribbon/RibbonTabImpl.h"
-#include "../menus/LegacyRootImpl.h"
 #include "../roots/ButtonMenuImpl.h"
 #include "../roots/DoubleClickImpl.h"
 #include "../roots/QuickPropertiesImpl.h"
 #include "MenuGroup.h"
 
 class CMenuGroupImpl final : public CKvMenuGroup {
-public:
+ public:
   explicit CMenuGroupImpl(CKvCustSection* owner);
   ~CMenuGroupImpl() override;
 
@@ -55,7 +55,7 @@ public:
     void (*copyFrom)(CMenuGroupImpl&, CKvMenuGroup&);
   };
 
-private:
+ private:
   template <class Impl>
   Impl* root(std::unique_ptr<Impl>& slot) {
     if (!slot) slot = std::make_unique<Impl>(m_owner);

@@ -1,7 +1,7 @@
 #include "WorkspaceReferenceFormat.h"
 
-#include "../section/BuildInternal.h"
 #include <span>
+#include "../section/BuildInternal.h"
 
 #include "../menus/ToolbarDockSideFormat.h"
 
@@ -533,8 +533,7 @@ void buildTab(BuildObject& o, CKvWSRibbonTabSourceReference* t) {
   o.integer("show", SETTER(t, Show));
   o.integer("isActive", SETTER(t, IsActive));
   o.modifiedRev(t);
-  o.list("panelReferences",
-         [&](BuildObject& p) { buildPanel(p, t->createPanelReferenceAt(-1)); });
+  o.list("panelReferences", [&](BuildObject& p) { buildPanel(p, t->createPanelReferenceAt(-1)); });
 }
 
 void buildWSRibbon(BuildObject& o, CKvWSRibbonRoot* r) {

@@ -10,12 +10,12 @@ namespace fs = std::filesystem;
 
 static int failures = 0;
 
-#define CHECK(condition)                                         \
-  do {                                                           \
-    if (!(condition)) {                                          \
-      std::fprintf(stderr, "check failed: %s\n", #condition);    \
-      ++failures;                                                \
-    }                                                            \
+#define CHECK(condition)                                      \
+  do {                                                        \
+    if (!(condition)) {                                       \
+      std::fprintf(stderr, "check failed: %s\n", #condition); \
+      ++failures;                                             \
+    }                                                         \
   } while (0)
 
 static bool same(const PdString& a, const char16_t* b) { return a == PdString(b); }
@@ -34,14 +34,16 @@ int main(int argc, char** argv) {
   CHECK(section->getFileMinorVersion() == 6 && section->getFileIncrementalVersion() == 1);
   CHECK(section->getMajorVersion() == 21 && section->getUserVersion() == 3);
   CHECK(section->getContentSourceCount() == 1);
-  CHECK(section->getPartialFileCount() == 2 && same(section->getPartialFileNameAt(1), u"Piping.cuix"));
+  CHECK(section->getPartialFileCount() == 2 &&
+        same(section->getPartialFileNameAt(1), u"Piping.cuix"));
   CKvMenuGroup* group = section->getMenuGroup();
   CHECK(same(group->getName(), u"COMPANY") && same(group->getDisplayName(), u"Company tools"));
   CKvMacroGroupRoot* macros = group->getMacroGroupRoot();
   CHECK(macros->getMacroGroupCount() == 2);
   CHECK(macros->findMacroGroupByName(u"user") != nullptr);
   CKvMenuMacro* line = macros->findMacroByUID(u"MM_LINE", nullptr, nullptr);
-  CHECK(line && same(line->getCommand(), u"^C^C_line") && same(line->getBaseCommand(), u"^C^Cline"));
+  CHECK(line && same(line->getCommand(), u"^C^C_line") &&
+        same(line->getBaseCommand(), u"^C^Cline"));
   CHECK(line && !line->isUnchanged() && line->getTagsCount() == 2 && line->getBaseTagsCount() == 1);
   CKvMenuMacro* block = macros->findMacroByUID(u"MM_MYBLOCK", nullptr, nullptr);
   CHECK(block && same(block->getName(), u"Insert title block") && block->isUnchanged());

@@ -44,8 +44,8 @@ std::string realisticMenu(const Language& language, int menus) {
     text += "\r\n***POP" + std::to_string(m) + "\r\n**MENU" + std::to_string(m) + "\r\n";
     text += "ID_M" + std::to_string(m) + "  [&" + word(m) + "]\r\n";
     for (int i = 0; i < 8; ++i, ++id)
-      text += "ID_" + std::to_string(id) + " [" + word(id) + " " + std::to_string(i) +
-              "]^C^C_cmd" + std::to_string(id) + "\r\n";
+      text += "ID_" + std::to_string(id) + " [" + word(id) + " " + std::to_string(i) + "]^C^C_cmd" +
+              std::to_string(id) + "\r\n";
     text += "  [--]\r\n";
     text += "ID_S" + std::to_string(m) + " [->" + word(m + 1) + "]\r\n";
     for (int i = 0; i < 5; ++i, ++id)
@@ -59,27 +59,30 @@ std::string realisticMenu(const Language& language, int menus) {
     text += "ID_TB" + std::to_string(t) + " [_Toolbar(\"" + word(t) + "\", _Top, _Show, " +
             std::to_string(10 * t) + ", 20, 1)]\r\n";
     for (int b = 0; b < 6; ++b)
-      text += "ID_" + std::to_string(b + t) + " [_Button(\"" + word(b) + "\", \"b16.bmp\", \"b32.bmp\")]^C^C_cmd" +
-              std::to_string(b + t) + "\r\n";
+      text += "ID_" + std::to_string(b + t) + " [_Button(\"" + word(b) +
+              "\", \"b16.bmp\", \"b32.bmp\")]^C^C_cmd" + std::to_string(b + t) + "\r\n";
     text += "ID_FLY" + std::to_string(t) + " [_Flyout(\"" + word(t + 1) +
             "\", \"f16.bmp\", \"f32.bmp\", _OtherIcon, FIRMA.TB_0)]\r\n";
     text += "[_Control(_Layer)]\r\n[--]\r\n";
   }
-  text += "\r\n***ACCELERATORS\r\nID_0 [CONTROL+\"Q\"]\r\nID_1 [\"F5\"]\r\n[SHIFT+ALT+\"X\"]^C^C_x\r\n";
+  text +=
+      "\r\n***ACCELERATORS\r\nID_0 [CONTROL+\"Q\"]\r\nID_1 [\"F5\"]\r\n[SHIFT+ALT+\"X\"]^C^C_x\r\n";
   text += "\r\n***HELPSTRINGS\r\n";
-  for (int i = 0; i < 20; ++i) text += "ID_" + std::to_string(i) + " [" + word(i) + " – " + word(i + 3) + "]\r\n";
+  for (int i = 0; i < 20; ++i)
+    text += "ID_" + std::to_string(i) + " [" + word(i) + " – " + word(i + 3) + "]\r\n";
   text += "\r\n***IMAGE\r\n**image_" + word(0) + "\r\n[" + word(1) + "]\r\n";
   text += "[blocks(b1," + word(2) + ")]^C^C_insert;b1\r\n[blank]^C^C\r\n";
   return text;
 }
 
 const Language kLanguages[] = {
-    {"windows-1252", {"Ändern", "Löschen", "Öffnen", "Zeichnen", "Schließen", "Größe", "Café", "Façade"}},
+    {"windows-1252",
+     {"Ändern", "Löschen", "Öffnen", "Zeichnen", "Schließen", "Größe", "Café", "Façade"}},
     {"gbk", {"绘图", "修改", "打开", "保存", "标注", "图层", "插入", "视图"}},
 };
 
 class MnuCodePage : public HostTest, public ::testing::WithParamInterface<Language> {
-protected:
+ protected:
   ~MnuCodePage() override { pdHostSetAnsiCodePage(nullptr); }
 };
 
@@ -118,11 +121,14 @@ TEST_P(MnuCodePage, RealisticMenuConverts) {
   ASSERT_TRUE(package->load(pd(file("firma.CUIX")).constPtr()));
   nlohmann::json a = nlohmann::json::parse(cuikitDumpSection(section.get(), true));
   nlohmann::json b = nlohmann::json::parse(cuikitDumpSection(package.get(), true));
-  for (const char* key : {"popMenus", "toolbars", "accelerators", "imageMenus"}) EXPECT_EQ(a[key], b[key]) << key;
+  for (const char* key : {"popMenus", "toolbars", "accelerators", "imageMenus"})
+    EXPECT_EQ(a[key], b[key]) << key;
 }
 
 INSTANTIATE_TEST_SUITE_P(CodePages, MnuCodePage, ::testing::ValuesIn(kLanguages),
-                         [](const auto& info) { return info.index == 0 ? std::string("Windows1252") : std::string("Gbk"); });
+                         [](const auto& info) {
+                           return info.index == 0 ? std::string("Windows1252") : std::string("Gbk");
+                         });
 
 // A byte-order mark means UTF-8 whatever the code page.
 TEST_F(HostTest, Utf8ByteOrderMarkWins) {
@@ -131,7 +137,8 @@ TEST_F(HostTest, Utf8ByteOrderMarkWins) {
   SectionPtr section;
   ASSERT_TRUE(section->load(pd(path).constPtr()));
   pdHostSetAnsiCodePage(nullptr);
-  EXPECT_EQ(section->getMenuGroup()->getPopMenuRoot()->getPopMenuAt(0)->getName(), pd(std::string("Öffnen")));
+  EXPECT_EQ(section->getMenuGroup()->getPopMenuRoot()->getPopMenuAt(0)->getName(),
+            pd(std::string("Öffnen")));
 }
 
 }  // namespace

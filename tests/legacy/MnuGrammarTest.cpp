@@ -49,11 +49,12 @@ struct SplitCase {
 
 TEST(SplitArguments, CutsAtCommasOutsideQuotes) {
   const SplitCase cases[] = {
-      {u"\"Draw\", _Left, _Show, 10, 200, 1", {u"\"Draw\"", u"_Left", u"_Show", u"10", u"200", u"1"}},
+      {u"\"Draw\", _Left, _Show, 10, 200, 1",
+       {u"\"Draw\"", u"_Left", u"_Show", u"10", u"200", u"1"}},
       {u"\"Big, small\", third", {u"\"Big, small\"", u"third"}},
       {u"a,,b", {u"a", u"", u"b"}},
       {u"a,b,", {u"a", u"b"}},
-      {u"a, \"b\"", {u"a, \"b\""}},                 // a comma before the quote cuts only when one follows it
+      {u"a, \"b\"", {u"a, \"b\""}},  // a comma before the quote cuts only when one follows it
       {u"a, \"b\", c", {u"a", u"\"b\"", u"c"}},
       {u"\"unclosed, x", {u"\"unclosed", u"x"}},
       {u"  ", {}},
@@ -70,12 +71,14 @@ TEST(SplitArguments, CutsAtCommasOutsideQuotes) {
 }
 
 class FindOrCreate : public HostTest {
-protected:
+ protected:
   FindOrCreate() { loader.begin(section.get()); }
   CKvMenuMacro* find(const char16_t* id, const char16_t* command, bool preferCommand) {
     return loader.findOrCreateMacro(id, command, u"Name", preferCommand);
   }
-  int32_t macroCount() { return section->getMenuGroup()->getMacroGroupRoot()->getMacroGroupAt(0)->getMacroCount(); }
+  int32_t macroCount() {
+    return section->getMenuGroup()->getMacroGroupRoot()->getMacroGroupAt(0)->getMacroCount();
+  }
   SectionPtr section;
   CKvMNULoader loader;
 };

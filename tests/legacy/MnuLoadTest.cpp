@@ -16,7 +16,7 @@ using namespace cuikit::test;
 namespace {
 
 class MnuLoad : public HostTest {
-protected:
+ protected:
   // Writes the menu as a file of that name and loads it.
   bool load(const std::string& text, const std::string& name = "Menu.mnu") {
     return section->load(pd(write(name, text)).constPtr());
@@ -25,7 +25,9 @@ protected:
   CKvPopMenuRoot* pops() { return group()->getPopMenuRoot(); }
   CKvPopMenu* pop(int32_t i) { return pops()->getPopMenuAt(i); }
   CKvMacroGroupRoot* macros() { return group()->getMacroGroupRoot(); }
-  CKvMenuMacro* macro(const char16_t* uid) { return macros()->findMacroByUID(uid, nullptr, nullptr); }
+  CKvMenuMacro* macro(const char16_t* uid) {
+    return macros()->findMacroByUID(uid, nullptr, nullptr);
+  }
   static CKvPopMenuItem* item(CKvPopMenu* menu, int32_t i) {
     return dynamic_cast<CKvPopMenuItem*>(menu->getItemAt(i));
   }
@@ -62,19 +64,19 @@ TEST_F(MnuLoad, MissingFileFails) {
 }
 
 TEST_F(MnuLoad, SubmenusOpenAndClose) {
-  ASSERT_TRUE(load(
-      "***POP1\n"
-      "**MAIN\n"
-      "[&Main]\n"
-      "ID_A [->&Tools]\n"
-      "ID_B [Item 1]^C^Cone\n"
-      "ID_C [<-Item 2]^C^Ctwo\n"
-      "ID_D [Item 3]^C^Cthree\n"
-      "ID_E [->Deep]\n"
-      "ID_F [->Deeper]\n"
-      "ID_G [<-<-Last]^C^Clast\n"
-      "ID_H [  --  ]\n"
-      "ID_I [Cost $(getvar,x)]^C^Ccost\n"));
+  ASSERT_TRUE(
+      load("***POP1\n"
+           "**MAIN\n"
+           "[&Main]\n"
+           "ID_A [->&Tools]\n"
+           "ID_B [Item 1]^C^Cone\n"
+           "ID_C [<-Item 2]^C^Ctwo\n"
+           "ID_D [Item 3]^C^Cthree\n"
+           "ID_E [->Deep]\n"
+           "ID_F [->Deeper]\n"
+           "ID_G [<-<-Last]^C^Clast\n"
+           "ID_H [  --  ]\n"
+           "ID_I [Cost $(getvar,x)]^C^Ccost\n"));
   ASSERT_EQ(pops()->getPopMenuCount(), 4);
   CKvPopMenu* main = pop(0);
   EXPECT_EQ(main->getAliasAt(0), PdString(u"POP1"));
@@ -132,19 +134,19 @@ TEST_F(MnuLoad, BarePathLeavesTheGroupUnnamed) {
 }
 
 TEST_F(MnuLoad, Toolbars) {
-  ASSERT_TRUE(load(
-      "***TOOLBARS\n"
-      "**TB_DRAW\n"
-      "ID_TbDraw [_Toolbar(\"Draw\", _Left, _Show, 10, 200, 1)]\n"
-      "ID_Line [_Button(\"Line\", \"line16.bmp\", \"line32.bmp\")]^C^C_line\n"
-      "[--]\n"
-      "ID_Fly [_Flyout(\"Shapes\", \"s16.bmp\", \"s32.bmp\", _OwnIcon, FIRMA.TB_SHAPES)]\n"
-      "[_Control(_Color)]\n"
-      "[_Control(_Zoom)]\n"
-      "**TB_TOP\n"
-      "ID_TbTop [_Toolbar(\"Top\", _Top, _Hide, 10, 200, 2)]\n"
-      "**TB_SHORT\n"
-      "ID_TbShort [_Toolbar(\"Short\", _Top, _Show, 10, 200)]\n"));
+  ASSERT_TRUE(
+      load("***TOOLBARS\n"
+           "**TB_DRAW\n"
+           "ID_TbDraw [_Toolbar(\"Draw\", _Left, _Show, 10, 200, 1)]\n"
+           "ID_Line [_Button(\"Line\", \"line16.bmp\", \"line32.bmp\")]^C^C_line\n"
+           "[--]\n"
+           "ID_Fly [_Flyout(\"Shapes\", \"s16.bmp\", \"s32.bmp\", _OwnIcon, FIRMA.TB_SHAPES)]\n"
+           "[_Control(_Color)]\n"
+           "[_Control(_Zoom)]\n"
+           "**TB_TOP\n"
+           "ID_TbTop [_Toolbar(\"Top\", _Top, _Hide, 10, 200, 2)]\n"
+           "**TB_SHORT\n"
+           "ID_TbShort [_Toolbar(\"Short\", _Top, _Show, 10, 200)]\n"));
   CKvToolbarRoot* root = group()->getToolbarRoot();
   ASSERT_EQ(root->getToolbarCount(), 3);
   CKvToolbar* draw = root->getToolbarAt(0);
@@ -184,16 +186,16 @@ TEST_F(MnuLoad, Toolbars) {
 }
 
 TEST_F(MnuLoad, AcceleratorsAndHelpStrings) {
-  ASSERT_TRUE(load(
-      "***POP1\n[M]\nID_Save [Save]^C^C_qsave\n"
-      "***ACCELERATORS\n"
-      "ID_Save [control+shift+\"s\"]\n"
-      "ID_Help [\"F1\"]^C^C_help\n"
-      "ID_Bad [CONTROL+S]\n"
-      "ID_Save [CONTROL+SHIFT+\"S\"]\n"
-      "***HELPSTRINGS\n"
-      "ID_Save [Saves the drawing]\n"
-      "ID_Nobody [Nothing]\n"));
+  ASSERT_TRUE(
+      load("***POP1\n[M]\nID_Save [Save]^C^C_qsave\n"
+           "***ACCELERATORS\n"
+           "ID_Save [control+shift+\"s\"]\n"
+           "ID_Help [\"F1\"]^C^C_help\n"
+           "ID_Bad [CONTROL+S]\n"
+           "ID_Save [CONTROL+SHIFT+\"S\"]\n"
+           "***HELPSTRINGS\n"
+           "ID_Save [Saves the drawing]\n"
+           "ID_Nobody [Nothing]\n"));
   CKvMenuAcceleratorRoot* keys = group()->getAcceleratorRoot();
   ASSERT_EQ(keys->getAcceleratorCount(), 2);
   CKvMenuAccelerator* save = keys->getAcceleratorAt(0);
@@ -210,14 +212,14 @@ TEST_F(MnuLoad, AcceleratorsAndHelpStrings) {
 }
 
 TEST_F(MnuLoad, ImageMenus) {
-  ASSERT_TRUE(load(
-      "***IMAGE\n"
-      "**image_3dobjects\n"
-      "[3D Objects]\n"
-      "[shapes(Box3d,3D Box)]^C^Cai_box\n"
-      "[blank]\n"
-      "[slide, Spaced name]^C^Cspaced\n"
-      "[blank]^C^C\n"));
+  ASSERT_TRUE(
+      load("***IMAGE\n"
+           "**image_3dobjects\n"
+           "[3D Objects]\n"
+           "[shapes(Box3d,3D Box)]^C^Cai_box\n"
+           "[blank]\n"
+           "[slide, Spaced name]^C^Cspaced\n"
+           "[blank]^C^C\n"));
   CKvImageMenuRoot* root = group()->getImageMenuRoot();
   ASSERT_EQ(root->getImageMenuCount(), 1);
   CKvImageMenu* menu = root->getImageMenuAt(0);
@@ -257,7 +259,8 @@ TEST_F(MnuLoad, CorpusMenusConvert) {
     // One menu and a submenu for each "->" line.
     std::string text = readFile(path);
     int32_t submenus = 0;
-    for (size_t at = text.find("[->"); at != std::string::npos; at = text.find("[->", at + 1)) ++submenus;
+    for (size_t at = text.find("[->"); at != std::string::npos; at = text.find("[->", at + 1))
+      ++submenus;
     ASSERT_EQ(root->getPopMenuCount(), 1 + submenus);
     CKvPopMenu* top = root->getPopMenuAt(0);
     EXPECT_EQ(top->getAliasAt(0), PdString(u"POP21"));

@@ -21,7 +21,7 @@ using namespace cuikit::test;
 namespace {
 
 class CheckDiff : public HostTest {
-protected:
+ protected:
   CheckDiff() {
     fs::path cui = file("sample.cui");
     fs::copy_file(fs::path(CUIKIT_DATA_DIR) / ".." / ".." / "examples" / "sample.cui", cui);
@@ -45,7 +45,8 @@ TEST_F(CheckDiff, EveryPlantedDanglingReferenceIsFound) {
   CKvToolbar* toolbar = group()->getToolbarRoot()->getToolbarAt(0);
   dynamic_cast<CKvToolbarFlyout*>(toolbar->getItemAt(3))->setTargetAlias(u"NO_ALIAS");
   CKvRibbonRoot* ribbon = group()->getRibbonRoot();
-  ribbon->getTabSourceCollection()->getTabSourceAt(0)->getPanelReferenceAt(0)->setPanelId(u"NO_PANEL");
+  ribbon->getTabSourceCollection()->getTabSourceAt(0)->getPanelReferenceAt(0)->setPanelId(
+      u"NO_PANEL");
   CKvRibbonTabSelector* selector =
       ribbon->getTabSelectorCollection()->findTabSelectorByRule(u"AcTableCellSelected");
   selector->insertTabAt(-1, u"NO_TAB");
@@ -80,27 +81,35 @@ TEST_F(CheckDiff, EveryPlantedDanglingReferenceIsFound) {
     EXPECT_NE(std::find(messages.begin(), messages.end(), line), messages.end()) << line;
   // The selector's tab is found under its place in rule order.
   bool selectorFound = false;
-  for (const std::string& m : messages) selectorFound |= m.find("no ribbon tab is named \"NO_TAB\"") != std::string::npos;
+  for (const std::string& m : messages)
+    selectorFound |= m.find("no ribbon tab is named \"NO_TAB\"") != std::string::npos;
   EXPECT_TRUE(selectorFound);
   EXPECT_EQ(messages.size(), expected.size() + 1) << ::testing::PrintToString(messages);
 }
 
 TEST_F(CheckDiff, UidsUsedTwiceWithinAFamilyAreFound) {
-  group()->getPopMenuRoot()->createPopMenuAt(-1, u"pm_company");  // the first menu's UID, other case
+  group()->getPopMenuRoot()->createPopMenuAt(-1,
+                                             u"pm_company");  // the first menu's UID, other case
   group()->getMacroGroupRoot()->getMacroGroupAt(1)->createMacro(u"MM_LINE");  // another group
   group()->getMacroGroupRoot()->getMacroGroupAt(1)->createMacro(u"mm_line");  // macros: exact text
   std::vector<std::string> messages;
-  for (const CuikitFinding& f : cuikitCheckSection(section.get())) messages.push_back(f.place + " " + f.message);
-  EXPECT_EQ(messages, (std::vector<std::string>{
-                          "/macroGroups/1/macros/1/uid the macro UID \"MM_LINE\" is used again (first at "
-                          "/macroGroups/0/macros/0/uid)",
-                          "/popMenus/3/uid the pop menu UID \"pm_company\" is used again (first at /popMenus/0/uid)",
-                      }));
+  for (const CuikitFinding& f : cuikitCheckSection(section.get()))
+    messages.push_back(f.place + " " + f.message);
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{
+                "/macroGroups/1/macros/1/uid the macro UID \"MM_LINE\" is used again (first at "
+                "/macroGroups/0/macros/0/uid)",
+                "/popMenus/3/uid the pop menu UID \"pm_company\" is used again (first at "
+                "/popMenus/0/uid)",
+            }));
 }
 
 TEST_F(CheckDiff, DiffReportsExactlyTheEdits) {
   ASSERT_TRUE(section->saveAs(pd(file("before.cuix")).constPtr()));
-  group()->getMacroGroupRoot()->findMacroByUID(u"MM_CIRCLE", nullptr, nullptr)->setCommand(u"^C^C_circle 2");
+  group()
+      ->getMacroGroupRoot()
+      ->findMacroByUID(u"MM_CIRCLE", nullptr, nullptr)
+      ->setCommand(u"^C^C_circle 2");
   group()->getPopMenuRoot()->getPopMenuAt(2)->addAlias(u"EXTRA");
   group()->getToolbarRoot()->removeToolbarAt(1);
   ASSERT_TRUE(section->saveAs(pd(file("after.cuix")).constPtr()));
@@ -108,22 +117,27 @@ TEST_F(CheckDiff, DiffReportsExactlyTheEdits) {
   ASSERT_TRUE(before->load(pd(file("before.cuix")).constPtr()));
   ASSERT_TRUE(after->load(pd(file("after.cuix")).constPtr()));
   std::string diff = cuikitDiffSections(before.get(), after.get());
-  EXPECT_NE(diff.find("changed /macroGroups/0/macros/1/current/command: \"^C^C_circle\" -> \"^C^C_circle 2\""),
-            std::string::npos)
+  EXPECT_NE(
+      diff.find(
+          "changed /macroGroups/0/macros/1/current/command: \"^C^C_circle\" -> \"^C^C_circle 2\""),
+      std::string::npos)
       << diff;
   EXPECT_NE(diff.find("added /popMenus/2/aliases/2: \"EXTRA\""), std::string::npos) << diff;
   EXPECT_NE(diff.find("removed /toolbars/1 (uid TB_SHAPES)"), std::string::npos) << diff;
   // Saving raises the stamps of changed macros: those are the only other lines.
   std::istringstream lines(diff);
   for (std::string line; std::getline(lines, line);) {
-    bool known = line.find("/current/command") != std::string::npos || line.find("EXTRA") != std::string::npos ||
-                 line.find("TB_SHAPES") != std::string::npos || line.find("/current/revision/") != std::string::npos ||
+    bool known = line.find("/current/command") != std::string::npos ||
+                 line.find("EXTRA") != std::string::npos ||
+                 line.find("TB_SHAPES") != std::string::npos ||
+                 line.find("/current/revision/") != std::string::npos ||
                  line.find("/current/modifiedRev/") != std::string::npos;
     EXPECT_TRUE(known) << line;
   }
   EXPECT_EQ(cuikitDiffSections(before.get(), before.get()), "");
 
-  nlohmann::json changes = nlohmann::json::parse(cuikitDiffSections(before.get(), after.get(), true));
+  nlohmann::json changes =
+      nlohmann::json::parse(cuikitDiffSections(before.get(), after.get(), true));
   bool command = false;
   for (const auto& c : changes)
     if (c["place"] == "/macroGroups/0/macros/1/current/command") {

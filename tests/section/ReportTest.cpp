@@ -71,7 +71,8 @@ void expectSelfContained(const std::string& page) {
   EXPECT_EQ(page.find("@import"), std::string::npos);
   for (const char* attribute : {" src=\"", " srcset=\"", " action=\"", " poster=\"", " data=\""})
     EXPECT_EQ(page.find(attribute), std::string::npos) << attribute;
-  for (size_t at = page.find(" href=\""); at != std::string::npos; at = page.find(" href=\"", at + 1))
+  for (size_t at = page.find(" href=\""); at != std::string::npos;
+       at = page.find(" href=\"", at + 1))
     EXPECT_EQ(page.compare(at + 7, 1, "#"), 0) << page.substr(at, 40);
   for (size_t at = page.find("url("); at != std::string::npos; at = page.find("url(", at + 1))
     EXPECT_EQ(page.compare(at + 4, 12, "\"data:image/"), 0) << page.substr(at, 40);

@@ -15,19 +15,19 @@ namespace cuikit::test {
 namespace fs = std::filesystem;
 
 class TempDir {
-public:
+ public:
   TempDir();
   ~TempDir();
   const fs::path& path() const { return m_path; }
   fs::path operator/(const std::string& name) const { return m_path / name; }
 
-private:
+ private:
   fs::path m_path;
 };
 
 // A temporary folder, a host rooted in it, and helpers to make files there.
 class HostTest : public ::testing::Test {
-protected:
+ protected:
   HostTest();
   ~HostTest() override;
   fs::path file(const std::string& name) const { return m_dir / name; }

@@ -213,7 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A legacy menu in a multibyte code page converts with --codepage and its labels decode.
 TEST_F(ToolTest, LegacyMenuConvertsInItsCodePage) {
   // "绘图" and "保存" in GBK.
-  const std::string gbk = "***MENUGROUP=Firma\r\n***POP1\r\n[\xBB\xE6\xCD\xBC]\r\nID_S [\xB1\xA3\xB4\xE6]^C^C_qsave\r\n";
+  const std::string gbk =
+      "***MENUGROUP=Firma\r\n***POP1\r\n[\xBB\xE6\xCD\xBC]\r\nID_S "
+      "[\xB1\xA3\xB4\xE6]^C^C_qsave\r\n";
   fs::path menu = write("in/firma.mnu", gbk);
   ToolRun converted = run("--codepage gbk convert '" + menu.string() + "'");
   ASSERT_EQ(converted.status, 0) << converted.err;

@@ -22,13 +22,8 @@ constexpr const char* kVersion = "0.1.0";
 
 // The verbs, one row each, in the order --help lists them.
 const AddVerb kVerbs[] = {
-    addConvertVerb,
-    addInfoVerb,
-    addDumpVerb,
-    addCheckVerb,
-    addDiffVerb,
-    addReportVerb,
-    addBuildVerb,
+    addConvertVerb, addInfoVerb,   addDumpVerb,  addCheckVerb,
+    addDiffVerb,    addReportVerb, addBuildVerb,
 };
 
 }  // namespace
@@ -39,7 +34,8 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   Options options;
   app.add_option("--root", options.root, "host root folder (icons go to ROOT/Support/Icons)");
-  app.add_option("--codepage", options.codepage, "code page of legacy menus (default windows-1252)");
+  app.add_option("--codepage", options.codepage,
+                 "code page of legacy menus (default windows-1252)");
   std::vector<Verb> verbs;
   for (AddVerb add : kVerbs) verbs.push_back(add(app, options));
 
@@ -50,7 +46,8 @@ int main(int argc, char** argv) {
   }
   if (!options.codepage.empty()) {
     if (!pdHostIsCodePage(options.codepage.c_str())) {
-      std::cerr << "cuikit: --codepage " << options.codepage << ": not a code page this machine can read\n";
+      std::cerr << "cuikit: --codepage " << options.codepage
+                << ": not a code page this machine can read\n";
       return 2;
     }
     pdHostSetAnsiCodePage(options.codepage.c_str());
