@@ -333,8 +333,8 @@ TEST_F(ReportBrowserTest, TheLargePageReachesItsLoadEventWithNothingFetched) {
 #else
   constexpr int kScale = 5;
 #endif
-  fs::path cui = write("large.cui", largeModel(600 * kScale, 40 * kScale, 30 * kScale,
-                                               40 * kScale, 4 * kScale));
+  fs::path cui = write("large.cui",
+                       largeModel(600 * kScale, 40 * kScale, 30 * kScale, 40 * kScale, 4 * kScale));
   SectionPtr s;
   ASSERT_TRUE(s->load(pd(cui).constPtr()));
   ASSERT_EQ(s->getMenuGroup()->getPopMenuRoot()->getPopMenuCount(), 40 * kScale);
