@@ -25,10 +25,7 @@ class CUIKIT_API CKvMenuGroup {
   virtual PdString getDisplayName() const = 0;
   virtual void setName(const PdChar* name) = 0;
   virtual void setDisplayName(const PdChar* name) = 0;
-  // The family roots, in the order the menu group holds them. Families join this list in
-  // their place: pop menus, toolbars, ribbon, quick access toolbars, quick properties,
-  // double-click actions, tablet menus, digitizer buttons, image menus, legacy root, mouse
-  // buttons.
+  // The family roots, in the order the menu group holds them.
   virtual CKvMacroGroupRoot* getMacroGroupRoot() = 0;
   virtual CKvMenuAcceleratorRoot* getAcceleratorRoot() = 0;
   virtual CKvPopMenuRoot* getPopMenuRoot() = 0;
