@@ -55,8 +55,7 @@ CKvMenuAccelerator* CMenuAcceleratorRootImpl::createAcceleratorAt(int32_t index)
 }
 
 void CMenuAcceleratorRootImpl::insertAcceleratorAt(CKvMenuAccelerator* accelerator, int32_t index) {
-  if (!accelerator || m_items.indexOf(accelerator) >= 0) return;
-  m_items.insertAt(index, accelerator);
+  if (!m_items.adopt(index, accelerator)) return;
   m_modified = true;
 }
 

@@ -78,6 +78,13 @@ class OwningList {
     return item;
   }
   T* append(T* item) { return insertAt(-1, item); }
+  // Takes ownership of an element handed over by the index rule; a null element, or one the
+  // list already holds (it would be deleted twice), is refused with false.
+  bool adopt(int32_t index, T* item) {
+    if (!item || indexOf(item) >= 0) return false;
+    insertAt(index, item);
+    return true;
+  }
   // Deletes the element; false when out of range.
   bool removeAt(int32_t index) {
     if (!inRange(index, size())) return false;

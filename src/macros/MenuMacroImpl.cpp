@@ -142,8 +142,7 @@ void CMacroGroupImpl::addMacro(CKvMenuMacro* macro) { insertMacroAt(macro, -1); 
 
 void CMacroGroupImpl::insertMacroAt(CKvMenuMacro* macro, int32_t index) {
   // A macro the group already holds is not taken a second time (it would be deleted twice).
-  if (!macro || m_macros.indexOf(macro) >= 0) return;
-  m_macros.insertAt(index, macro);
+  if (!m_macros.adopt(index, macro)) return;
   mark();
 }
 
@@ -193,8 +192,7 @@ CKvMacroGroup* CMacroGroupRootImpl::createMacroGroup(const PdChar* name) {
 void CMacroGroupRootImpl::addMacroGroup(CKvMacroGroup* group) { insertMacroGroupAt(group, -1); }
 
 void CMacroGroupRootImpl::insertMacroGroupAt(CKvMacroGroup* group, int32_t index) {
-  if (!group || m_groups.indexOf(group) >= 0) return;
-  m_groups.insertAt(index, group);
+  if (!m_groups.adopt(index, group)) return;
   m_modified = true;
 }
 

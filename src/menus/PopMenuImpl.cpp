@@ -128,8 +128,7 @@ CKvPopMenuItemBase* CPopMenuImpl::createItemAt(int32_t index, int32_t type) {
 }
 
 void CPopMenuImpl::insertItemAt(CKvPopMenuItemBase* item, int32_t index) {
-  if (!item || m_items.indexOf(item) >= 0) return;
-  m_items.insertAt(index, item);
+  if (!m_items.adopt(index, item)) return;
   markPopMenuRoot(m_owner);
 }
 
@@ -160,8 +159,7 @@ CKvPopMenu* CPopMenuRootImpl::findPopMenuByAlias(const PdChar* alias) const {
 }
 
 void CPopMenuRootImpl::insertPopMenuAt(CKvPopMenu* menu, int32_t index) {
-  if (!menu || m_menus.indexOf(menu) >= 0) return;
-  m_menus.insertAt(index, menu);
+  if (!m_menus.adopt(index, menu)) return;
   m_modified = true;
 }
 

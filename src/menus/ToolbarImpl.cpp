@@ -112,8 +112,7 @@ CKvToolbarItemBase* CToolbarImpl::createItemAt(int32_t index, int32_t type) {
 }
 
 void CToolbarImpl::insertItemAt(CKvToolbarItemBase* item, int32_t index) {
-  if (!item || m_items.indexOf(item) >= 0) return;
-  m_items.insertAt(index, item);
+  if (!m_items.adopt(index, item)) return;
   markToolbarRoot(m_owner);
 }
 
@@ -139,8 +138,7 @@ CKvToolbar* CToolbarRootImpl::findToolbarByAlias(const PdChar* alias) const {
 }
 
 void CToolbarRootImpl::insertToolbarAt(CKvToolbar* toolbar, int32_t index) {
-  if (!toolbar || m_toolbars.indexOf(toolbar) >= 0) return;
-  m_toolbars.insertAt(index, toolbar);
+  if (!m_toolbars.adopt(index, toolbar)) return;
   m_modified = true;
 }
 

@@ -35,14 +35,10 @@ class RibbonContainerImpl : public Base {
     this->mark();
     return item;
   }
-  // An item the list already holds is not taken twice (it would be deleted twice), nor is
-  // the container itself (it would delete itself).
+  // The container itself is not taken as a child either (it would delete itself).
   void insertItemAt(CKvRibbonItem* item, int32_t index) override {
-    if (!item || m_items.indexOf(item) >= 0 ||
-        dynamic_cast<const void*>(item) == dynamic_cast<const void*>(this))
-      return;
-    m_items.insertAt(index, item);
-    this->mark();
+    if (item && dynamic_cast<const void*>(item) == dynamic_cast<const void*>(this)) return;
+    if (m_items.adopt(index, item)) this->mark();
   }
   void removeItem(CKvRibbonItem* item) override {
     if (m_items.remove(item)) this->mark();
@@ -121,8 +117,7 @@ class UidList {
   }
   // A held element is not taken twice.
   void insert(T* item, int32_t index) {
-    if (!item || m_items.indexOf(item) >= 0) return;
-    m_items.insertAt(index, item);
+    if (!m_items.adopt(index, item)) return;
     m_modified = true;
   }
   void remove(T* item) { m_modified |= m_items.remove(item); }

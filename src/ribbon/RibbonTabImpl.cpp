@@ -12,8 +12,7 @@ CKvRibbonPanelSourceReference* RibbonTabSourceBase::createPanelReferenceAt(int32
 // A reference the tab already holds is not taken twice (it would be deleted twice).
 void RibbonTabSourceBase::insertPanelReferenceAt(CKvRibbonPanelSourceReference* reference,
                                                  int32_t index) {
-  if (!reference || m_references.indexOf(reference) >= 0) return;
-  m_references.insertAt(index, reference);
+  if (!m_references.adopt(index, reference)) return;
   mark();
 }
 

@@ -55,8 +55,7 @@ class CButtonGroupImplOf : public Interface {
     return item;
   }
   void insertItemAt(Item* item, int32_t index) override {
-    if (!item || m_items.indexOf(item) >= 0) return;
-    m_items.insertAt(index, item);
+    if (!m_items.adopt(index, item)) return;
     Mark(m_owner);
   }
   void removeItem(Item* item) override { markIf(m_items.remove(item)); }
@@ -112,8 +111,7 @@ class CButtonRootImplOf : public Interface {
   }
   void addGroup(Group* group) override { insertGroupAt(group, -1); }
   void insertGroupAt(Group* group, int32_t index) override {
-    if (!group || m_groups.indexOf(group) >= 0) return;
-    m_groups.insertAt(index, group);
+    if (!m_groups.adopt(index, group)) return;
     m_modified = true;
   }
   void removeGroup(Group* group) override { markIf(m_groups.remove(group)); }

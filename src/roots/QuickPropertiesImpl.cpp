@@ -47,8 +47,7 @@ CKvQuickObjectProperty* CKvSubQuickPropertiesImpl::createPropertyAt(int32_t inde
 }
 
 void CKvSubQuickPropertiesImpl::insertPropertyAt(CKvQuickObjectProperty* property, int32_t index) {
-  if (!property || m_properties.indexOf(property) >= 0) return;
-  m_properties.insertAt(index, property);
+  if (!m_properties.adopt(index, property)) return;
   m_modified = true;
 }
 
@@ -69,8 +68,7 @@ CKvSubQuickProperties* CKvQuickObjectPropertyCategoryImpl::createSubQuickPropert
 
 void CKvQuickObjectPropertyCategoryImpl::insertSubQuickPropertiesAt(CKvSubQuickProperties* list,
                                                                     int32_t index) {
-  if (!list || m_lists.indexOf(list) >= 0) return;
-  m_lists.insertAt(index, list);
+  if (!m_lists.adopt(index, list)) return;
   m_modified = true;
 }
 
@@ -107,8 +105,7 @@ CKvQuickObjectPropertyCategory* CKvQuickPropertiesImpl::createCategoryAt(int32_t
 
 void CKvQuickPropertiesImpl::insertCategoryAt(CKvQuickObjectPropertyCategory* category,
                                               int32_t index) {
-  if (!category || m_categories.indexOf(category) >= 0) return;
-  m_categories.insertAt(index, category);
+  if (!m_categories.adopt(index, category)) return;
   m_modified = true;
 }
 
@@ -133,8 +130,7 @@ void CKvQuickObjectTypeImpl::copyFrom(CKvQuickObjectType* other) {
 }
 
 void CKvQuickObjectTypeImpl::addQuickProperties(CKvQuickProperties* list) {
-  if (!list || m_lists.indexOf(list) >= 0) return;
-  m_lists.append(list);
+  if (!m_lists.adopt(-1, list)) return;
   markQuickPropertiesRoot(m_owner);
 }
 
@@ -173,8 +169,7 @@ CKvQuickObjectType* CQuickPropertiesRootImpl::findObjectTypeByClassName(const Pd
 }
 
 void CQuickPropertiesRootImpl::insertObjectTypeAt(CKvQuickObjectType* type, int32_t index) {
-  if (!type || m_types.indexOf(type) >= 0) return;
-  m_types.insertAt(index, type);
+  if (!m_types.adopt(index, type)) return;
   m_modified = true;
 }
 

@@ -28,8 +28,7 @@ void CTabletMenuImpl::copyFrom(CKvTabletMenu* other) {
 }
 
 void CTabletMenuImpl::addItem(CKvTabletMenuItem* item) {
-  if (!item || m_items.indexOf(item) >= 0) return;
-  m_items.append(item);
+  if (!m_items.adopt(-1, item)) return;
   markTabletMenuRoot(m_owner);
 }
 
@@ -86,8 +85,7 @@ CKvTabletMenu* CTabletMenuRootImpl::findTabletMenuByAlias(const PdChar* alias) c
 }
 
 void CTabletMenuRootImpl::insertTabletMenuAt(CKvTabletMenu* menu, int32_t index) {
-  if (!menu || m_menus.indexOf(menu) >= 0) return;
-  m_menus.insertAt(index, menu);
+  if (!m_menus.adopt(index, menu)) return;
   m_modified = true;
 }
 
