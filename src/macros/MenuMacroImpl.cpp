@@ -30,6 +30,7 @@ void CMenuMacroImpl::copyFrom(CKvMenuMacro* other) {
   m_current = impl->m_current;
   m_base = impl->m_base;
   mark();
+  keysChanged();
 }
 
 PdString CMenuMacroImpl::getMenuGroupName() const {
@@ -61,6 +62,11 @@ bool CMenuMacroImpl::isUnchanged() const {
 void CMenuMacroImpl::revertToBase() {
   m_current = m_base;
   mark();
+  keysChanged();
+}
+
+void CMenuMacroImpl::keysChanged() {
+  if (m_group) m_group->macroKeysChanged(*this);
 }
 
 void CMacroGroupImpl::setName(const PdChar* name) {
@@ -73,43 +79,80 @@ void CMacroGroupImpl::setCitizen(const PdChar* citizen) {
   mark();
 }
 
+bool CMacroGroupImpl::indexReady() const {
+  if (m_indexValid) return true;
+  for (const auto& macro : m_macros)
+    if (typeid(*macro) != typeid(CMenuMacroImpl)) return false;
+  m_byUid.clear();
+  m_byCommand.clear();
+  m_indexed.clear();
+  m_indexed.reserve(m_macros.size());
+  for (int32_t i = 0; i < m_macros.count(); ++i) indexAt(i);
+  m_indexValid = true;
+  return true;
+}
+
+void CMacroGroupImpl::indexAt(int32_t position) const {
+  auto* macro = static_cast<CMenuMacroImpl*>(m_macros.at(position));
+  macro->setIndexPlace(const_cast<CMacroGroupImpl*>(this), position);
+  if (m_indexed.size() <= size_t(position)) m_indexed.resize(size_t(position) + 1);
+  IndexedKeys& keys = m_indexed[size_t(position)];
+  // Empty keys are never looked up; a key that did not change is recorded already.
+  auto record = [position](PositionIndex& index, Text key, IndexedKeys::Key& recorded) {
+    if (key.empty()) return;
+    uint64_t hash = PositionIndex::hashOf(key);
+    if (recorded.held && recorded.hash == hash) return;
+    recorded = {hash, true};
+    index.add(hash, position);
+  };
+  record(m_byUid, macro->uidView(), keys.uid);
+  record(m_byCommand, macro->commandView(), keys.command);
+}
+
+void CMacroGroupImpl::macroKeysChanged(CMenuMacroImpl& macro) {
+  // The old keys' entries stay behind; look-ups compare the real keys and pass over them.
+  int32_t slot = macro.indexSlot();
+  if (m_indexValid && m_macros.checkedAt(slot) == &macro) indexAt(slot);
+}
+
+CKvMenuMacro* CMacroGroupImpl::release(int32_t index) {
+  CKvMenuMacro* macro = m_macros.takeAt(index);
+  if (macro && typeid(*macro) == typeid(CMenuMacroImpl))
+    static_cast<CMenuMacroImpl*>(macro)->setIndexPlace(nullptr, -1);
+  if (macro) dropIndex();
+  return macro;
+}
+
+template <class Match>
+CKvMenuMacro* CMacroGroupImpl::firstIndexed(const PositionIndex& index, Text key, int32_t start,
+                                            Match match, int32_t* position) const {
+  int32_t found = index.find(PositionIndex::hashOf(key), [&](int32_t at) {
+    return at >= start && match(static_cast<const CMenuMacroImpl&>(*m_macros.at(at)));
+  });
+  if (found < 0) return nullptr;
+  if (position) *position = found;
+  return m_macros.at(found);
+}
+
 CKvMenuMacro* CMacroGroupImpl::findMacroByUID(const PdChar* uid, int32_t* index) const {
   Text key = textOf(uid);
   if (key.empty()) return nullptr;
-  // Our own macros are compared in place: the scan runs once per created macro while a group
-  // loads, and a copy of every UID on the way made that the load's largest cost.
-  return m_macros.findFirst(
-      [&](CKvMenuMacro& m) {
-        if (typeid(m) == typeid(CMenuMacroImpl))
-          return static_cast<const CMenuMacroImpl&>(m).uidView() == key;
-        return m.getUID().view() == key;
-      },
-      index);
+  if (indexReady())
+    return firstIndexed(
+        m_byUid, key, 0, [&](const CMenuMacroImpl& m) { return m.uidView() == key; }, index);
+  return m_macros.findFirst([&](CKvMenuMacro& m) { return m.getUID().view() == key; }, index);
 }
-
-namespace {
-// A macro's UID and command, our own macros' read in place (the legacy reader matches every
-// item against every macro so far; a copy of each text on the way was most of its cost).
-Text uidOf(const CKvMenuMacro& m, PdString& copy) {
-  if (typeid(m) == typeid(CMenuMacroImpl)) return static_cast<const CMenuMacroImpl&>(m).uidView();
-  copy = m.getUID();
-  return copy.view();
-}
-Text commandOf(const CKvMenuMacro& m, PdString& copy) {
-  if (typeid(m) == typeid(CMenuMacroImpl))
-    return static_cast<const CMenuMacroImpl&>(m).current().command.view();
-  copy = m.getCommand();
-  return copy.view();
-}
-}  // namespace
 
 CKvMenuMacro* CMacroGroupImpl::findMacroByCommand(const PdChar* command, int32_t* index,
                                                   int32_t start) const {
   Text key = textOf(command);
   if (key.empty() || !inRange(start, m_macros.size())) return nullptr;
-  PdString copy;
+  if (indexReady())
+    return firstIndexed(
+        m_byCommand, key, start, [&](const CMenuMacroImpl& m) { return m.commandView() == key; },
+        index);
   for (int32_t i = start; i < m_macros.count(); ++i)
-    if (commandOf(*m_macros.at(i), copy) == key) {
+    if (m_macros.at(i)->getCommand().view() == key) {
       if (index) *index = i;
       return m_macros.at(i);
     }
@@ -120,10 +163,16 @@ CKvMenuMacro* CMacroGroupImpl::findMacroByUIDAndCommand(const PdChar* uid, const
                                                         int32_t* index) const {
   Text key = textOf(uid), cmd = textOf(command);
   if (key.empty() || cmd.empty()) return nullptr;
-  PdString uidCopy, commandCopy;
+  if (indexReady())
+    return firstIndexed(
+        m_byUid, key, 0,
+        [&](const CMenuMacroImpl& m) {
+          return m.uidView() == key && equalsIgnoringCase(m.commandView(), cmd);
+        },
+        index);
   return m_macros.findFirst(
       [&](CKvMenuMacro& m) {
-        return uidOf(m, uidCopy) == key && equalsIgnoringCase(commandOf(m, commandCopy), cmd);
+        return m.getUID().view() == key && equalsIgnoringCase(m.getCommand().view(), cmd);
       },
       index);
 }
@@ -131,8 +180,11 @@ CKvMenuMacro* CMacroGroupImpl::findMacroByUIDAndCommand(const PdChar* uid, const
 CKvMenuMacro* CMacroGroupImpl::createMacro(const PdChar* uid) {
   CKvMenuMacro* macro = findMacroByUID(uid, nullptr);
   if (!macro) {
-    macro = m_macros.append(new CMenuMacroImpl(m_owner));
-    static_cast<CMenuMacroImpl*>(macro)->setUID(uid);
+    auto* created = new CMenuMacroImpl(m_owner);
+    m_macros.append(created);
+    created->setUID(uid);
+    if (m_indexValid) indexAt(m_macros.count() - 1);
+    macro = created;
   }
   mark();
   return macro;
@@ -143,12 +195,18 @@ void CMacroGroupImpl::addMacro(CKvMenuMacro* macro) { insertMacroAt(macro, -1); 
 void CMacroGroupImpl::insertMacroAt(CKvMenuMacro* macro, int32_t index) {
   // A macro the group already holds is not taken a second time (it would be deleted twice).
   if (!m_macros.adopt(index, macro)) return;
+  // Appended: the index takes the new last position; anywhere else, positions moved.
+  int32_t last = m_macros.count() - 1;
+  if (m_indexValid && m_macros.at(last) == macro && typeid(*macro) == typeid(CMenuMacroImpl))
+    indexAt(last);
+  else
+    dropIndex();
   mark();
 }
 
 void CMacroGroupImpl::removeMacroAt(int32_t index) {
   if (index < 1) return;
-  if (m_macros.takeAt(index)) mark();
+  if (release(index)) mark();
 }
 
 void CMacroGroupImpl::removeMacroByUID(const PdChar* uid) {
@@ -157,13 +215,14 @@ void CMacroGroupImpl::removeMacroByUID(const PdChar* uid) {
   int32_t index = -1;
   m_macros.findFirst([&](CKvMenuMacro& m) { return equalsIgnoringCase(m.getUID().view(), key); },
                      &index);
-  if (m_macros.takeAt(index)) mark();
+  if (release(index)) mark();
 }
 
 void CMacroGroupImpl::copyFrom(CKvMacroGroup* other) {
   if (!other || other == this) return;
   m_name = other->getName();
   m_citizen = other->getCitizen();
+  dropIndex();
   m_macros.clear();
   for (int32_t i = 0; i < other->getMacroCount(); ++i) {
     auto* macro = new CMenuMacroImpl(m_owner);

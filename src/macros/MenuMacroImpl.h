@@ -3,6 +3,7 @@
 #include "../host/Text.h"
 #include "Element.h"
 #include "MenuMacro.h"
+#include "PositionIndexInternal.h"
 
 namespace cuikit {
 
@@ -65,6 +66,7 @@ extern const WordTable kMenuMacroTypeWords;
   void set##Prefix##Command(const PdChar* t) override {                                          \
     store(rec.command,                                                                           \
           trimCommand ? PdString(cuikit::trimRight(cuikit::textOf(t))) : PdString(t));           \
+    keysChanged();                                                                               \
   }                                                                                              \
   void set##Prefix##HelpString(const PdChar* t) override { storeClearing(rec.helpString, t); }   \
   void set##Prefix##HelpStringXlate(int32_t v) override { store(rec.helpString.xlate, v); }      \
@@ -94,14 +96,22 @@ extern const WordTable kMenuMacroTypeWords;
     if (rec.tags.clear()) mark();                                                                \
   }
 
+class CMacroGroupImpl;
+
 class CMenuMacroImpl final : public CKvMenuMacro {
  public:
   explicit CMenuMacroImpl(CKvCustSection* owner) : m_owner(owner) {}
+  CMenuMacroImpl(const CMenuMacroImpl&) = delete;
+  CMenuMacroImpl& operator=(const CMenuMacroImpl&) = delete;
 
   void copyFrom(CKvMenuMacro* other) override;
   PdString getUID() const override { return m_uid; }
   cuikit::Text uidView() const { return m_uid.view(); }
-  void setUID(const PdChar* uid) override { store(m_uid, PdString(uid)); }
+  cuikit::Text commandView() const { return m_current.command.view(); }
+  void setUID(const PdChar* uid) override {
+    store(m_uid, PdString(uid));
+    keysChanged();
+  }
 
   CUIKIT_RECORD_ACCESSORS(, m_current, true)
   CUIKIT_RECORD_ACCESSORS(Base, m_base, false)
@@ -119,9 +129,19 @@ class CMenuMacroImpl final : public CKvMenuMacro {
     m_current = std::move(current);
     m_base = std::move(base);
     mark();
+    keysChanged();
   }
 
+  // The group whose look-up index holds this macro at `slot`; null when in none.
+  void setIndexPlace(CMacroGroupImpl* group, int32_t slot) {
+    m_group = group;
+    m_slot = slot;
+  }
+  int32_t indexSlot() const { return m_slot; }
+
  private:
+  // The UID or the command may have changed: the group's index learns the new keys.
+  void keysChanged();
   void mark() { cuikit::markMacroGroupRoot(m_owner); }
   template <class T>
   void store(T& field, T value) {
@@ -138,6 +158,8 @@ class CMenuMacroImpl final : public CKvMenuMacro {
   cuikit::MacroRecord m_current;
   cuikit::MacroRecord m_base;
   CKvCustSection* m_owner;
+  CMacroGroupImpl* m_group = nullptr;
+  int32_t m_slot = -1;
 };
 
 class CMacroGroupImpl final : public CKvMacroGroup {
@@ -163,12 +185,39 @@ class CMacroGroupImpl final : public CKvMacroGroup {
   void copyFrom(CKvMacroGroup* other) override;
 
  private:
+  friend class CMenuMacroImpl;
   void mark() { cuikit::markMacroGroupRoot(m_owner); }
+
+  // Look-ups by UID and by command go through an index while every macro is our own (a host's
+  // macro can change its keys unseen, so a group holding one scans). Our macros report key
+  // changes; any change of order drops the index and the next look-up rebuilds it.
+  bool indexReady() const;
+  void dropIndex() { m_indexValid = false; }
+  void indexAt(int32_t position) const;
+  void macroKeysChanged(CMenuMacroImpl& macro);
+  // Takes a macro out without deleting it; it no longer reports to this group.
+  CKvMenuMacro* release(int32_t index);
+  // The lowest position from `start` among the index's candidates for `key` that `match` accepts.
+  template <class Match>
+  CKvMenuMacro* firstIndexed(const cuikit::PositionIndex& index, cuikit::Text key, int32_t start,
+                             Match match, int32_t* position) const;
 
   PdString m_name;
   PdString m_citizen;
   cuikit::OwningList<CKvMenuMacro> m_macros;
   CKvCustSection* m_owner;
+  // The hashes each position was last recorded under.
+  struct IndexedKeys {
+    struct Key {
+      uint64_t hash = 0;
+      bool held = false;
+    };
+    Key uid, command;
+  };
+  mutable cuikit::PositionIndex m_byUid;
+  mutable cuikit::PositionIndex m_byCommand;
+  mutable std::vector<IndexedKeys> m_indexed;
+  mutable bool m_indexValid = false;
 };
 
 class CMacroGroupRootImpl final : public CKvMacroGroupRoot {

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "macros/MenuMacroImpl.h"
 #include "section/MenuGroup.h"
@@ -373,6 +375,115 @@ TEST_F(GroupFixture, CopiesAreDeepAndTakeTheNewOwner) {
   EXPECT_EQ(target->getMacroGroupCount(), 1);
   copy->copyFrom(copy);
   EXPECT_EQ(copy->getMacroCount(), 4);
+}
+
+// The group's look-ups against a plain scan of what getMacroAt shows, after every one of a long
+// run of edits that change keys and order: the answers must be the scan's, first match included.
+TEST(MacroLookupTest, AnswersFollowEveryChangeOfKeysAndOrder) {
+  SectionPtr s;
+  CKvMacroGroup* group = macrosOf(s)->createMacroGroup(u"G");
+  const char16_t* keys[] = {u"a", u"A", u"b", u"line", u"LINE", u"arc", u""};
+  std::mt19937 random(7);
+  auto pick = [&](int32_t n) { return static_cast<int32_t>(random() % uint32_t(n)); };
+  auto key = [&] { return keys[pick(std::size(keys))]; };
+  std::vector<std::unique_ptr<CKvMenuMacro>> outside;  // taken out of the group
+
+  auto check = [&](int step) {
+    int32_t count = group->getMacroCount();
+    for (const char16_t* k : keys) {
+      std::u16string_view want(k);
+      int32_t uid = -1, command = -1, both = -1, commandFrom2 = -1;
+      for (int32_t i = count - 1; i >= 0; --i) {
+        CKvMenuMacro* m = group->getMacroAt(i);
+        if (m->getUID().view() == want) uid = i;
+        if (m->getCommand().view() == want) command = i;
+        if (m->getCommand().view() == want && i >= 2) commandFrom2 = i;
+        if (m->getUID().view() == want &&
+            cuikit::equalsIgnoringCase(m->getCommand().view(), u"arc"))
+          both = i;
+      }
+      if (want.empty()) uid = command = both = commandFrom2 = -1;
+      if (count <= 2) commandFrom2 = -1;
+      int32_t at = -1;
+      auto position = [&](CKvMenuMacro* found) {
+        if (!found) return -1;
+        EXPECT_EQ(found, group->getMacroAt(at));
+        return at;
+      };
+      EXPECT_EQ(position(group->findMacroByUID(k, &at)), uid) << step;
+      EXPECT_EQ(position(group->findMacroByCommand(k, &at, 0)), command) << step;
+      EXPECT_EQ(position(group->findMacroByCommand(k, &at, 2)), commandFrom2) << step;
+      EXPECT_EQ(position(group->findMacroByUIDAndCommand(k, u"ARC", &at)), both) << step;
+    }
+  };
+
+  for (int step = 0; step < 600; ++step) {
+    int32_t count = group->getMacroCount();
+    CKvMenuMacro* some = count ? group->getMacroAt(pick(count)) : nullptr;
+    switch (pick(9)) {
+      case 0:
+      case 1:
+        group->createMacro(key())->setCommand(key());
+        break;
+      case 2:
+        if (some) some->setUID(key());
+        break;
+      case 3:
+        if (some) some->setCommand(key());
+        break;
+      case 4:
+        if (some) {
+          some->setBaseCommand(key());
+          some->revertToBase();
+        }
+        break;
+      case 5:
+        if (some && count > 1) some->copyFrom(group->getMacroAt(pick(count)));
+        break;
+      case 6:
+        if (count > 1) {
+          int32_t at = 1 + pick(count - 1);
+          outside.emplace_back(group->getMacroAt(at));
+          group->removeMacroAt(at);
+        }
+        break;
+      case 7:
+        if (!outside.empty()) {
+          CKvMenuMacro* back = outside.back().release();
+          outside.pop_back();
+          back->setUID(key());  // while outside: reports to no group
+          group->insertMacroAt(back, pick(count + 2) - 1);
+        }
+        break;
+      case 8:
+        if (count) {
+          outside.emplace_back(group->getMacroAt(0));
+          group->removeMacroByUID(outside.back()->getUID().constPtr());
+          if (group->getMacroCount() == count) outside.back().release();  // not removed
+        }
+        break;
+    }
+    check(step);
+  }
+}
+
+TEST(MacroLookupTest, AMacroTakenOutOutlivesItsGroup) {
+  SectionPtr s;
+  std::unique_ptr<CKvMenuMacro> taken;
+  {
+    CKvMacroGroup* group = macrosOf(s)->createMacroGroup(u"G");
+    group->createMacro(u"A");
+    group->createMacro(u"B");
+    EXPECT_NE(group->findMacroByUID(u"B", nullptr), nullptr);
+    taken.reset(group->getMacroAt(1));
+    group->removeMacroAt(1);
+    EXPECT_EQ(group->findMacroByUID(u"B", nullptr), nullptr);
+    macrosOf(s)->removeMacroGroup(u"G");
+    delete group;
+  }
+  taken->setUID(u"C");  // its old group is gone; nothing may reach it
+  taken->setCommand(u"line");
+  EXPECT_EQ(taken->getUID().view(), u"C");
 }
 
 }  // namespace
