@@ -60,12 +60,32 @@ bool hasStringAttribute(CKvUtXmlNode* node, const PdChar* name) {
   return readStringAttribute(node, name, text);
 }
 
+namespace {
+// Calls read with an attribute's text (empty when absent). A short ASCII value of the filer's
+// own nodes (a number, a flag) is widened on the stack instead of copied into a new text.
+template <class Read>
+int32_t withAttributeText(CKvUtXmlNode* node, const PdChar* name, Read read) {
+  const char* utf8 = nullptr;
+  NodeAccess got = node ? attributeUtf8Of(node, name, utf8) : NodeAccess::No;
+  if (got == NodeAccess::No) return read(Text());
+  if (got == NodeAccess::Yes) {
+    char16_t wide[32];
+    size_t n = 0;
+    for (; n < std::size(wide) && utf8[n] && static_cast<unsigned char>(utf8[n]) < 0x80; ++n)
+      wide[n] = static_cast<char16_t>(utf8[n]);
+    if (!utf8[n]) return read(Text(wide, n));
+  }
+  return read(stringAttribute(node, name).view());
+}
+}  // namespace
+
 int32_t readIntAttribute(CKvUtXmlNode* node, const PdChar* name) {
-  return leadingInteger(stringAttribute(node, name).view());
+  return withAttributeText(node, name, [](Text text) { return leadingInteger(text); });
 }
 
 int32_t readFlagAttribute(CKvUtXmlNode* node, const PdChar* name) {
-  return flagOf(stringAttribute(node, name));
+  return withAttributeText(node, name,
+                           [](Text text) { return int32_t(equalsIgnoringCase(text, u"true")); });
 }
 
 Revision readRevision(CKvUtXmlNode* node) {
@@ -85,6 +105,13 @@ LoadedDocument::LoadedDocument(const PdChar* path, bool keepWhitespaceText)
   if (!m_filer) return;
   m_filer->setLoadOption(keepWhitespaceText);
   if (m_filer->load(path)) m_root = m_filer->getRootNode();
+}
+
+LoadedDocument::LoadedDocument(std::string bytes, bool keepWhitespaceText)
+    : m_filer(CKvUtXmlFiler::createInstance()) {
+  if (!m_filer) return;
+  m_filer->setLoadOption(keepWhitespaceText);
+  if (loadFilerBytes(m_filer, std::move(bytes))) m_root = m_filer->getRootNode();
 }
 
 LoadedDocument::~LoadedDocument() { CKvUtXmlFiler::destroyInstance(m_filer); }

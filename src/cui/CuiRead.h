@@ -79,6 +79,8 @@ void forEachChild(CKvUtXmlNode* node, F f) {
 class LoadedDocument {
  public:
   explicit LoadedDocument(const PdChar* path, bool keepWhitespaceText = true);
+  // The document from bytes already read.
+  LoadedDocument(std::string bytes, bool keepWhitespaceText);
   ~LoadedDocument();
   LoadedDocument(const LoadedDocument&) = delete;
   LoadedDocument& operator=(const LoadedDocument&) = delete;

@@ -73,6 +73,13 @@ bool hasImageExtension(Text name) {
 
 namespace {
 
+// A part at the top of the folder that one of the readers takes.
+bool isReadPart(Text name) {
+  for (const PartReaderRow& row : packagePartReaders())
+    if (equalsIgnoringCase(name, Text(row.part))) return true;
+  return false;
+}
+
 // Writing an entry: a name the folder cannot hold (a file where a folder is needed, a name
 // too long) skips that entry; anything else (no space, a file size limit) is the machine's
 // fault and fails the load.
@@ -171,8 +178,9 @@ class CKvCUIXLoader final : public CKvCUILoader {
     TempFolder folder;
     if (!folder) return false;
 
-    std::vector<KeptEntries::Entry> kept;
+    std::vector<KeptEntries::Entry> keptEntries;
     std::map<std::u16string, size_t> keptIndex;
+    std::map<std::string, std::string> partBytes;
     for (size_t i = 0; i < zip->entries().size(); ++i) {
       const ZipEntry& entry = zip->entries()[i];
       std::optional<std::string> name = safeEntryName(entry.name());
@@ -191,13 +199,16 @@ class CKvCUIXLoader final : public CKvCUILoader {
       if (written == Unpacked::Skipped) continue;
       setFileTimeOf(target, timeOfDosDate(entry.dosDate));
       PdString text = PdString::fromUtf8(*name);
-      if (isBookkeepingPart(*name) || partWriterFor(text.view())) continue;
+      // A part the readers take is parsed from these bytes, which are what its file holds.
+      bool kept = !isBookkeepingPart(*name) && !partWriterFor(text.view());
+      if (isReadPart(text.view())) partBytes[*name] = kept ? bytes : std::move(bytes);
+      if (!kept) continue;
       // A later entry of the same name is the one in the folder; it replaces the earlier.
-      auto [at, fresh] = keptIndex.try_emplace(foldedCopy(text.view()), kept.size());
+      auto [at, fresh] = keptIndex.try_emplace(foldedCopy(text.view()), keptEntries.size());
       if (fresh)
-        kept.push_back({*name, std::move(bytes), entry.dosDate});
+        keptEntries.push_back({*name, std::move(bytes), entry.dosDate});
       else
-        kept[at->second] = {*name, std::move(bytes), entry.dosDate};
+        keptEntries[at->second] = {*name, std::move(bytes), entry.dosDate};
     }
     zip.reset();
 
@@ -205,12 +216,20 @@ class CKvCUIXLoader final : public CKvCUILoader {
     for (const PartReaderRow& row : packagePartReaders()) {
       std::optional<fs::path> file = findIgnoringCase(folder.path(), row.part);
       if (!file) continue;
-      LoadedDocument document(fromPath(*file).constPtr(), row.keepWhitespaceText);
-      if (document.root()) row.read(document.root(), section);
+      auto held = partBytes.find(file->filename().string());
+      std::optional<LoadedDocument> document;
+      if (held != partBytes.end()) {
+        std::string bytes = std::move(held->second);
+        partBytes.erase(held);
+        document.emplace(std::move(bytes), row.keepWhitespaceText);
+      } else {
+        document.emplace(fromPath(*file).constPtr(), row.keepWhitespaceText);
+      }
+      if (document->root()) row.read(document->root(), section);
     }
     loadPackageImages(folder.path(), section, package);
     if (auto* impl = dynamic_cast<CCustSectionImpl*>(section))
-      impl->keptEntries().entries() = std::move(kept);
+      impl->keptEntries().entries() = std::move(keptEntries);
     return true;
   }
 };

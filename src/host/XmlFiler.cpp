@@ -1,5 +1,6 @@
 // The filer over pugixml. Node wrappers live as long as their filer; each caches its child
-// elements so that walking a node by index stays linear.
+// elements so that walking a node by index stays linear. The wrappers and their child lists
+// come from one arena of the filer, released in one piece with the document.
 #include "XmlFiler.h"
 
 #include "XmlFilerInternal.h"
@@ -7,9 +8,9 @@
 #include <pugixml.hpp>
 
 #include <cstdio>
-#include <deque>
 #include <fstream>
 #include <iterator>
+#include <memory_resource>
 #include <sstream>
 #include <typeinfo>
 
@@ -121,7 +122,8 @@ Item findNamed(Item first, Next next, const PdChar* name) {
 
 class XmlNode final : public CKvUtXmlNode {
  public:
-  XmlNode(XmlFilerImpl* filer, pugi::xml_node node) : m_filer(filer), m_node(node) {}
+  XmlNode(XmlFilerImpl* filer, pugi::xml_node node, std::pmr::memory_resource* arena)
+      : m_filer(filer), m_node(node), m_children(arena) {}
 
   PdString getName() const override { return PdString::fromUtf8(m_node.name()); }
   std::string getNarrowName() const override { return m_node.name(); }
@@ -218,17 +220,17 @@ class XmlNode final : public CKvUtXmlNode {
  private:
   // A position in the child list, walked like a pugixml handle by findNamed.
   struct ChildCursor {
-    const std::vector<XmlNode*>* list = nullptr;
+    const std::pmr::vector<XmlNode*>* list = nullptr;
     size_t at = 0;
     explicit operator bool() const { return list && at < list->size(); }
     const char* name() const { return (*list)[at]->m_node.name(); }
   };
 
-  const std::vector<XmlNode*>& children();
+  const std::pmr::vector<XmlNode*>& children();
 
   XmlFilerImpl* m_filer;
   pugi::xml_node m_node;
-  std::vector<XmlNode*> m_children;
+  std::pmr::vector<XmlNode*> m_children;
   bool m_childrenKnown = false;
 };
 
@@ -248,14 +250,19 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
     reset();
     if (!path) return false;
     std::optional<std::string> read = cuikit::readWholeFile(PdString(path).toUtf8());
-    if (!read) return false;
-    std::string& bytes = *read;
+    return read && loadBytes(std::move(*read));
+  }
+
+  bool loadBytes(std::string bytes) {
+    reset();
+    // Parsed in place: the document points into the bytes, which the filer keeps.
+    m_bytes = std::move(bytes);
     unsigned options = pugi::parse_default;
     if (m_keepWhitespace) options |= pugi::parse_ws_pcdata;
     pugi::xml_parse_result result =
-        m_doc.load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_auto);
+        m_doc.load_buffer_inplace(m_bytes.data(), m_bytes.size(), options, pugi::encoding_auto);
     // A document that did not parse keeps nothing, not the part read before the error.
-    if (!result) m_doc.reset();
+    if (!result) reset();
     return static_cast<bool>(result);
   }
 
@@ -322,24 +329,34 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
   void setLoadOption(bool keepWhitespaceText) override { m_keepWhitespace = keepWhitespaceText; }
   bool getLoadOption() const override { return m_keepWhitespace; }
 
-  XmlNode* wrap(pugi::xml_node node) { return &m_nodes.emplace_back(this, node); }
+  // Wrappers hold nothing but arena memory, so the arena drops them all at once, unvisited.
+  XmlNode* wrap(pugi::xml_node node) {
+    void* place = m_arena.allocate(sizeof(XmlNode), alignof(XmlNode));
+    return new (place) XmlNode(this, node, &m_arena);
+  }
 
  private:
   void reset() {
     m_doc.reset();
-    m_nodes.clear();
+    m_bytes = std::string();
     m_root = nullptr;
+    m_arena.release();
   }
 
+  std::string m_bytes;
   pugi::xml_document m_doc;
-  std::deque<XmlNode> m_nodes;
+  std::pmr::monotonic_buffer_resource m_arena;
   XmlNode* m_root = nullptr;
   bool m_keepWhitespace = true;
 };
 
-const std::vector<XmlNode*>& XmlNode::children() {
+const std::pmr::vector<XmlNode*>& XmlNode::children() {
   if (!m_childrenKnown) {
     m_childrenKnown = true;
+    size_t count = 0;
+    for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling())
+      count += child.type() == pugi::node_element;
+    m_children.reserve(count);
     for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling())
       if (child.type() == pugi::node_element) m_children.push_back(m_filer->wrap(child));
   }
@@ -393,6 +410,20 @@ NodeAccess attributeTextOf(CKvUtXmlNode* node, const PdChar* name, PdString& out
   const char* value = own->attributeValue(name);
   if (!value) return NodeAccess::No;
   out = PdString::fromUtf8(value);
+  return NodeAccess::Yes;
+}
+
+bool loadFilerBytes(CKvUtXmlFiler* filer, std::string bytes) {
+  auto* own = dynamic_cast<XmlFilerImpl*>(filer);
+  return own && own->loadBytes(std::move(bytes));
+}
+
+NodeAccess attributeUtf8Of(CKvUtXmlNode* node, const PdChar* name, const char*& out) {
+  XmlNode* own = ownNode(node);
+  if (!own) return NodeAccess::Foreign;
+  const char* value = own->attributeValue(name);
+  if (!value) return NodeAccess::No;
+  out = value;
   return NodeAccess::Yes;
 }
 

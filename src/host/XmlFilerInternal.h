@@ -3,6 +3,7 @@
 // Foreign for a node of another implementation; the caller then goes through the interface.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "XmlFiler.h"
@@ -11,10 +12,14 @@ namespace cuikit {
 
 enum class NodeAccess { No, Yes, Foreign };
 
+// load from bytes already in memory instead of a file; false for another implementation's filer.
+bool loadFilerBytes(CKvUtXmlFiler* filer, std::string bytes);
 // The stored UTF-8 name of one of the filer's nodes; null for any other node.
 const char* storedNameOf(CKvUtXmlNode* node);
 // getAttribute as text: Yes with the value in `out`, No when absent (`out` untouched).
 NodeAccess attributeTextOf(CKvUtXmlNode* node, const PdChar* name, PdString& out);
+// getAttribute as the stored UTF-8 value, valid while the node is unchanged.
+NodeAccess attributeUtf8Of(CKvUtXmlNode* node, const PdChar* name, const char*& out);
 // setAttribute with a text value.
 NodeAccess setAttributeTextOf(CKvUtXmlNode* node, const PdChar* name, std::u16string_view text);
 // setText with a text value.

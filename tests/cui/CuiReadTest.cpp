@@ -43,15 +43,21 @@ class CuiReadTest : public HostTest {
 TEST_F(CuiReadTest, AttributeRules) {
   LoadedDocument doc(
       pd(write("a.xml", R"(<r i1="42" i2="12abc" i3="abc" i4=" -7" i5="" f1="true" f2="TRUE"
-                            f3="yes" f4="1" s="text" e=""/>)"))
+                            f3="yes" f4="1" s="text" e="" I6="9"
+                            long="000000000000000000000000000000000000042"
+                            wide="&#xFF11;2" after="12&#xFF11;" sat="99999999999"
+                            f5="tru&#xE9;" f6="true0000000000000000000000000000000000"/>)"))
           .constPtr());
   CKvUtXmlNode* r = doc.root();
   ASSERT_NE(r, nullptr);
-  const std::pair<const char16_t*, int32_t> ints[] = {{u"i1", 42}, {u"i2", 12}, {u"i3", 0},
-                                                      {u"i4", -7}, {u"i5", 0},  {u"absent", 0}};
+  // Beyond the plain cases: a name in another case, values longer than a short buffer, and
+  // digits and letters beyond ASCII (only ASCII digits count).
+  const std::pair<const char16_t*, int32_t> ints[] = {
+      {u"i1", 42}, {u"i2", 12},   {u"i3", 0},   {u"i4", -7},    {u"i5", 0},          {u"absent", 0},
+      {u"i6", 9},  {u"long", 42}, {u"wide", 0}, {u"after", 12}, {u"sat", 2147483647}};
   for (const auto& [name, value] : ints) EXPECT_EQ(readIntAttribute(r, name), value) << u8(name);
   const std::pair<const char16_t*, int32_t> flags[] = {
-      {u"f1", 1}, {u"f2", 1}, {u"f3", 0}, {u"f4", 0}, {u"absent", 0}};
+      {u"f1", 1}, {u"f2", 1}, {u"f3", 0}, {u"f4", 0}, {u"absent", 0}, {u"f5", 0}, {u"f6", 0}};
   for (const auto& [name, value] : flags) EXPECT_EQ(readFlagAttribute(r, name), value) << u8(name);
 
   PdString out(u"stale");
