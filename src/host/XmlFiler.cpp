@@ -58,13 +58,19 @@ std::string utf8(const PdChar* text) {
   return out;
 }
 
-std::string utf8(std::u16string_view text) {
-  std::string out(text.size(), '\0');
+// The UTF-8 of a value in a buffer the thread reuses until its next call: a save converts
+// every attribute and text once, and a new string for each was a good part of its cost.
+const char* valueUtf8(std::u16string_view text) {
+  thread_local std::string buffer;
+  buffer.resize(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] >= 0x80) return PdString(text).toUtf8();
-    out[i] = static_cast<char>(text[i]);
+    if (text[i] >= 0x80) {
+      buffer = PdString(text).toUtf8();
+      break;
+    }
+    buffer[i] = static_cast<char>(text[i]);
   }
-  return out;
+  return buffer.c_str();
 }
 
 bool isAscii(const PdChar* text) {
@@ -147,20 +153,20 @@ class XmlNode final : public CKvUtXmlNode {
   }
 
   bool setText(const PdVariant& value) override {
-    if (value.isInt32()) return setTextUtf8(std::to_string(value.getInt32()));
-    return setTextUtf8(value.getString().toUtf8());
+    if (value.isInt32()) return setTextUtf8(std::to_string(value.getInt32()).c_str());
+    return setTextUtf8(valueUtf8(value.getString().view()));
   }
 
-  bool setTextUtf8(const std::string& text) {
+  bool setTextUtf8(const char* text) {
     for (pugi::xml_node child = m_node.first_child(); child;) {
       pugi::xml_node next = child.next_sibling();
       if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
         m_node.remove_child(child);
       child = next;
     }
-    if (text.empty()) return true;
+    if (!*text) return true;
     pugi::xml_node pcdata = m_node.prepend_child(pugi::node_pcdata);
-    return pcdata && pcdata.set_value(text.c_str());
+    return pcdata && pcdata.set_value(text);
   }
 
   bool getAttribute(const PdChar* name, PdVariant& value) const override {
@@ -183,7 +189,7 @@ class XmlNode final : public CKvUtXmlNode {
     pugi::xml_attribute a = namedAttribute(name);
     if (!a) return false;
     if (value.isInt32()) return a.set_value(static_cast<int>(value.getInt32()));
-    return a.set_value(value.getString().toUtf8().c_str());
+    return a.set_value(valueUtf8(value.getString().view()));
   }
 
   // The attribute of exactly that name, appended when absent; empty for an empty name.
@@ -431,13 +437,13 @@ NodeAccess setAttributeTextOf(CKvUtXmlNode* node, const PdChar* name, std::u16st
   XmlNode* own = ownNode(node);
   if (!own) return NodeAccess::Foreign;
   pugi::xml_attribute a = own->namedAttribute(name);
-  return a && a.set_value(utf8(text).c_str()) ? NodeAccess::Yes : NodeAccess::No;
+  return a && a.set_value(valueUtf8(text)) ? NodeAccess::Yes : NodeAccess::No;
 }
 
 NodeAccess setTextOf(CKvUtXmlNode* node, std::u16string_view text) {
   XmlNode* own = ownNode(node);
   if (!own) return NodeAccess::Foreign;
-  return own->setTextUtf8(utf8(text)) ? NodeAccess::Yes : NodeAccess::No;
+  return own->setTextUtf8(valueUtf8(text)) ? NodeAccess::Yes : NodeAccess::No;
 }
 
 }  // namespace cuikit

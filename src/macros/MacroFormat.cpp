@@ -36,17 +36,20 @@ void readRecord(CKvUtXmlNode* node, MacroRecord& record, bool trimCommand) {
     } else if (nameIs(child, "CLICommand")) {
       readTriple(child, record.cliCommand, true);
     } else if (nameIs(child, "Command")) {
-      PdString command = child->getText();
-      record.command = trimCommand ? PdString(trimRight(command.view())) : command;
+      record.command = child->getText();
+      if (trimCommand) {
+        Text trimmed = trimRight(record.command.view());
+        if (trimmed.size() != record.command.getLength()) record.command = PdString(trimmed);
+      }
     } else if (nameIs(child, "SmallImage")) {
-      if (readStringAttribute(child, u"Name", text)) record.smallImage = text;
+      if (readStringAttribute(child, u"Name", text)) record.smallImage = std::move(text);
     } else if (nameIs(child, "LargeImage")) {
-      if (readStringAttribute(child, u"Name", text)) record.largeImage = text;
+      if (readStringAttribute(child, u"Name", text)) record.largeImage = std::move(text);
     } else if (nameIs(child, "Tags")) {
       PdString tag = child->getText();
       record.tags.insertUntrimmedAt(tag.constPtr(), -1);
     } else if (nameIs(child, "ToolTip")) {
-      if (readStringAttribute(child, u"HelpTopic", text)) record.toolTip = text;
+      if (readStringAttribute(child, u"HelpTopic", text)) record.toolTip = std::move(text);
     }
   });
 }
