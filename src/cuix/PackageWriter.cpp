@@ -177,23 +177,23 @@ PdString fileNameOf(const PdString& name) {
 // Names in the icon folder are cut to their file names; later duplicates go.
 std::vector<PdString> tidyImages(const PdStringArray& images) {
   std::optional<fs::path> icons = iconFolder(true, true);
-  std::vector<PdString> names;
-  for (PdString name : images) {
+  // File names are compared through a set (a model names thousands of images); names with
+  // folders, which are few, one by one.
+  std::vector<PdString> tidy, withFolders;
+  std::unordered_set<std::u16string> fileNames;
+  fileNames.reserve(images.size());
+  std::u16string folded;
+  for (const PdString& image : images) {
+    PdString name = image;
     if (hasFolder(name) && icons) {
       fs::path folder = toPath(name).parent_path();
       if (pdutPathIsSame(fromPath(folder).constPtr(), fromPath(*icons).constPtr()))
         name = fileNameOf(name);
     }
-    names.push_back(name);
-  }
-  // File names are compared through a set (a model names thousands of images); names with
-  // folders, which are few, one by one.
-  std::vector<PdString> tidy, withFolders;
-  std::unordered_set<std::u16string> fileNames;
-  fileNames.reserve(names.size());
-  for (const PdString& name : names) {
     if (!hasFolder(name)) {
-      if (fileNames.insert(foldedCopy(name.view())).second) tidy.push_back(name);
+      folded.assign(name.view());
+      for (char16_t& c : folded) c = foldCase(c);
+      if (fileNames.insert(folded).second) tidy.push_back(std::move(name));
       continue;
     }
     bool duplicate = false;
@@ -201,7 +201,7 @@ std::vector<PdString> tidyImages(const PdStringArray& images) {
       if ((duplicate = pdutPathIsSame(name.constPtr(), earlier.constPtr()))) break;
     if (duplicate) continue;
     withFolders.push_back(name);
-    tidy.push_back(name);
+    tidy.push_back(std::move(name));
   }
   return tidy;
 }

@@ -50,11 +50,13 @@ bool namesEqual(const char* stored, const std::string& wanted) {
 // is copied directly.
 std::string utf8(const PdChar* text) {
   if (!text) return {};
-  std::string out;
-  for (const PdChar* p = text; *p; ++p) {
-    if (*p >= 0x80) return PdString(text).toUtf8();
-    out += static_cast<char>(*p);
+  size_t length = 0;
+  while (text[length]) {
+    if (text[length] >= 0x80) return PdString(text).toUtf8();
+    ++length;
   }
+  std::string out(length, '\0');
+  for (size_t i = 0; i < length; ++i) out[i] = static_cast<char>(text[i]);
   return out;
 }
 
