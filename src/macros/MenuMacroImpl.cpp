@@ -81,8 +81,7 @@ void CMacroGroupImpl::setCitizen(const PdChar* citizen) {
 
 bool CMacroGroupImpl::indexReady() const {
   if (m_indexValid) return true;
-  for (const auto& macro : m_macros)
-    if (typeid(*macro) != typeid(CMenuMacroImpl)) return false;
+  if (!holdsOnlyOwnMacros()) return false;
   m_byUid.clear();
   m_byCommand.clear();
   m_indexed.clear();
@@ -113,6 +112,34 @@ void CMacroGroupImpl::macroKeysChanged(CMenuMacroImpl& macro) {
   // The old keys' entries stay behind; look-ups compare the real keys and pass over them.
   int32_t slot = macro.indexSlot();
   if (m_indexValid && m_macros.checkedAt(slot) == &macro) indexAt(slot);
+  tellRoot(macro);
+}
+
+void CMacroGroupImpl::took(CKvMenuMacro* macro) {
+  if (typeid(*macro) != typeid(CMenuMacroImpl)) {
+    dropIndex();
+    if (m_root) m_root->dropIndex();
+    return;
+  }
+  auto* ours = static_cast<CMenuMacroImpl*>(macro);
+  int32_t last = m_macros.count() - 1;
+  if (m_indexValid && m_macros.at(last) == macro) {
+    indexAt(last);
+  } else {
+    dropIndex();
+    ours->setIndexPlace(this, -1);
+  }
+  tellRoot(*ours);
+}
+
+void CMacroGroupImpl::tellRoot(const CMenuMacroImpl& macro) const {
+  if (m_root) m_root->groupGained(m_rootSlot, *this, macro);
+}
+
+bool CMacroGroupImpl::holdsOnlyOwnMacros() const {
+  for (const auto& macro : m_macros)
+    if (typeid(*macro) != typeid(CMenuMacroImpl)) return false;
+  return true;
 }
 
 CKvMenuMacro* CMacroGroupImpl::release(int32_t index) {
@@ -183,7 +210,7 @@ CKvMenuMacro* CMacroGroupImpl::createMacro(const PdChar* uid) {
     auto* created = new CMenuMacroImpl(m_owner);
     m_macros.append(created);
     created->setUID(uid);
-    if (m_indexValid) indexAt(m_macros.count() - 1);
+    took(created);
     macro = created;
   }
   mark();
@@ -195,12 +222,7 @@ void CMacroGroupImpl::addMacro(CKvMenuMacro* macro) { insertMacroAt(macro, -1); 
 void CMacroGroupImpl::insertMacroAt(CKvMenuMacro* macro, int32_t index) {
   // A macro the group already holds is not taken a second time (it would be deleted twice).
   if (!m_macros.adopt(index, macro)) return;
-  // Appended: the index takes the new last position; anywhere else, positions moved.
-  int32_t last = m_macros.count() - 1;
-  if (m_indexValid && m_macros.at(last) == macro && typeid(*macro) == typeid(CMenuMacroImpl))
-    indexAt(last);
-  else
-    dropIndex();
+  took(macro);
   mark();
 }
 
@@ -223,11 +245,13 @@ void CMacroGroupImpl::copyFrom(CKvMacroGroup* other) {
   m_name = other->getName();
   m_citizen = other->getCitizen();
   dropIndex();
+  if (m_root) m_root->dropIndex();
   m_macros.clear();
   for (int32_t i = 0; i < other->getMacroCount(); ++i) {
     auto* macro = new CMenuMacroImpl(m_owner);
     macro->copyFrom(other->getMacroAt(i));
     m_macros.append(macro);
+    macro->setIndexPlace(this, -1);
   }
   mark();
 }
@@ -243,6 +267,7 @@ CKvMacroGroup* CMacroGroupRootImpl::createMacroGroup(const PdChar* name) {
   if (textOf(name).empty()) return nullptr;
   auto* group = new CMacroGroupImpl(m_owner);
   m_groups.append(group);
+  if (m_indexValid) group->setRootPlace(this, m_groups.count() - 1);
   group->setName(name);
   m_modified = true;
   return group;
@@ -252,7 +277,17 @@ void CMacroGroupRootImpl::addMacroGroup(CKvMacroGroup* group) { insertMacroGroup
 
 void CMacroGroupRootImpl::insertMacroGroupAt(CKvMacroGroup* group, int32_t index) {
   if (!m_groups.adopt(index, group)) return;
+  dropIndex();
   m_modified = true;
+}
+
+CKvMacroGroup* CMacroGroupRootImpl::release(int32_t index) {
+  CKvMacroGroup* group = m_groups.takeAt(index);
+  if (!group) return nullptr;
+  if (typeid(*group) == typeid(CMacroGroupImpl))
+    static_cast<CMacroGroupImpl*>(group)->setRootPlace(nullptr, -1);
+  dropIndex();
+  return group;
 }
 
 void CMacroGroupRootImpl::removeMacroGroup(const PdChar* name) {
@@ -261,12 +296,40 @@ void CMacroGroupRootImpl::removeMacroGroup(const PdChar* name) {
   int32_t index = -1;
   m_groups.findFirst([&](CKvMacroGroup& g) { return equalsIgnoringCase(g.getName().view(), key); },
                      &index);
-  if (m_groups.takeAt(index)) m_modified = true;
+  if (release(index)) m_modified = true;
 }
 
 void CMacroGroupRootImpl::removeMacroGroupAt(int32_t index) {
   if (index < 1) return;
-  if (m_groups.takeAt(index)) m_modified = true;
+  if (release(index)) m_modified = true;
+}
+
+bool CMacroGroupRootImpl::indexReady() const {
+  if (m_indexValid) return true;
+  for (const auto& group : m_groups)
+    if (typeid(*group) != typeid(CMacroGroupImpl) ||
+        !static_cast<const CMacroGroupImpl&>(*group).holdsOnlyOwnMacros())
+      return false;
+  m_byUid.clear();
+  m_byCommand.clear();
+  m_indexValid = true;
+  auto* self = const_cast<CMacroGroupRootImpl*>(this);
+  for (int32_t g = 0; g < m_groups.count(); ++g) {
+    auto* group = static_cast<CMacroGroupImpl*>(m_groups.at(g));
+    group->indexReady();  // every macro of the group reports to it from now on
+    group->setRootPlace(self, g);
+    for (const auto& macro : group->m_macros)
+      self->groupGained(g, *group, static_cast<const CMenuMacroImpl&>(*macro));
+  }
+  return true;
+}
+
+void CMacroGroupRootImpl::groupGained(int32_t slot, const CMacroGroupImpl& group,
+                                      const CMenuMacroImpl& macro) {
+  if (!m_indexValid || m_groups.checkedAt(slot) != &group) return;
+  if (!macro.uidView().empty()) m_byUid.add(PositionIndex::hashOf(macro.uidView()), slot);
+  if (!macro.commandView().empty())
+    m_byCommand.add(PositionIndex::hashOf(macro.commandView()), slot);
 }
 
 template <class Find>
@@ -278,15 +341,29 @@ CKvMenuMacro* CMacroGroupRootImpl::findInGroups(Find find, int32_t* groupIndex) 
   return nullptr;
 }
 
+template <class Find>
+CKvMenuMacro* CMacroGroupRootImpl::findInIndexedGroups(const PositionIndex& index, Text key,
+                                                       Find find, int32_t* groupIndex) const {
+  if (!indexReady()) return findInGroups(find, groupIndex);
+  CKvMenuMacro* found = nullptr;
+  int32_t at = index.find(PositionIndex::hashOf(key),
+                          [&](int32_t g) { return (found = find(m_groups.at(g))) != nullptr; });
+  // As the scan leaves it: the group it found the macro in, or the last group it asked.
+  if (groupIndex && (found || !m_groups.empty())) *groupIndex = found ? at : m_groups.count() - 1;
+  return found;
+}
+
 CKvMenuMacro* CMacroGroupRootImpl::findMacroByUID(const PdChar* uid, int32_t* groupIndex,
                                                   int32_t* macroIndex) const {
-  return findInGroups([&](CKvMacroGroup* g) { return g->findMacroByUID(uid, macroIndex); },
-                      groupIndex);
+  return findInIndexedGroups(
+      m_byUid, textOf(uid), [&](CKvMacroGroup* g) { return g->findMacroByUID(uid, macroIndex); },
+      groupIndex);
 }
 
 CKvMenuMacro* CMacroGroupRootImpl::findMacroByCommand(const PdChar* command, int32_t* groupIndex,
                                                       int32_t* macroIndex) const {
-  return findInGroups(
+  return findInIndexedGroups(
+      m_byCommand, textOf(command),
       [&](CKvMacroGroup* g) { return g->findMacroByCommand(command, macroIndex, 0); }, groupIndex);
 }
 
@@ -294,13 +371,15 @@ CKvMenuMacro* CMacroGroupRootImpl::findMacroByUIDAndCommand(const PdChar* uid,
                                                             const PdChar* command,
                                                             int32_t* groupIndex,
                                                             int32_t* macroIndex) const {
-  return findInGroups(
+  return findInIndexedGroups(
+      m_byUid, textOf(uid),
       [&](CKvMacroGroup* g) { return g->findMacroByUIDAndCommand(uid, command, macroIndex); },
       groupIndex);
 }
 
 void CMacroGroupRootImpl::copyFrom(CKvMacroGroupRoot* other) {
   if (!other || other == this) return;
+  dropIndex();
   m_groups.clear();
   for (int32_t i = 0; i < other->getMacroGroupCount(); ++i) {
     auto* group = new CMacroGroupImpl(m_owner);

@@ -97,6 +97,7 @@ extern const WordTable kMenuMacroTypeWords;
   }
 
 class CMacroGroupImpl;
+class CMacroGroupRootImpl;
 
 class CMenuMacroImpl final : public CKvMenuMacro {
  public:
@@ -197,6 +198,18 @@ class CMacroGroupImpl final : public CKvMacroGroup {
   void macroKeysChanged(CMenuMacroImpl& macro);
   // Takes a macro out without deleting it; it no longer reports to this group.
   CKvMenuMacro* release(int32_t index);
+  // A macro of ours now in the group, at `position` when it was appended (-1 otherwise): it
+  // reports its key changes here, and its keys go to the root's index.
+  void took(CKvMenuMacro* macro);
+  void tellRoot(const CMenuMacroImpl& macro) const;
+
+  // The root whose index holds this group at `slot`; null when in none.
+  friend class CMacroGroupRootImpl;
+  void setRootPlace(CMacroGroupRootImpl* root, int32_t slot) {
+    m_root = root;
+    m_rootSlot = slot;
+  }
+  bool holdsOnlyOwnMacros() const;
   // The lowest position from `start` among the index's candidates for `key` that `match` accepts.
   template <class Match>
   CKvMenuMacro* firstIndexed(const cuikit::PositionIndex& index, cuikit::Text key, int32_t start,
@@ -218,6 +231,8 @@ class CMacroGroupImpl final : public CKvMacroGroup {
   mutable cuikit::PositionIndex m_byCommand;
   mutable std::vector<IndexedKeys> m_indexed;
   mutable bool m_indexValid = false;
+  CMacroGroupRootImpl* m_root = nullptr;
+  int32_t m_rootSlot = -1;
 };
 
 class CMacroGroupRootImpl final : public CKvMacroGroupRoot {
@@ -243,10 +258,24 @@ class CMacroGroupRootImpl final : public CKvMacroGroupRoot {
   void setModified(bool modified) override { m_modified = modified; }
 
  private:
+  friend class CMacroGroupImpl;
   template <class Find>
   CKvMenuMacro* findInGroups(Find find, int32_t* groupIndex) const;
+  // The root's look-ups ask only the groups that hold (or held) a macro with the key, in
+  // order, while every group and macro is our own; the groups report every key they gain, and
+  // any change of the groups' order drops the index.
+  template <class Find>
+  CKvMenuMacro* findInIndexedGroups(const cuikit::PositionIndex& index, cuikit::Text key, Find find,
+                                    int32_t* groupIndex) const;
+  bool indexReady() const;
+  void dropIndex() { m_indexValid = false; }
+  void groupGained(int32_t slot, const CMacroGroupImpl& group, const CMenuMacroImpl& macro);
+  CKvMacroGroup* release(int32_t index);
 
   cuikit::OwningList<CKvMacroGroup> m_groups;
+  mutable cuikit::PositionIndex m_byUid;
+  mutable cuikit::PositionIndex m_byCommand;
+  mutable bool m_indexValid = false;
   CKvCustSection* m_owner;
   bool m_modified = false;
 };

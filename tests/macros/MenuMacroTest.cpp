@@ -377,50 +377,88 @@ TEST_F(GroupFixture, CopiesAreDeepAndTakeTheNewOwner) {
   EXPECT_EQ(copy->getMacroCount(), 4);
 }
 
-// The group's look-ups against a plain scan of what getMacroAt shows, after every one of a long
-// run of edits that change keys and order: the answers must be the scan's, first match included.
+// The look-ups of every group and of the root against a plain scan of what getMacroAt shows,
+// after every one of a long run of edits that change keys and order in the groups and in the
+// root: the answers must be the scan's, first match and out-indexes included.
 TEST(MacroLookupTest, AnswersFollowEveryChangeOfKeysAndOrder) {
   SectionPtr s;
-  CKvMacroGroup* group = macrosOf(s)->createMacroGroup(u"G");
+  CKvMacroGroupRoot* root = macrosOf(s);
+  for (const char16_t* name : {u"G0", u"G1", u"G2"}) root->createMacroGroup(name);
   const char16_t* keys[] = {u"a", u"A", u"b", u"line", u"LINE", u"arc", u""};
   std::mt19937 random(7);
   auto pick = [&](int32_t n) { return static_cast<int32_t>(random() % uint32_t(n)); };
   auto key = [&] { return keys[pick(std::size(keys))]; };
-  std::vector<std::unique_ptr<CKvMenuMacro>> outside;  // taken out of the group
+  std::vector<std::unique_ptr<CKvMenuMacro>> outside;  // taken out of their group
+  std::vector<std::unique_ptr<CKvMacroGroup>> outsideGroups;
 
+  struct Expected {
+    int32_t uid = -1, command = -1, commandFrom2 = -1, both = -1;
+  };
+  // The scan of one group, by the look-ups' rules.
+  auto scan = [](CKvMacroGroup* group, std::u16string_view want) {
+    Expected e;
+    for (int32_t i = group->getMacroCount() - 1; !want.empty() && i >= 0; --i) {
+      CKvMenuMacro* m = group->getMacroAt(i);
+      bool uid = m->getUID().view() == want, command = m->getCommand().view() == want;
+      if (uid) e.uid = i;
+      if (command) e.command = i;
+      if (command && i >= 2) e.commandFrom2 = i;
+      if (uid && cuikit::equalsIgnoringCase(m->getCommand().view(), u"arc")) e.both = i;
+    }
+    return e;
+  };
   auto check = [&](int step) {
-    int32_t count = group->getMacroCount();
     for (const char16_t* k : keys) {
       std::u16string_view want(k);
-      int32_t uid = -1, command = -1, both = -1, commandFrom2 = -1;
-      for (int32_t i = count - 1; i >= 0; --i) {
-        CKvMenuMacro* m = group->getMacroAt(i);
-        if (m->getUID().view() == want) uid = i;
-        if (m->getCommand().view() == want) command = i;
-        if (m->getCommand().view() == want && i >= 2) commandFrom2 = i;
-        if (m->getUID().view() == want &&
-            cuikit::equalsIgnoringCase(m->getCommand().view(), u"arc"))
-          both = i;
+      int32_t groups = root->getMacroGroupCount();
+      // The root answers from the first group that holds the key.
+      int32_t rootUid[2] = {-1, -1}, rootCommand[2] = {-1, -1}, rootBoth[2] = {-1, -1};
+      for (int32_t g = groups - 1; g >= 0; --g) {
+        CKvMacroGroup* group = root->getMacroGroupAt(g);
+        Expected e = scan(group, want);
+        if (e.uid >= 0) rootUid[0] = g, rootUid[1] = e.uid;
+        if (e.command >= 0) rootCommand[0] = g, rootCommand[1] = e.command;
+        if (e.both >= 0) rootBoth[0] = g, rootBoth[1] = e.both;
+        int32_t at = -1;
+        auto position = [&](CKvMenuMacro* found) {
+          if (!found) return -1;
+          EXPECT_EQ(found, group->getMacroAt(at));
+          return at;
+        };
+        EXPECT_EQ(position(group->findMacroByUID(k, &at)), e.uid) << step;
+        EXPECT_EQ(position(group->findMacroByCommand(k, &at, 0)), e.command) << step;
+        int32_t from2 = group->getMacroCount() > 2 ? e.commandFrom2 : -1;
+        EXPECT_EQ(position(group->findMacroByCommand(k, &at, 2)), from2) << step;
+        EXPECT_EQ(position(group->findMacroByUIDAndCommand(k, u"ARC", &at)), e.both) << step;
       }
-      if (want.empty()) uid = command = both = commandFrom2 = -1;
-      if (count <= 2) commandFrom2 = -1;
-      int32_t at = -1;
-      auto position = [&](CKvMenuMacro* found) {
-        if (!found) return -1;
-        EXPECT_EQ(found, group->getMacroAt(at));
-        return at;
+      auto rootAnswer = [&](const int32_t(&expected)[2], CKvMenuMacro* found, int32_t g,
+                            int32_t m) {
+        if (expected[0] < 0) {
+          EXPECT_EQ(found, nullptr) << step;
+          EXPECT_EQ(g, groups - 1) << step;  // the last group asked
+          return;
+        }
+        EXPECT_EQ(g, expected[0]) << step;
+        EXPECT_EQ(m, expected[1]) << step;
+        EXPECT_EQ(found, root->getMacroGroupAt(g)->getMacroAt(m)) << step;
       };
-      EXPECT_EQ(position(group->findMacroByUID(k, &at)), uid) << step;
-      EXPECT_EQ(position(group->findMacroByCommand(k, &at, 0)), command) << step;
-      EXPECT_EQ(position(group->findMacroByCommand(k, &at, 2)), commandFrom2) << step;
-      EXPECT_EQ(position(group->findMacroByUIDAndCommand(k, u"ARC", &at)), both) << step;
+      int32_t g = -1, m = -1;
+      CKvMenuMacro* found = root->findMacroByUID(k, &g, &m);
+      rootAnswer(rootUid, found, g, m);
+      g = m = -1;
+      found = root->findMacroByCommand(k, &g, &m);
+      rootAnswer(rootCommand, found, g, m);
+      g = m = -1;
+      found = root->findMacroByUIDAndCommand(k, u"ARC", &g, &m);
+      rootAnswer(rootBoth, found, g, m);
     }
   };
 
-  for (int step = 0; step < 600; ++step) {
+  for (int step = 0; step < 800; ++step) {
+    CKvMacroGroup* group = root->getMacroGroupAt(pick(root->getMacroGroupCount()));
     int32_t count = group->getMacroCount();
     CKvMenuMacro* some = count ? group->getMacroAt(pick(count)) : nullptr;
-    switch (pick(9)) {
+    switch (pick(12)) {
       case 0:
       case 1:
         group->createMacro(key())->setCommand(key());
@@ -461,6 +499,24 @@ TEST(MacroLookupTest, AnswersFollowEveryChangeOfKeysAndOrder) {
           group->removeMacroByUID(outside.back()->getUID().constPtr());
           if (group->getMacroCount() == count) outside.back().release();  // not removed
         }
+        break;
+      case 9:
+        if (root->getMacroGroupCount() > 1 && pick(2)) {
+          int32_t at = 1 + pick(root->getMacroGroupCount() - 1);
+          outsideGroups.emplace_back(root->getMacroGroupAt(at));
+          root->removeMacroGroupAt(at);
+        } else if (!outsideGroups.empty()) {
+          CKvMacroGroup* back = outsideGroups.back().release();
+          outsideGroups.pop_back();
+          back->createMacro(key());  // while outside: reports to no root
+          root->insertMacroGroupAt(back, pick(root->getMacroGroupCount() + 2) - 1);
+        }
+        break;
+      case 10:
+        if (root->getMacroGroupCount() < 6) root->createMacroGroup(u"More")->createMacro(key());
+        break;
+      case 11:
+        if (pick(4) == 0) group->copyFrom(root->getMacroGroupAt(pick(root->getMacroGroupCount())));
         break;
     }
     check(step);
