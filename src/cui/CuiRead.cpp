@@ -19,22 +19,19 @@ namespace cuikit {
 
 bool nameIs(CKvUtXmlNode* node, std::string_view name) {
   if (!node) return false;
-  // The filer's own nodes are compared in place, without a copy of the name.
-  std::string copy;
-  std::string_view actual;
+  auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  // The filer's own nodes are compared in place, stopping at the first letter that differs
+  // (the readers test each child against a list of names).
   if (const char* stored = storedNameOf(node)) {
-    actual = stored;
-  } else {
-    copy = node->getNarrowName();
-    actual = copy;
+    size_t i = 0;
+    for (; i < name.size(); ++i)
+      if (!stored[i] || fold(stored[i]) != fold(name[i])) return false;
+    return !stored[i];
   }
+  std::string actual = node->getNarrowName();
   if (actual.size() != name.size()) return false;
-  for (size_t i = 0; i < name.size(); ++i) {
-    char a = actual[i], b = name[i];
-    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a + 32);
-    if (b >= 'A' && b <= 'Z') b = static_cast<char>(b + 32);
-    if (a != b) return false;
-  }
+  for (size_t i = 0; i < name.size(); ++i)
+    if (fold(actual[i]) != fold(name[i])) return false;
   return true;
 }
 

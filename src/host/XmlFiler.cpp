@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 #include <memory_resource>
+#include <span>
 #include <sstream>
 #include <typeinfo>
 
@@ -130,8 +132,7 @@ Item findNamed(Item first, Next next, const PdChar* name) {
 
 class XmlNode final : public CKvUtXmlNode {
  public:
-  XmlNode(XmlFilerImpl* filer, pugi::xml_node node, std::pmr::memory_resource* arena)
-      : m_filer(filer), m_node(node), m_children(arena) {}
+  XmlNode(XmlFilerImpl* filer, pugi::xml_node node) : m_filer(filer), m_node(node) {}
 
   PdString getName() const override { return PdString::fromUtf8(m_node.name()); }
   std::string getNarrowName() const override { return m_node.name(); }
@@ -210,16 +211,16 @@ class XmlNode final : public CKvUtXmlNode {
   CKvUtXmlNode* findChild(const PdChar* name) override {
     if (!name) return nullptr;
     ChildCursor found = findNamed(
-        ChildCursor{&children(), 0},
+        ChildCursor{children(), 0},
         [](ChildCursor c) {
           return ChildCursor{c.list, c.at + 1};
         },
         name);
-    return found ? (*found.list)[found.at] : nullptr;
+    return found ? found.list[found.at] : nullptr;
   }
 
   CKvUtXmlNode* getChild(int32_t index) override {
-    const auto& list = children();
+    std::span<XmlNode* const> list = children();
     return index >= 0 && static_cast<size_t>(index) < list.size() ? list[size_t(index)] : nullptr;
   }
 
@@ -228,17 +229,20 @@ class XmlNode final : public CKvUtXmlNode {
  private:
   // A position in the child list, walked like a pugixml handle by findNamed.
   struct ChildCursor {
-    const std::pmr::vector<XmlNode*>* list = nullptr;
+    std::span<XmlNode* const> list;
     size_t at = 0;
-    explicit operator bool() const { return list && at < list->size(); }
-    const char* name() const { return (*list)[at]->m_node.name(); }
+    explicit operator bool() const { return at < list.size(); }
+    const char* name() const { return list[at]->m_node.name(); }
   };
 
-  const std::pmr::vector<XmlNode*>& children();
+  std::span<XmlNode* const> children();
 
   XmlFilerImpl* m_filer;
   pugi::xml_node m_node;
-  std::pmr::vector<XmlNode*> m_children;
+  // The child elements' wrappers, an array in the filer's arena.
+  XmlNode** m_children = nullptr;
+  uint32_t m_childCount = 0;
+  uint32_t m_childCapacity = 0;
   bool m_childrenKnown = false;
 };
 
@@ -340,7 +344,10 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
   // Wrappers hold nothing but arena memory, so the arena drops them all at once, unvisited.
   XmlNode* wrap(pugi::xml_node node) {
     void* place = m_arena.allocate(sizeof(XmlNode), alignof(XmlNode));
-    return new (place) XmlNode(this, node, &m_arena);
+    return new (place) XmlNode(this, node);
+  }
+  XmlNode** nodeArray(size_t count) {
+    return static_cast<XmlNode**>(m_arena.allocate(count * sizeof(XmlNode*), alignof(XmlNode*)));
   }
 
  private:
@@ -358,17 +365,20 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
   bool m_keepWhitespace = true;
 };
 
-const std::pmr::vector<XmlNode*>& XmlNode::children() {
+std::span<XmlNode* const> XmlNode::children() {
   if (!m_childrenKnown) {
     m_childrenKnown = true;
-    size_t count = 0;
+    uint32_t count = 0;
     for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling())
       count += child.type() == pugi::node_element;
-    m_children.reserve(count);
-    for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling())
-      if (child.type() == pugi::node_element) m_children.push_back(m_filer->wrap(child));
+    if (count) {
+      m_children = m_filer->nodeArray(count);
+      m_childCapacity = count;
+      for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element) m_children[m_childCount++] = m_filer->wrap(child);
+    }
   }
-  return m_children;
+  return {m_children, m_childCount};
 }
 
 // The namespace a node is in by default: the nearest "xmlns" attribute above or on it.
@@ -388,7 +398,15 @@ CKvUtXmlNode* XmlNode::addChild(const PdChar* name, const PdChar* nameSpace) {
     if (ns != defaultNamespace(m_node)) element.append_attribute("xmlns").set_value(ns.c_str());
   }
   XmlNode* child = m_filer->wrap(element);
-  m_children.push_back(child);
+  if (m_childCount == m_childCapacity) {
+    // The old array stays in the arena until the document goes.
+    uint32_t capacity = m_childCapacity ? m_childCapacity * 2 : 4;
+    XmlNode** grown = m_filer->nodeArray(capacity);
+    std::copy(m_children, m_children + m_childCount, grown);
+    m_children = grown;
+    m_childCapacity = capacity;
+  }
+  m_children[m_childCount++] = child;
   return child;
 }
 
