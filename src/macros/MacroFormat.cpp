@@ -114,10 +114,10 @@ void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root) {
     if (!first) return;
     MacroRecord current = macro->current();
     readRecord(user ? last : first, current, true);
-    MacroRecord base = current;
+    std::optional<MacroRecord> base;
     if (!user && last != first) {
       base = macro->base();
-      readRecord(last, base, false);
+      readRecord(last, *base, false);
     }
     macro->setRecords(std::move(current), std::move(base));
   });

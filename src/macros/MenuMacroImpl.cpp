@@ -28,7 +28,8 @@ void CMenuMacroImpl::copyFrom(CKvMenuMacro* other) {
   if (!impl) return;
   m_uid = impl->m_uid;
   m_current = impl->m_current;
-  m_base = impl->m_base;
+  m_baseIsCurrent = impl->m_baseIsCurrent;
+  m_base = m_baseIsCurrent ? MacroRecord() : impl->m_base;
   mark();
   keysChanged();
 }
@@ -44,6 +45,7 @@ bool CMenuMacroImpl::isSameAs(CKvMenuMacro* other) const {
 }
 
 bool CMenuMacroImpl::isUnchanged() const {
+  if (m_baseIsCurrent) return true;
   const MacroRecord& c = m_current;
   const MacroRecord& b = m_base;
   auto same = [](const PdString& x, const PdString& y) {
@@ -60,7 +62,11 @@ bool CMenuMacroImpl::isUnchanged() const {
 }
 
 void CMenuMacroImpl::revertToBase() {
-  m_current = m_base;
+  if (!m_baseIsCurrent) {
+    m_current = std::move(m_base);
+    m_base = MacroRecord();
+    m_baseIsCurrent = true;
+  }
   mark();
   keysChanged();
 }

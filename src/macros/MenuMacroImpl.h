@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "../host/Text.h"
 #include "Element.h"
 #include "MenuMacro.h"
@@ -31,69 +33,69 @@ extern const WordTable kMenuMacroTypeWords;
 }  // namespace cuikit
 
 // Getters and setters of one record; Prefix is empty for the current record and Base for
-// the base record.
-#define CUIKIT_RECORD_ACCESSORS(Prefix, rec, trimCommand)                                        \
-  int32_t get##Prefix##Type() const override { return rec.type; }                                \
-  int32_t get##Prefix##RevisionMajor() const override { return rec.revision.major; }             \
-  int32_t get##Prefix##RevisionMinor() const override { return rec.revision.minor; }             \
-  int32_t get##Prefix##RevisionUser() const override { return rec.revision.user; }               \
-  int32_t get##Prefix##MajorVersion() const override { return rec.modifiedRev.major; }           \
-  int32_t get##Prefix##MinorVersion() const override { return rec.modifiedRev.minor; }           \
-  int32_t get##Prefix##UserVersion() const override { return rec.modifiedRev.user; }             \
-  PdString get##Prefix##Name() const override { return rec.name.text; }                          \
-  int32_t get##Prefix##NameXlate() const override { return rec.name.xlate; }                     \
-  PdString get##Prefix##NameUID() const override { return rec.name.uid; }                        \
-  PdString get##Prefix##Command() const override { return rec.command; }                         \
-  PdString get##Prefix##HelpString() const override { return rec.helpString.text; }              \
-  int32_t get##Prefix##HelpStringXlate() const override { return rec.helpString.xlate; }         \
-  PdString get##Prefix##HelpStringUID() const override { return rec.helpString.uid; }            \
-  PdString get##Prefix##CLICommand() const override { return rec.cliCommand.text; }              \
-  int32_t get##Prefix##CLICommandXlate() const override { return rec.cliCommand.xlate; }         \
-  PdString get##Prefix##CLICommandUID() const override { return rec.cliCommand.uid; }            \
-  PdString get##Prefix##SmallImage() const override { return rec.smallImage; }                   \
-  PdString get##Prefix##LargeImage() const override { return rec.largeImage; }                   \
-  PdString get##Prefix##ToolTip() const override { return rec.toolTip; }                         \
-  void set##Prefix##Type(int32_t v) override { store(rec.type, v); }                             \
-  void set##Prefix##RevisionMajor(int32_t v) override { store(rec.revision.major, v); }          \
-  void set##Prefix##RevisionMinor(int32_t v) override { store(rec.revision.minor, v); }          \
-  void set##Prefix##RevisionUser(int32_t v) override { store(rec.revision.user, v); }            \
-  void set##Prefix##MajorVersion(int32_t v) override { store(rec.modifiedRev.major, v); }        \
-  void set##Prefix##MinorVersion(int32_t v) override { store(rec.modifiedRev.minor, v); }        \
-  void set##Prefix##UserVersion(int32_t v) override { store(rec.modifiedRev.user, v); }          \
-  void set##Prefix##Name(const PdChar* t) override { store(rec.name.text, PdString(t)); }        \
-  void set##Prefix##NameXlate(int32_t v) override { store(rec.name.xlate, v); }                  \
-  void set##Prefix##NameUID(const PdChar* t) override { store(rec.name.uid, PdString(t)); }      \
-  void set##Prefix##Command(const PdChar* t) override {                                          \
-    store(rec.command,                                                                           \
-          trimCommand ? PdString(cuikit::trimRight(cuikit::textOf(t))) : PdString(t));           \
-    keysChanged();                                                                               \
-  }                                                                                              \
-  void set##Prefix##HelpString(const PdChar* t) override { storeClearing(rec.helpString, t); }   \
-  void set##Prefix##HelpStringXlate(int32_t v) override { store(rec.helpString.xlate, v); }      \
-  void set##Prefix##HelpStringUID(const PdChar* t) override {                                    \
-    store(rec.helpString.uid, PdString(t));                                                      \
-  }                                                                                              \
-  void set##Prefix##CLICommand(const PdChar* t) override { storeClearing(rec.cliCommand, t); }   \
-  void set##Prefix##CLICommandXlate(int32_t v) override { store(rec.cliCommand.xlate, v); }      \
-  void set##Prefix##CLICommandUID(const PdChar* t) override {                                    \
-    store(rec.cliCommand.uid, PdString(t));                                                      \
-  }                                                                                              \
-  void set##Prefix##SmallImage(const PdChar* t) override { store(rec.smallImage, PdString(t)); } \
-  void set##Prefix##LargeImage(const PdChar* t) override { store(rec.largeImage, PdString(t)); } \
-  void set##Prefix##ToolTip(const PdChar* t) override { store(rec.toolTip, PdString(t)); }       \
-  void add##Prefix##Tag(const PdChar* t) override {                                              \
-    if (rec.tags.insertUntrimmedAt(t, -1)) mark();                                               \
-  }                                                                                              \
-  void remove##Prefix##Tag(const PdChar* t) override {                                           \
-    if (rec.tags.remove(t)) mark();                                                              \
-  }                                                                                              \
-  void remove##Prefix##TagAt(int32_t i) override {                                               \
-    if (rec.tags.removeAt(i)) mark();                                                            \
-  }                                                                                              \
-  int32_t get##Prefix##TagsCount() const override { return rec.tags.count(); }                   \
-  PdString get##Prefix##TagAt(int32_t i) const override { return rec.tags.at(i); }               \
-  void clear##Prefix##Tags() override {                                                          \
-    if (rec.tags.clear()) mark();                                                                \
+// the base record; getters read `read`, setters change `write`.
+#define CUIKIT_RECORD_ACCESSORS(Prefix, read, write, trimCommand)                                  \
+  int32_t get##Prefix##Type() const override { return read.type; }                                 \
+  int32_t get##Prefix##RevisionMajor() const override { return read.revision.major; }              \
+  int32_t get##Prefix##RevisionMinor() const override { return read.revision.minor; }              \
+  int32_t get##Prefix##RevisionUser() const override { return read.revision.user; }                \
+  int32_t get##Prefix##MajorVersion() const override { return read.modifiedRev.major; }            \
+  int32_t get##Prefix##MinorVersion() const override { return read.modifiedRev.minor; }            \
+  int32_t get##Prefix##UserVersion() const override { return read.modifiedRev.user; }              \
+  PdString get##Prefix##Name() const override { return read.name.text; }                           \
+  int32_t get##Prefix##NameXlate() const override { return read.name.xlate; }                      \
+  PdString get##Prefix##NameUID() const override { return read.name.uid; }                         \
+  PdString get##Prefix##Command() const override { return read.command; }                          \
+  PdString get##Prefix##HelpString() const override { return read.helpString.text; }               \
+  int32_t get##Prefix##HelpStringXlate() const override { return read.helpString.xlate; }          \
+  PdString get##Prefix##HelpStringUID() const override { return read.helpString.uid; }             \
+  PdString get##Prefix##CLICommand() const override { return read.cliCommand.text; }               \
+  int32_t get##Prefix##CLICommandXlate() const override { return read.cliCommand.xlate; }          \
+  PdString get##Prefix##CLICommandUID() const override { return read.cliCommand.uid; }             \
+  PdString get##Prefix##SmallImage() const override { return read.smallImage; }                    \
+  PdString get##Prefix##LargeImage() const override { return read.largeImage; }                    \
+  PdString get##Prefix##ToolTip() const override { return read.toolTip; }                          \
+  void set##Prefix##Type(int32_t v) override { store(write.type, v); }                             \
+  void set##Prefix##RevisionMajor(int32_t v) override { store(write.revision.major, v); }          \
+  void set##Prefix##RevisionMinor(int32_t v) override { store(write.revision.minor, v); }          \
+  void set##Prefix##RevisionUser(int32_t v) override { store(write.revision.user, v); }            \
+  void set##Prefix##MajorVersion(int32_t v) override { store(write.modifiedRev.major, v); }        \
+  void set##Prefix##MinorVersion(int32_t v) override { store(write.modifiedRev.minor, v); }        \
+  void set##Prefix##UserVersion(int32_t v) override { store(write.modifiedRev.user, v); }          \
+  void set##Prefix##Name(const PdChar* t) override { store(write.name.text, PdString(t)); }        \
+  void set##Prefix##NameXlate(int32_t v) override { store(write.name.xlate, v); }                  \
+  void set##Prefix##NameUID(const PdChar* t) override { store(write.name.uid, PdString(t)); }      \
+  void set##Prefix##Command(const PdChar* t) override {                                            \
+    store(write.command,                                                                           \
+          trimCommand ? PdString(cuikit::trimRight(cuikit::textOf(t))) : PdString(t));             \
+    keysChanged();                                                                                 \
+  }                                                                                                \
+  void set##Prefix##HelpString(const PdChar* t) override { storeClearing(write.helpString, t); }   \
+  void set##Prefix##HelpStringXlate(int32_t v) override { store(write.helpString.xlate, v); }      \
+  void set##Prefix##HelpStringUID(const PdChar* t) override {                                      \
+    store(write.helpString.uid, PdString(t));                                                      \
+  }                                                                                                \
+  void set##Prefix##CLICommand(const PdChar* t) override { storeClearing(write.cliCommand, t); }   \
+  void set##Prefix##CLICommandXlate(int32_t v) override { store(write.cliCommand.xlate, v); }      \
+  void set##Prefix##CLICommandUID(const PdChar* t) override {                                      \
+    store(write.cliCommand.uid, PdString(t));                                                      \
+  }                                                                                                \
+  void set##Prefix##SmallImage(const PdChar* t) override { store(write.smallImage, PdString(t)); } \
+  void set##Prefix##LargeImage(const PdChar* t) override { store(write.largeImage, PdString(t)); } \
+  void set##Prefix##ToolTip(const PdChar* t) override { store(write.toolTip, PdString(t)); }       \
+  void add##Prefix##Tag(const PdChar* t) override {                                                \
+    if (write.tags.insertUntrimmedAt(t, -1)) mark();                                               \
+  }                                                                                                \
+  void remove##Prefix##Tag(const PdChar* t) override {                                             \
+    if (write.tags.remove(t)) mark();                                                              \
+  }                                                                                                \
+  void remove##Prefix##TagAt(int32_t i) override {                                                 \
+    if (write.tags.removeAt(i)) mark();                                                            \
+  }                                                                                                \
+  int32_t get##Prefix##TagsCount() const override { return read.tags.count(); }                    \
+  PdString get##Prefix##TagAt(int32_t i) const override { return read.tags.at(i); }                \
+  void clear##Prefix##Tags() override {                                                            \
+    if (write.tags.clear()) mark();                                                                \
   }
 
 class CMacroGroupImpl;
@@ -114,8 +116,8 @@ class CMenuMacroImpl final : public CKvMenuMacro {
     keysChanged();
   }
 
-  CUIKIT_RECORD_ACCESSORS(, m_current, true)
-  CUIKIT_RECORD_ACCESSORS(Base, m_base, false)
+  CUIKIT_RECORD_ACCESSORS(, m_current, currentForWrite(), true)
+  CUIKIT_RECORD_ACCESSORS(Base, base(), baseForWrite(), false)
 
   CKvCustSection* getOwner() const override { return m_owner; }
   PdString getMenuGroupName() const override;
@@ -124,11 +126,12 @@ class CMenuMacroImpl final : public CKvMenuMacro {
   void revertToBase() override;
 
   const cuikit::MacroRecord& current() const { return m_current; }
-  const cuikit::MacroRecord& base() const { return m_base; }
-  // Both records at once, as a reader found them; marks.
-  void setRecords(cuikit::MacroRecord current, cuikit::MacroRecord base) {
+  const cuikit::MacroRecord& base() const { return m_baseIsCurrent ? m_current : m_base; }
+  // Both records at once, as a reader found them (no base: the same as the current); marks.
+  void setRecords(cuikit::MacroRecord current, std::optional<cuikit::MacroRecord> base) {
     m_current = std::move(current);
-    m_base = std::move(base);
+    m_baseIsCurrent = !base;
+    m_base = base ? std::move(*base) : cuikit::MacroRecord();
     mark();
     keysChanged();
   }
@@ -143,6 +146,21 @@ class CMenuMacroImpl final : public CKvMenuMacro {
  private:
   // The UID or the command may have changed: the group's index learns the new keys.
   void keysChanged();
+  // While the base record equals the current one (a macro read with one record, or not edited
+  // since), it is not held twice; the first change of either record makes the copy.
+  cuikit::MacroRecord& currentForWrite() {
+    splitBase();
+    return m_current;
+  }
+  cuikit::MacroRecord& baseForWrite() {
+    splitBase();
+    return m_base;
+  }
+  void splitBase() {
+    if (!m_baseIsCurrent) return;
+    m_base = m_current;
+    m_baseIsCurrent = false;
+  }
   void mark() { cuikit::markMacroGroupRoot(m_owner); }
   template <class T>
   void store(T& field, T value) {
@@ -157,7 +175,8 @@ class CMenuMacroImpl final : public CKvMenuMacro {
 
   PdString m_uid;
   cuikit::MacroRecord m_current;
-  cuikit::MacroRecord m_base;
+  cuikit::MacroRecord m_base;  // unused while m_baseIsCurrent
+  bool m_baseIsCurrent = true;
   CKvCustSection* m_owner;
   CMacroGroupImpl* m_group = nullptr;
   int32_t m_slot = -1;

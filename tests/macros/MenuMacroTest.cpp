@@ -209,6 +209,53 @@ TEST(MenuMacroTest, RevertCopyAndSameAs) {
   EXPECT_EQ(m->getMenuGroupName().view(), u"ACME");
 }
 
+// A macro read with one record holds it once for both; a change of either record, by any
+// setter, leaves the other as it was read.
+TEST(MenuMacroTest, TheTwoRecordsStaySeparateWhenOneChanges) {
+  auto read = [] {
+    auto macro = std::make_unique<CMenuMacroImpl>(nullptr);
+    cuikit::MacroRecord record;
+    record.name.text = PdString(u"Line");
+    record.command = PdString(u"_line");
+    record.tags.insertUntrimmedAt(u"draw", -1);
+    macro->setRecords(std::move(record), std::nullopt);
+    return macro;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(CKvMenuMacro*)> change;
+    std::function<bool(CKvMenuMacro*)> otherAsRead;
+  };
+  const Case cases[] = {
+      {"name", [](CKvMenuMacro* m) { m->setName(u"Arc"); },
+       [](CKvMenuMacro* m) { return m->getBaseName().view() == u"Line"; }},
+      {"command", [](CKvMenuMacro* m) { m->setCommand(u"_arc"); },
+       [](CKvMenuMacro* m) { return m->getBaseCommand().view() == u"_line"; }},
+      {"tag", [](CKvMenuMacro* m) { m->removeTagAt(0); },
+       [](CKvMenuMacro* m) { return m->getBaseTagsCount() == 1; }},
+      {"type", [](CKvMenuMacro* m) { m->setType(3); },
+       [](CKvMenuMacro* m) { return m->getBaseType() == 0; }},
+      {"base name", [](CKvMenuMacro* m) { m->setBaseName(u"Arc"); },
+       [](CKvMenuMacro* m) { return m->getName().view() == u"Line"; }},
+      {"base tag", [](CKvMenuMacro* m) { m->addBaseTag(u"more"); },
+       [](CKvMenuMacro* m) { return m->getTagsCount() == 1; }},
+  };
+  for (const Case& c : cases) {
+    auto macro = read();
+    EXPECT_TRUE(macro->isUnchanged()) << c.what;
+    EXPECT_EQ(macro->getBaseName().view(), u"Line") << c.what;
+    c.change(macro.get());
+    EXPECT_TRUE(c.otherAsRead(macro.get())) << c.what;
+    EXPECT_FALSE(macro->isUnchanged()) << c.what;
+    CMenuMacroImpl copy(nullptr);
+    copy.copyFrom(macro.get());
+    EXPECT_TRUE(c.otherAsRead(&copy)) << c.what;
+    macro->revertToBase();
+    EXPECT_TRUE(macro->isUnchanged()) << c.what;
+    EXPECT_EQ(macro->getName().view(), macro->getBaseName().view()) << c.what;
+  }
+}
+
 struct GroupFixture : ::testing::Test {
   GroupFixture() {
     group = macrosOf(s)->createMacroGroup(u"G");
