@@ -6,8 +6,7 @@
 
 namespace cuikit {
 
-char16_t foldCase(char16_t c) {
-  if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+char16_t foldCaseBeyondAscii(char16_t c) {
   return static_cast<char16_t>(u_foldCase(c, U_FOLD_CASE_DEFAULT));
 }
 

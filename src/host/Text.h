@@ -13,7 +13,12 @@ using Text = std::u16string_view;
 // A null parameter reads as the empty text.
 inline Text textOf(const PdChar* p) { return p ? Text(p) : Text(); }
 
-char16_t foldCase(char16_t c);
+char16_t foldCaseBeyondAscii(char16_t c);
+// Simple case folding of a code unit; ASCII is folded here, the rest by the Unicode tables.
+inline char16_t foldCase(char16_t c) {
+  if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+  return foldCaseBeyondAscii(c);
+}
 // Simple case folding of each code unit.
 bool equalsIgnoringCase(Text a, Text b);
 bool startsWithIgnoringCase(Text text, Text prefix);

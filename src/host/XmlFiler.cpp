@@ -7,10 +7,10 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <algorithm>
 #include <memory_resource>
 #include <span>
 #include <sstream>
