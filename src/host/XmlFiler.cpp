@@ -62,6 +62,28 @@ std::string utf8(const PdChar* text) {
   return out;
 }
 
+// The UTF-8 of an element or attribute name: the writers' names are short ASCII words, widened
+// into a buffer on the stack; anything else goes through the conversion.
+class NarrowName {
+ public:
+  explicit NarrowName(const PdChar* name) {
+    size_t n = 0;
+    for (; n < sizeof m_short - 1 && name[n] && name[n] < 0x80; ++n)
+      m_short[n] = static_cast<char>(name[n]);
+    m_short[n] = '\0';
+    if (name[n]) m_long = utf8(name);
+    m_text = name[n] ? m_long.c_str() : m_short;
+  }
+  NarrowName(const NarrowName&) = delete;
+  NarrowName& operator=(const NarrowName&) = delete;
+  const char* c_str() const { return m_text; }
+
+ private:
+  char m_short[64];
+  std::string m_long;
+  const char* m_text;
+};
+
 // The UTF-8 of a value in a buffer the thread reuses until its next call: a save converts
 // every attribute and text once, and a new string for each was a good part of its cost.
 const char* valueUtf8(std::u16string_view text) {
@@ -198,7 +220,7 @@ class XmlNode final : public CKvUtXmlNode {
   // The attribute of exactly that name, appended when absent; empty for an empty name.
   pugi::xml_attribute namedAttribute(const PdChar* name) {
     if (!name || !*name) return pugi::xml_attribute();
-    std::string key = utf8(name);
+    NarrowName key(name);
     pugi::xml_attribute a = m_node.attribute(key.c_str());
     if (!a) a = m_node.append_attribute(key.c_str());
     return a;
@@ -391,7 +413,7 @@ std::string defaultNamespace(pugi::xml_node node) {
 CKvUtXmlNode* XmlNode::addChild(const PdChar* name, const PdChar* nameSpace) {
   if (!name || !*name) return nullptr;
   children();
-  pugi::xml_node element = m_node.append_child(utf8(name).c_str());
+  pugi::xml_node element = m_node.append_child(NarrowName(name).c_str());
   if (!element) return nullptr;
   if (nameSpace && *nameSpace) {
     std::string ns = utf8(nameSpace);

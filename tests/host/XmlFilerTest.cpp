@@ -124,6 +124,11 @@ TEST_F(XmlFilerTest, WritesDeclarationCommentAndIndentedTreeThatReadsBack) {
     EXPECT_EQ(child->getText().view(), u"Ändern & <co>");
     EXPECT_EQ(root->addChild(nullptr, nullptr), nullptr);
     EXPECT_FALSE(root->setAttribute(nullptr, PdVariant(int32_t(1))));
+    // Names longer than a short buffer and beyond ASCII; enough children to grow their list.
+    ASSERT_TRUE(root->setAttribute(std::u16string(80, u'a').c_str(), PdVariant(int32_t(1))));
+    ASSERT_TRUE(root->setAttribute(u"gr\u00F6\u00DFe", PdVariant(int32_t(2))));
+    for (int i = 0; i < 40; ++i)
+      ASSERT_TRUE(root->addChild(i % 2 ? u"B\u00E4ume" : u"Leaf", nullptr)->setText(PdVariant(i)));
     ASSERT_TRUE(filer->save(pd(path).constPtr()));
     EXPECT_FALSE(filer->save(pd(file("no/such/folder/x.xml")).constPtr()));
     EXPECT_FALSE(filer->save(nullptr));
@@ -143,6 +148,16 @@ TEST_F(XmlFilerTest, WritesDeclarationCommentAndIndentedTreeThatReadsBack) {
   ASSERT_TRUE(again->getRootNode()->getAttribute(u"n", v));
   EXPECT_EQ(v.getString().view(), u"-12");
   EXPECT_EQ(again->getRootNode()->getChild(0)->getText().view(), u"Ändern & <co>");
+  ASSERT_TRUE(again->getRootNode()->getAttribute(std::u16string(80, u'a').c_str(), v));
+  EXPECT_EQ(v.getString().view(), u"1");
+  ASSERT_TRUE(again->getRootNode()->getAttribute(u"GR\u00D6\u00DFE", v));  // ignoring case
+  EXPECT_EQ(v.getString().view(), u"2");
+  ASSERT_EQ(again->getRootNode()->getChildCount(), 41);
+  for (int i = 0; i < 40; ++i) {
+    CKvUtXmlNode* leaf = again->getRootNode()->getChild(i + 1);
+    EXPECT_EQ(leaf->getName().view(), i % 2 ? u"B\u00E4ume" : u"Leaf");
+    EXPECT_EQ(leaf->getText().view(), PdString::fromUtf8(std::to_string(i)).view());
+  }
 }
 
 TEST_F(XmlFilerTest, NamespaceOnRootAndChildren) {
