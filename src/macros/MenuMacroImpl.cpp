@@ -1,6 +1,7 @@
 #include "MenuMacroImpl.h"
 
 #include <typeinfo>
+#include <utility>
 
 #include "../section/MenuGroup.h"
 
@@ -28,8 +29,7 @@ void CMenuMacroImpl::copyFrom(CKvMenuMacro* other) {
   if (!impl) return;
   m_uid = impl->m_uid;
   m_current = impl->m_current;
-  m_baseIsCurrent = impl->m_baseIsCurrent;
-  m_base = m_baseIsCurrent ? MacroRecord() : impl->m_base;
+  m_base = impl->m_base ? std::make_unique<MacroRecord>(*impl->m_base) : nullptr;
   mark();
   keysChanged();
 }
@@ -45,9 +45,9 @@ bool CMenuMacroImpl::isSameAs(CKvMenuMacro* other) const {
 }
 
 bool CMenuMacroImpl::isUnchanged() const {
-  if (m_baseIsCurrent) return true;
+  if (!m_base) return true;
   const MacroRecord& c = m_current;
-  const MacroRecord& b = m_base;
+  const MacroRecord& b = *m_base;
   auto same = [](const PdString& x, const PdString& y) {
     return equalsIgnoringCase(x.view(), y.view());
   };
@@ -62,11 +62,7 @@ bool CMenuMacroImpl::isUnchanged() const {
 }
 
 void CMenuMacroImpl::revertToBase() {
-  if (!m_baseIsCurrent) {
-    m_current = std::move(m_base);
-    m_base = MacroRecord();
-    m_baseIsCurrent = true;
-  }
+  if (m_base) m_current = std::move(*std::exchange(m_base, nullptr));
   mark();
   keysChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "../host/Text.h"
@@ -126,12 +127,11 @@ class CMenuMacroImpl final : public CKvMenuMacro {
   void revertToBase() override;
 
   const cuikit::MacroRecord& current() const { return m_current; }
-  const cuikit::MacroRecord& base() const { return m_baseIsCurrent ? m_current : m_base; }
+  const cuikit::MacroRecord& base() const { return m_base ? *m_base : m_current; }
   // Both records at once, as a reader found them (no base: the same as the current); marks.
   void setRecords(cuikit::MacroRecord current, std::optional<cuikit::MacroRecord> base) {
     m_current = std::move(current);
-    m_baseIsCurrent = !base;
-    m_base = base ? std::move(*base) : cuikit::MacroRecord();
+    m_base = base ? std::make_unique<cuikit::MacroRecord>(std::move(*base)) : nullptr;
     mark();
     keysChanged();
   }
@@ -154,12 +154,10 @@ class CMenuMacroImpl final : public CKvMenuMacro {
   }
   cuikit::MacroRecord& baseForWrite() {
     splitBase();
-    return m_base;
+    return *m_base;
   }
   void splitBase() {
-    if (!m_baseIsCurrent) return;
-    m_base = m_current;
-    m_baseIsCurrent = false;
+    if (!m_base) m_base = std::make_unique<cuikit::MacroRecord>(m_current);
   }
   void mark() { cuikit::markMacroGroupRoot(m_owner); }
   template <class T>
@@ -175,8 +173,7 @@ class CMenuMacroImpl final : public CKvMenuMacro {
 
   PdString m_uid;
   cuikit::MacroRecord m_current;
-  cuikit::MacroRecord m_base;  // unused while m_baseIsCurrent
-  bool m_baseIsCurrent = true;
+  std::unique_ptr<cuikit::MacroRecord> m_base;  // null: the same as the current record
   CKvCustSection* m_owner;
   CMacroGroupImpl* m_group = nullptr;
   int32_t m_slot = -1;
