@@ -33,26 +33,16 @@ void fillMacros(CKvCustSection* section, const ModelSize& size) {
       group = root->createMacroGroup(text("Group" + std::to_string(i / 100)).constPtr());
     CKvMenuMacro* m = group->createMacro(text(uidOf(i)).constPtr());
     const std::string n = std::to_string(i);
-    // The same fields in both records (a macro as a file holds it, with one record), then
-    // every tenth macro's base command differs.
-    const PdString name = text("Command " + n), nameUid = text("XLS_" + n),
-                   command = text("^C^C_command" + n + " _option"),
-                   help = text("Runs command number " + n + " with its usual options"),
-                   small = text("icon" + n + "_16.png"), large = text("icon" + n + "_32.png");
-    m->setName(name.constPtr());
-    m->setBaseName(name.constPtr());
-    m->setNameUID(nameUid.constPtr());
-    m->setBaseNameUID(nameUid.constPtr());
-    m->setCommand(command.constPtr());
-    m->setBaseCommand(command.constPtr());
-    m->setHelpString(help.constPtr());
-    m->setBaseHelpString(help.constPtr());
-    m->setSmallImage(small.constPtr());
-    m->setBaseSmallImage(small.constPtr());
-    m->setLargeImage(large.constPtr());
-    m->setBaseLargeImage(large.constPtr());
-    m->addTag(u"generated");
+    // The base record filled and taken as the current one too (a macro as a file holds it,
+    // with one record); then every tenth macro's base command differs.
+    m->setBaseName(text("Command " + n).constPtr());
+    m->setBaseNameUID(text("XLS_" + n).constPtr());
+    m->setBaseCommand(text("^C^C_command" + n + " _option").constPtr());
+    m->setBaseHelpString(text("Runs command number " + n + " with its usual options").constPtr());
+    m->setBaseSmallImage(text("icon" + n + "_16.png").constPtr());
+    m->setBaseLargeImage(text("icon" + n + "_32.png").constPtr());
     m->addBaseTag(u"generated");
+    m->revertToBase();
     if (i % 10 == 0) m->setBaseCommand(text("^C^C_old" + n).constPtr());
   }
 }
