@@ -1,5 +1,6 @@
 #include "MenuMacroImpl.h"
 
+#include <limits>
 #include <typeinfo>
 #include <utility>
 
@@ -113,7 +114,11 @@ void CMacroGroupImpl::indexAt(int32_t position) const {
 void CMacroGroupImpl::macroKeysChanged(CMenuMacroImpl& macro) {
   // The old keys' entries stay behind; look-ups compare the real keys and pass over them.
   int32_t slot = macro.indexSlot();
-  if (m_indexValid && m_macros.checkedAt(slot) == &macro) indexAt(slot);
+  if (m_indexValid && m_macros.checkedAt(slot) == &macro) {
+    indexAt(slot);
+    // Keys changed over and over leave stale entries; past a bound the index is made anew.
+    if (m_byUid.entries() + m_byCommand.entries() > 4 * m_macros.size() + 64) dropIndex();
+  }
   tellRoot(macro);
 }
 
@@ -316,6 +321,7 @@ bool CMacroGroupRootImpl::indexReady() const {
   m_byCommand.clear();
   m_indexValid = true;
   auto* self = const_cast<CMacroGroupRootImpl*>(this);
+  m_builtEntries = std::numeric_limits<size_t>::max() / 8;  // no bound while building
   for (int32_t g = 0; g < m_groups.count(); ++g) {
     auto* group = static_cast<CMacroGroupImpl*>(m_groups.at(g));
     group->indexReady();  // every macro of the group reports to it from now on
@@ -323,6 +329,7 @@ bool CMacroGroupRootImpl::indexReady() const {
     for (const auto& macro : group->m_macros)
       self->groupGained(g, *group, static_cast<const CMenuMacroImpl&>(*macro));
   }
+  m_builtEntries = m_byUid.entries() + m_byCommand.entries();
   return true;
 }
 
@@ -332,6 +339,8 @@ void CMacroGroupRootImpl::groupGained(int32_t slot, const CMacroGroupImpl& group
   if (!macro.uidView().empty()) m_byUid.add(PositionIndex::hashOf(macro.uidView()), slot);
   if (!macro.commandView().empty())
     m_byCommand.add(PositionIndex::hashOf(macro.commandView()), slot);
+  // As in a group: stale entries past a bound make the index anew.
+  if (m_byUid.entries() + m_byCommand.entries() > 4 * m_builtEntries + 64) dropIndex();
 }
 
 template <class Find>

@@ -292,6 +292,7 @@ class CMacroGroupRootImpl final : public CKvMacroGroupRoot {
   mutable cuikit::PositionIndex m_byUid;
   mutable cuikit::PositionIndex m_byCommand;
   mutable bool m_indexValid = false;
+  mutable size_t m_builtEntries = 0;  // entries when the index was made
   CKvCustSection* m_owner;
   bool m_modified = false;
 };

@@ -21,6 +21,9 @@ class PositionIndex {
     m_distinct = 0;
   }
 
+  // Entries recorded, stale ones included.
+  size_t entries() const { return m_entries.size(); }
+
   // Records a position under a hash; the same pair twice is kept once. Positions usually come
   // in ascending order (a build, then appends), which costs a constant; an earlier one is put in
   // its place in the hash's chain.
