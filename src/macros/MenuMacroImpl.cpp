@@ -145,7 +145,7 @@ void CMacroGroupImpl::tellRoot(const CMenuMacroImpl& macro) const {
 
 bool CMacroGroupImpl::holdsOnlyOwnMacros() const {
   for (const auto& macro : m_macros)
-    if (typeid(*macro) != typeid(CMenuMacroImpl)) return false;
+    if (const CKvMenuMacro& m = *macro; typeid(m) != typeid(CMenuMacroImpl)) return false;
   return true;
 }
 
@@ -313,9 +313,10 @@ void CMacroGroupRootImpl::removeMacroGroupAt(int32_t index) {
 
 bool CMacroGroupRootImpl::indexReady() const {
   if (m_indexValid) return true;
-  for (const auto& group : m_groups)
-    if (typeid(*group) != typeid(CMacroGroupImpl) ||
-        !static_cast<const CMacroGroupImpl&>(*group).holdsOnlyOwnMacros())
+  for (const auto& held : m_groups)
+    if (const CKvMacroGroup& group = *held;
+        typeid(group) != typeid(CMacroGroupImpl) ||
+        !static_cast<const CMacroGroupImpl&>(group).holdsOnlyOwnMacros())
       return false;
   m_byUid.clear();
   m_byCommand.clear();
