@@ -25,6 +25,14 @@ const WordTable kMenuMacroTypeWords{kTypes};
 
 using namespace cuikit;
 
+namespace {
+// Our own class behind an interface pointer, or null (null, or a host's own class).
+template <class Own, class Interface>
+Own* ownOf(Interface* p) {
+  return p && typeid(*p) == typeid(Own) ? static_cast<Own*>(p) : nullptr;
+}
+}  // namespace
+
 void CMenuMacroImpl::copyFrom(CKvMenuMacro* other) {
   auto* impl = dynamic_cast<CMenuMacroImpl*>(other);
   if (!impl) return;
@@ -123,12 +131,12 @@ void CMacroGroupImpl::macroKeysChanged(CMenuMacroImpl& macro) {
 }
 
 void CMacroGroupImpl::took(CKvMenuMacro* macro) {
-  if (typeid(*macro) != typeid(CMenuMacroImpl)) {
+  CMenuMacroImpl* ours = ownOf<CMenuMacroImpl>(macro);
+  if (!ours) {
     dropIndex();
     if (m_root) m_root->dropIndex();
     return;
   }
-  auto* ours = static_cast<CMenuMacroImpl*>(macro);
   int32_t last = m_macros.count() - 1;
   if (m_indexValid && m_macros.at(last) == macro) {
     indexAt(last);
@@ -145,15 +153,15 @@ void CMacroGroupImpl::tellRoot(const CMenuMacroImpl& macro) const {
 
 bool CMacroGroupImpl::holdsOnlyOwnMacros() const {
   for (const auto& macro : m_macros)
-    if (const CKvMenuMacro& m = *macro; typeid(m) != typeid(CMenuMacroImpl)) return false;
+    if (!ownOf<CMenuMacroImpl>(macro.get())) return false;
   return true;
 }
 
 CKvMenuMacro* CMacroGroupImpl::release(int32_t index) {
   CKvMenuMacro* macro = m_macros.takeAt(index);
-  if (macro && typeid(*macro) == typeid(CMenuMacroImpl))
-    static_cast<CMenuMacroImpl*>(macro)->setIndexPlace(nullptr, -1);
-  if (macro) dropIndex();
+  if (!macro) return nullptr;
+  if (CMenuMacroImpl* ours = ownOf<CMenuMacroImpl>(macro)) ours->setIndexPlace(nullptr, -1);
+  dropIndex();
   return macro;
 }
 
@@ -291,8 +299,7 @@ void CMacroGroupRootImpl::insertMacroGroupAt(CKvMacroGroup* group, int32_t index
 CKvMacroGroup* CMacroGroupRootImpl::release(int32_t index) {
   CKvMacroGroup* group = m_groups.takeAt(index);
   if (!group) return nullptr;
-  if (typeid(*group) == typeid(CMacroGroupImpl))
-    static_cast<CMacroGroupImpl*>(group)->setRootPlace(nullptr, -1);
+  if (CMacroGroupImpl* ours = ownOf<CMacroGroupImpl>(group)) ours->setRootPlace(nullptr, -1);
   dropIndex();
   return group;
 }
@@ -314,9 +321,8 @@ void CMacroGroupRootImpl::removeMacroGroupAt(int32_t index) {
 bool CMacroGroupRootImpl::indexReady() const {
   if (m_indexValid) return true;
   for (const auto& held : m_groups)
-    if (const CKvMacroGroup& group = *held;
-        typeid(group) != typeid(CMacroGroupImpl) ||
-        !static_cast<const CMacroGroupImpl&>(group).holdsOnlyOwnMacros())
+    if (const CMacroGroupImpl* group = ownOf<const CMacroGroupImpl>(held.get());
+        !group || !group->holdsOnlyOwnMacros())
       return false;
   m_byUid.clear();
   m_byCommand.clear();
