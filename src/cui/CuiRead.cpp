@@ -187,10 +187,7 @@ bool CKvCUILoader::readHeader(CKvUtXmlNode* node) {
         if (!nameIs(items, "CommonItems")) return;
         forEachChild(items, [&](CKvUtXmlNode* item) {
           if (nameIs(item, "ModifiedRev")) {
-            Revision rev = readRevision(item);
-            m_section->setMajorVersion(rev.major);
-            m_section->setMinorVersion(rev.minor);
-            m_section->setUserVersion(rev.user);
+            applyRevision(m_section, item);
           } else if (nameIs(item, "PartialMenuFile")) {
             m_section->addPartialFileName(item->getText().constPtr());
           }

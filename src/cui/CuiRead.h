@@ -53,6 +53,14 @@ inline int32_t flagOf(const PdString& text) { return equalsIgnoringCase(text.vie
 
 // "MajorVersion", "MinorVersion", "UserVersion" of a "Revision" or "ModifiedRev" element.
 Revision readRevision(CKvUtXmlNode* node);
+// A "ModifiedRev" element into any element with the three version setters.
+template <class T>
+void applyRevision(T* element, CKvUtXmlNode* modifiedRev) {
+  Revision rev = readRevision(modifiedRev);
+  element->setMajorVersion(rev.major);
+  element->setMinorVersion(rev.minor);
+  element->setUserVersion(rev.user);
+}
 
 // A name triple element: the text, then "xlate" (absent gives 0), then "UID", through the
 // family's three setters in that order.

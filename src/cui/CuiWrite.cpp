@@ -133,9 +133,7 @@ PartResult writeHeaderPart(const PdString& path, CKvCustSection* section, ImageL
   }
   CKvUtXmlNode* common = header->addChild(u"CommonConfiguration", nullptr);
   CKvUtXmlNode* items = common ? common->addChild(u"CommonItems", nullptr) : nullptr;
-  if (!items || !writeModifiedRev(items, section->getMajorVersion(), section->getMinorVersion(),
-                                  section->getUserVersion()))
-    return PartResult::Failed;
+  if (!items || !writeModifiedRevOf(items, section)) return PartResult::Failed;
   for (int32_t i = 0; i < section->getPartialFileCount(); ++i)
     if (!writeText(items->addChild(u"PartialMenuFile", nullptr), section->getPartialFileNameAt(i)))
       return PartResult::Failed;

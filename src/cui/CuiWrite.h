@@ -39,6 +39,21 @@ bool writeFlagAttribute(CKvUtXmlNode* node, const PdChar* name, int32_t flag);
 bool writeText(CKvUtXmlNode* node, const PdString& text);
 bool writeRevision(CKvUtXmlNode* node, int32_t major, int32_t minor, int32_t user);
 bool writeModifiedRev(CKvUtXmlNode* node, int32_t major, int32_t minor, int32_t user);
+// The "ModifiedRev" of any element with the three version getters.
+template <class T>
+bool writeModifiedRevOf(CKvUtXmlNode* node, const T* element) {
+  return writeModifiedRev(node, element->getMajorVersion(), element->getMinorVersion(),
+                          element->getUserVersion());
+}
+// One "Alias" element per alias, the alias as its text.
+template <class T>
+bool writeAliases(CKvUtXmlNode* node, T* element) {
+  for (int32_t i = 0; i < element->getAliasCount(); ++i) {
+    CKvUtXmlNode* alias = node->addChild(u"Alias", nullptr);
+    if (!alias || !writeText(alias, element->getAliasAt(i))) return false;
+  }
+  return true;
+}
 // Nothing when text and UID are both empty; else the element with "xlate", "UID" and the text.
 bool writeLocalizedText(CKvUtXmlNode* node, const PdChar* element, const PdString& text,
                         int32_t xlate, const PdString& uid);

@@ -33,10 +33,7 @@ void readAcceleratorRoot(CKvUtXmlNode* node, CKvMenuAcceleratorRoot* root) {
     if (readStringAttribute(child, u"UID", uid)) accelerator->setUID(uid.constPtr());
     forEachChild(child, [&](CKvUtXmlNode* part) {
       if (nameIs(part, "ModifiedRev")) {
-        Revision rev = readRevision(part);
-        accelerator->setMajorVersion(rev.major);
-        accelerator->setMinorVersion(rev.minor);
-        accelerator->setUserVersion(rev.user);
+        applyRevision(accelerator, part);
       } else if (nameIs(part, "Accelerator")) {
         readAccelerator(part, accelerator);
       }
@@ -57,12 +54,10 @@ PartResult writeAcceleratorPart(const PdString& path, CKvCustSection* section, I
     CKvMenuAccelerator* a = root->getAcceleratorAt(i);
     CKvUtXmlNode* node = doc.root()->addChild(u"MenuAccelerator", nullptr);
     CKvUtXmlNode* body = nullptr;
-    bool ok =
-        writeStringAttribute(node, u"UID", a->getUID()) &&
-        writeModifiedRev(node, a->getMajorVersion(), a->getMinorVersion(), a->getUserVersion()) &&
-        (body = node->addChild(u"Accelerator", nullptr)) != nullptr &&
-        writeKeyCombo(body, a->getModifiers(), a->getKey(), a->isVirtual()) &&
-        writeMacroRef(body, a->getMenuMacroID());
+    bool ok = writeStringAttribute(node, u"UID", a->getUID()) && writeModifiedRevOf(node, a) &&
+              (body = node->addChild(u"Accelerator", nullptr)) != nullptr &&
+              writeKeyCombo(body, a->getModifiers(), a->getKey(), a->isVirtual()) &&
+              writeMacroRef(body, a->getMenuMacroID());
     if (!ok) return PartResult::Failed;
   }
   return doc.save(path);
@@ -74,8 +69,7 @@ Json dumpAccelerators(CKvCustSection* section) {
   for (int32_t i = 0; i < root->getAcceleratorCount(); ++i) {
     CKvMenuAccelerator* a = root->getAcceleratorAt(i);
     list.push_back(Json{{"uid", jsonText(a->getUID())},
-                        {"modifiedRev", jsonRevision(a->getMajorVersion(), a->getMinorVersion(),
-                                                     a->getUserVersion())},
+                        {"modifiedRev", jsonRevisionOf(a)},
                         {"menuMacroID", jsonText(a->getMenuMacroID())},
                         {"modifiers", jsonText(a->getModifiers())},
                         {"key", jsonText(a->getKey())},

@@ -157,8 +157,7 @@ static Json dumpRecord(CKvMenuMacro* m, bool base) {
     r["type"] = m->getType();
     r["revision"] =
         jsonRevision(m->getRevisionMajor(), m->getRevisionMinor(), m->getRevisionUser());
-    r["modifiedRev"] =
-        jsonRevision(m->getMajorVersion(), m->getMinorVersion(), m->getUserVersion());
+    r["modifiedRev"] = jsonRevisionOf(m);
     r["name"] = jsonTriple(m->getName(), m->getNameXlate(), m->getNameUID());
     r["command"] = jsonText(m->getCommand());
     r["helpString"] =

@@ -12,14 +12,6 @@ constexpr Word kWorkspaceBehaviors[] = {{u"AddMenuOnly", kAddMenuOnly},
 // What an unrecognised "WorkspaceBehavior" word reads as.
 constexpr int32_t kUnknownWorkspaceBehavior = 12;
 
-template <class Element>
-void readModifiedRev(CKvUtXmlNode* node, Element* element) {
-  Revision rev = readRevision(node);
-  element->setMajorVersion(rev.major);
-  element->setMinorVersion(rev.minor);
-  element->setUserVersion(rev.user);
-}
-
 void readMenuItem(CKvUtXmlNode* node, CKvPopMenu* menu) {
   auto* item =
       static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, readFlagAttribute(node, u"IsSeparator")));
@@ -36,7 +28,7 @@ void readMenuItem(CKvUtXmlNode* node, CKvPopMenu* menu) {
     } else if (nameIs(child, "MenuItem")) {
       if (readMacroRef(child, uid)) item->setMenuMacroID(uid.constPtr());
     } else if (nameIs(child, "ModifiedRev")) {
-      readModifiedRev(child, item);
+      applyRevision(item, child);
     }
   });
 }
@@ -46,7 +38,7 @@ void readMenuRef(CKvUtXmlNode* node, CKvPopMenu* menu) {
   ref->setUID(stringAttribute(node, u"UID").constPtr());
   ref->setPopMenuUID(stringAttribute(node, u"pUID").constPtr());
   forEachChild(node, [&](CKvUtXmlNode* child) {
-    if (nameIs(child, "ModifiedRev")) readModifiedRev(child, ref);
+    if (nameIs(child, "ModifiedRev")) applyRevision(ref, child);
   });
 }
 
@@ -60,7 +52,7 @@ void readPopMenu(CKvUtXmlNode* node, CKvPopMenu* menu) {
     if (nameIs(child, "Alias")) {
       menu->addAlias(child->getText().constPtr());
     } else if (nameIs(child, "ModifiedRev")) {
-      readModifiedRev(child, menu);
+      applyRevision(menu, child);
     } else if (nameIs(child, "Name")) {
       readNameTriple(
           child, [&](const PdChar* t) { menu->setName(t); },
@@ -84,8 +76,7 @@ bool isMacroProjectMenu(const CKvPopMenu& menu) {
 }
 
 bool writeRev(CKvUtXmlNode* node, const CKvPopMenuItemBase& item) {
-  return writeModifiedRev(node, item.getMajorVersion(), item.getMinorVersion(),
-                          item.getUserVersion());
+  return writeModifiedRevOf(node, &item);
 }
 
 // The item label: "UID" before "xlate", unlike the other localizable texts.
@@ -126,11 +117,8 @@ bool writeEntry(CKvUtXmlNode* parent, CKvPopMenuItemBase* entry) {
 bool writePopMenu(CKvUtXmlNode* parent, CKvPopMenu* menu) {
   CKvUtXmlNode* node = parent->addChild(u"PopMenu", nullptr);
   bool ok = node && writeFlagAttribute(node, u"hasDiesel", menu->hasDiesel()) &&
-            writeStringAttribute(node, u"UID", menu->getUID()) &&
-            writeModifiedRev(node, menu->getMajorVersion(), menu->getMinorVersion(),
-                             menu->getUserVersion());
-  for (int32_t i = 0; ok && i < menu->getAliasCount(); ++i)
-    ok = writeText(node->addChild(u"Alias", nullptr), menu->getAliasAt(i));
+            writeStringAttribute(node, u"UID", menu->getUID()) && writeModifiedRevOf(node, menu);
+  ok = ok && writeAliases(node, menu);
   ok = ok &&
        writeLocalizedText(node, u"Name", menu->getName(), menu->getNameXlate(),
                           menu->getNameUID()) &&
@@ -147,16 +135,14 @@ Json dumpEntry(CKvPopMenuItemBase* entry) {
     out["separator"] = item->isSeparator();
     out["hasDiesel"] = item->hasDiesel();
     out["uid"] = jsonText(item->getUID());
-    out["modifiedRev"] =
-        jsonRevision(item->getMajorVersion(), item->getMinorVersion(), item->getUserVersion());
+    out["modifiedRev"] = jsonRevisionOf(item);
     out["name"] = jsonTriple(item->getName(), item->getNameXlate(), item->getNameUID());
     out["menuMacroID"] = jsonText(item->getMenuMacroID());
     out["mergeIndex"] = item->getMergeIndex();
   } else if (auto* ref = dynamic_cast<CKvPopMenuRef*>(entry)) {
     out["popMenuUID"] = jsonText(ref->getPopMenuUID());
     out["uid"] = jsonText(ref->getUID());
-    out["modifiedRev"] =
-        jsonRevision(ref->getMajorVersion(), ref->getMinorVersion(), ref->getUserVersion());
+    out["modifiedRev"] = jsonRevisionOf(ref);
   }
   return out;
 }
@@ -167,13 +153,11 @@ Json dumpPopMenu(CKvPopMenu* menu) {
   return Json{
       {"hasDiesel", menu->hasDiesel()},
       {"uid", jsonText(menu->getUID())},
-      {"modifiedRev",
-       jsonRevision(menu->getMajorVersion(), menu->getMinorVersion(), menu->getUserVersion())},
+      {"modifiedRev", jsonRevisionOf(menu)},
       {"name", jsonTriple(menu->getName(), menu->getNameXlate(), menu->getNameUID())},
       {"description",
        jsonTriple(menu->getDescription(), menu->getDescriptionXlate(), menu->getDescriptionUID())},
-      {"aliases", jsonTextList([&] { return menu->getAliasCount(); },
-                               [&](int32_t i) { return menu->getAliasAt(i); })},
+      {"aliases", jsonAliasesOf(menu)},
       {"items", items},
       {"workspaceBehavior", menu->getWorkspaceBehavior()},
   };

@@ -11,20 +11,12 @@ namespace {
 constexpr Word kVisibleWords[] = {{u"show", 1}, {u"hide", 0}};
 constexpr int32_t kFloating = 1;
 
-template <class Element>
-void readModifiedRev(CKvUtXmlNode* node, Element* element) {
-  Revision rev = readRevision(node);
-  element->setMajorVersion(rev.major);
-  element->setMinorVersion(rev.minor);
-  element->setUserVersion(rev.user);
-}
-
 void readButton(CKvUtXmlNode* node, CKvToolbar* toolbar) {
   if (readFlagAttribute(node, u"IsSeparator")) {
     CKvToolbarItemBase* separator = toolbar->createItemAt(-1, 1);
     separator->setUID(stringAttribute(node, u"UID").constPtr());
     forEachChild(node, [&](CKvUtXmlNode* child) {
-      if (nameIs(child, "ModifiedRev")) readModifiedRev(child, separator);
+      if (nameIs(child, "ModifiedRev")) applyRevision(separator, child);
     });
     return;
   }
@@ -33,7 +25,7 @@ void readButton(CKvUtXmlNode* node, CKvToolbar* toolbar) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
     PdString uid;
     if (nameIs(child, "ModifiedRev")) {
-      readModifiedRev(child, button);
+      applyRevision(button, child);
     } else if (nameIs(child, "Name")) {
       readNameTriple(
           child, [&](const PdChar* t) { button->setName(t); },
@@ -53,7 +45,7 @@ void readFlyout(CKvUtXmlNode* node, CKvToolbar* toolbar) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
     PdString image;
     if (nameIs(child, "ModifiedRev")) {
-      readModifiedRev(child, flyout);
+      applyRevision(flyout, child);
     } else if (nameIs(child, "FlyoutName")) {
       readNameTriple(
           child, [&](const PdChar* t) { flyout->setFlyoutName(t); },
@@ -73,7 +65,7 @@ void readControl(CKvUtXmlNode* node, CKvToolbar* toolbar) {
   if (readStringAttribute(node, u"UID", text)) control->setUID(text.constPtr());
   if (readStringAttribute(node, u"Control", text)) control->setControl(text.constPtr());
   forEachChild(node, [&](CKvUtXmlNode* child) {
-    if (nameIs(child, "ModifiedRev")) readModifiedRev(child, control);
+    if (nameIs(child, "ModifiedRev")) applyRevision(control, child);
   });
 }
 
@@ -90,7 +82,7 @@ void readToolbar(CKvUtXmlNode* node, CKvToolbar* toolbar) {
     if (nameIs(child, "Alias")) {
       toolbar->addAlias(child->getText().constPtr());
     } else if (nameIs(child, "ModifiedRev")) {
-      readModifiedRev(child, toolbar);
+      applyRevision(toolbar, child);
     } else if (nameIs(child, "Name")) {
       readNameTriple(
           child, [&](const PdChar* t) { toolbar->setName(t); },
@@ -111,15 +103,10 @@ void readToolbar(CKvUtXmlNode* node, CKvToolbar* toolbar) {
   });
 }
 
-bool writeRev(CKvUtXmlNode* node, const CKvToolbarItemBase& item) {
-  return writeModifiedRev(node, item.getMajorVersion(), item.getMinorVersion(),
-                          item.getUserVersion());
-}
-
 bool writeButton(CKvUtXmlNode* parent, const CKvToolbarButton& button) {
   CKvUtXmlNode* node = parent->addChild(u"ToolbarButton", nullptr);
   return node && writeFlagAttribute(node, u"IsSeparator", 0) &&
-         writeStringAttribute(node, u"UID", button.getUID()) && writeRev(node, button) &&
+         writeStringAttribute(node, u"UID", button.getUID()) && writeModifiedRevOf(node, &button) &&
          writeLocalizedText(node, u"Name", button.getName(), button.getNameXlate(),
                             button.getNameUID()) &&
          writeMacroRef(node, button.getMenuMacroID());
@@ -128,20 +115,21 @@ bool writeButton(CKvUtXmlNode* parent, const CKvToolbarButton& button) {
 bool writeSeparator(CKvUtXmlNode* parent, const CKvToolbarItemBase& separator) {
   CKvUtXmlNode* node = parent->addChild(u"ToolbarButton", nullptr);
   return node && writeFlagAttribute(node, u"IsSeparator", 1) &&
-         writeStringAttribute(node, u"UID", separator.getUID()) && writeRev(node, separator);
+         writeStringAttribute(node, u"UID", separator.getUID()) &&
+         writeModifiedRevOf(node, &separator);
 }
 
 bool writeControl(CKvUtXmlNode* parent, const CKvToolbarControl& control) {
   CKvUtXmlNode* node = parent->addChild(u"ToolbarControl", nullptr);
   return node && writeStringAttribute(node, u"Control", control.getControl()) &&
-         writeStringAttribute(node, u"UID", control.getUID()) && writeRev(node, control);
+         writeStringAttribute(node, u"UID", control.getUID()) && writeModifiedRevOf(node, &control);
 }
 
 bool writeFlyout(CKvUtXmlNode* parent, const CKvToolbarFlyout& flyout, ImageList* images) {
   CKvUtXmlNode* node = parent->addChild(u"ToolbarFlyout", nullptr);
   return node && writeFlagAttribute(node, u"UseOwnIcon", flyout.getUseOwnIcon()) &&
          writeStringAttribute(node, u"pTargetAlias", flyout.getTargetAlias()) &&
-         writeStringAttribute(node, u"UID", flyout.getUID()) && writeRev(node, flyout) &&
+         writeStringAttribute(node, u"UID", flyout.getUID()) && writeModifiedRevOf(node, &flyout) &&
          writeLocalizedText(node, u"FlyoutName", flyout.getFlyoutName(),
                             flyout.getFlyoutNameXlate(), flyout.getFlyoutNameUID()) &&
          writeLocalizedText(node, u"Description", flyout.getDescription(),
@@ -180,10 +168,8 @@ bool writeToolbar(CKvUtXmlNode* parent, CKvToolbar* toolbar, ImageList* images) 
             writeIntAttribute(node, u"xval", toolbar->getXVal()) &&
             writeIntAttribute(node, u"yval", toolbar->getYVal()) &&
             writeStringAttribute(node, u"UID", toolbar->getUID()) &&
-            writeModifiedRev(node, toolbar->getMajorVersion(), toolbar->getMinorVersion(),
-                             toolbar->getUserVersion());
-  for (int32_t i = 0; ok && i < toolbar->getAliasCount(); ++i)
-    ok = writeText(node->addChild(u"Alias", nullptr), toolbar->getAliasAt(i));
+            writeModifiedRevOf(node, toolbar);
+  ok = ok && writeAliases(node, toolbar);
   ok = ok &&
        writeLocalizedText(node, u"Description", toolbar->getDescription(),
                           toolbar->getDescriptionXlate(), toolbar->getDescriptionUID()) &&
@@ -198,8 +184,7 @@ Json dumpItem(CKvToolbarItemBase* item) {
   Json out{{"itemType", item->getItemType()}};
   auto common = [&] {
     out["uid"] = jsonText(item->getUID());
-    out["modifiedRev"] =
-        jsonRevision(item->getMajorVersion(), item->getMinorVersion(), item->getUserVersion());
+    out["modifiedRev"] = jsonRevisionOf(item);
   };
   if (auto* flyout = dynamic_cast<CKvToolbarFlyout*>(item)) {
     out["useOwnIcon"] = flyout->getUseOwnIcon();
@@ -236,13 +221,11 @@ Json dumpToolbar(CKvToolbar* toolbar) {
       {"xVal", toolbar->getXVal()},
       {"yVal", toolbar->getYVal()},
       {"rows", toolbar->getRows()},
-      {"modifiedRev", jsonRevision(toolbar->getMajorVersion(), toolbar->getMinorVersion(),
-                                   toolbar->getUserVersion())},
+      {"modifiedRev", jsonRevisionOf(toolbar)},
       {"description", jsonTriple(toolbar->getDescription(), toolbar->getDescriptionXlate(),
                                  toolbar->getDescriptionUID())},
       {"name", jsonTriple(toolbar->getName(), toolbar->getNameXlate(), toolbar->getNameUID())},
-      {"aliases", jsonTextList([&] { return toolbar->getAliasCount(); },
-                               [&](int32_t i) { return toolbar->getAliasAt(i); })},
+      {"aliases", jsonAliasesOf(toolbar)},
       {"items", items},
   };
 }

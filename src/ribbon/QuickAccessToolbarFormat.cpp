@@ -17,7 +17,7 @@ void readToolbar(CKvUtXmlNode* node, CKvQuickAccessToolbarRoot* root) {
     if (nameIs(child, "Alias")) {
       toolbar->addAlias(child->getText().constPtr());
     } else if (nameIs(child, "ModifiedRev")) {
-      readModifiedRev(child, toolbar);
+      applyRevision(toolbar, child);
     } else if (nameIs(child, "Name")) {
       readNameTriple(
           child, [&](const PdChar* t) { toolbar->setName(t); },
@@ -39,12 +39,8 @@ void readToolbar(CKvUtXmlNode* node, CKvQuickAccessToolbarRoot* root) {
 bool writeToolbar(CKvUtXmlNode* parent, CKvQuickAccessToolbar* toolbar) {
   CKvUtXmlNode* node = parent->addChild(u"QuickAccessToolbar", nullptr);
   bool ok = node && writeStringAttribute(node, u"UID", toolbar->getUID()) &&
-            writeModifiedRev(node, toolbar->getMajorVersion(), toolbar->getMinorVersion(),
-                             toolbar->getUserVersion());
-  for (int32_t i = 0; ok && i < toolbar->getAliasCount(); ++i) {
-    CKvUtXmlNode* alias = node->addChild(u"Alias", nullptr);
-    ok = alias && writeText(alias, toolbar->getAliasAt(i));
-  }
+            writeModifiedRevOf(node, toolbar);
+  ok = ok && writeAliases(node, toolbar);
   ok = ok &&
        writeLocalizedText(node, u"Name", toolbar->getName(), toolbar->getNameXlate(),
                           toolbar->getNameUID()) &&
@@ -83,8 +79,7 @@ Json dumpQuickAccessToolbars(CKvCustSection* section) {
   for (int32_t i = 0; i < root->getQuickAccessToolbarCount(); ++i) {
     CKvQuickAccessToolbar* t = root->getQuickAccessToolbarAt(i);
     list.push_back(Json{{"uid", jsonText(t->getUID())},
-                        {"modifiedRev", jsonRevision(t->getMajorVersion(), t->getMinorVersion(),
-                                                     t->getUserVersion())},
+                        {"modifiedRev", jsonRevisionOf(t)},
                         {"description", jsonTriple(t->getDescription(), t->getDescriptionXlate(),
                                                    t->getDescriptionUID())},
                         {"name", jsonTriple(t->getName(), t->getNameXlate(), t->getNameUID())},

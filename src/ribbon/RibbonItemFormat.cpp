@@ -81,7 +81,7 @@ template <class More>
 void readChildren(CKvUtXmlNode* node, CKvRibbonItem* item, More more) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "ModifiedRev"))
-      readModifiedRev(child, item);
+      applyRevision(item, child);
     else
       more(child);
   });
@@ -239,10 +239,6 @@ bool writeIds(CKvUtXmlNode* node, CKvRibbonItem* item, bool withText) {
          writeStringAttribute(node, u"Id", item->getId()) &&
          (!withText || writeStringAttribute(node, u"Text", item->getText()));
 }
-bool writeRev(CKvUtXmlNode* node, CKvRibbonItem* item) {
-  return writeModifiedRev(node, item->getMajorVersion(), item->getMinorVersion(),
-                          item->getUserVersion());
-}
 template <class Container>
 bool writeChildren(CKvUtXmlNode* node, Container* container) {
   for (int32_t i = 0; i < container->getItemCount(); ++i)
@@ -257,7 +253,8 @@ bool writeButton(CKvUtXmlNode* node, CKvRibbonItem* base) {
   return writeIds(node, item, true) &&
          writeWord(node, u"ButtonStyle", kRibbonButtonStyleWords, item->getButtonStyle()) &&
          writeStringAttribute(node, u"KeyTip", item->getKeyTip()) &&
-         writeLocalizedText(node, u"GroupName", TRIPLE_OF(item, GroupName)) && writeRev(node, item);
+         writeLocalizedText(node, u"GroupName", TRIPLE_OF(item, GroupName)) &&
+         writeModifiedRevOf(node, item);
 }
 
 bool writeCommandButton(CKvUtXmlNode* node, CKvRibbonItem* base) {
@@ -267,7 +264,8 @@ bool writeCommandButton(CKvUtXmlNode* node, CKvRibbonItem* base) {
          writeStringAttribute(node, u"MenuMacroID", item->getMenuMacroID()) &&
          writeStringAttribute(node, u"KeyTip", item->getKeyTip()) &&
          writeLocalizedText(node, u"TooltipTitle", TRIPLE_OF(item, TooltipTitle)) &&
-         writeLocalizedText(node, u"GroupName", TRIPLE_OF(item, GroupName)) && writeRev(node, item);
+         writeLocalizedText(node, u"GroupName", TRIPLE_OF(item, GroupName)) &&
+         writeModifiedRevOf(node, item);
 }
 
 bool writeDataBoundDropDown(CKvUtXmlNode* node, CKvRibbonItem* base) {
@@ -277,7 +275,7 @@ bool writeDataBoundDropDown(CKvUtXmlNode* node, CKvRibbonItem* base) {
          writeIfNotEmpty(node, u"LargeImage", item->getLargeImage()) &&
          writeWord(node, u"ListStyle", kRibbonListStyleWords, item->getListStyle()) &&
          writeWord(node, u"ButtonStyle", kRibbonButtonStyleWords, item->getButtonStyle()) &&
-         writeStringAttribute(node, u"KeyTip", item->getKeyTip()) && writeRev(node, item);
+         writeStringAttribute(node, u"KeyTip", item->getKeyTip()) && writeModifiedRevOf(node, item);
 }
 
 bool writeSeparator(CKvUtXmlNode* node, CKvRibbonItem* base) {
@@ -285,14 +283,14 @@ bool writeSeparator(CKvUtXmlNode* node, CKvRibbonItem* base) {
   return writeIds(node, item, false) &&
          writeWord(node, u"SeparatorStyle", kRibbonSeparatorStyleWords,
                    item->getSeparatorStyle()) &&
-         writeRev(node, item);
+         writeModifiedRevOf(node, item);
 }
 
 bool writeToggleButton(CKvUtXmlNode* node, CKvRibbonItem* base) {
   auto* item = static_cast<CKvRibbonToggleButton*>(base);
   return writeIds(node, item, true) &&
          writeWord(node, u"ButtonStyle", kRibbonButtonStyleWords, item->getButtonStyle()) &&
-         writeStringAttribute(node, u"KeyTip", item->getKeyTip()) && writeRev(node, item);
+         writeStringAttribute(node, u"KeyTip", item->getKeyTip()) && writeModifiedRevOf(node, item);
 }
 
 bool writeSplitButton(CKvUtXmlNode* node, CKvRibbonItem* base) {
@@ -311,7 +309,8 @@ bool writeSplitButton(CKvUtXmlNode* node, CKvRibbonItem* base) {
          writeWord(node, u"Behavior", kRibbonSplitBehaviorWords, item->getBehavior()) &&
          writeWord(node, u"ListStyle", kRibbonListStyleWords, item->getListStyle()) &&
          writeWord(node, u"ButtonStyle", kRibbonButtonStyleWords, item->getButtonStyle()) &&
-         writeFlagAttribute(node, u"Grouping", item->getGrouping()) && writeRev(node, item) &&
+         writeFlagAttribute(node, u"Grouping", item->getGrouping()) &&
+         writeModifiedRevOf(node, item) &&
          writeLocalizedText(node, u"Description", TRIPLE_OF(item, Description)) &&
          writeLocalizedText(node, u"TooltipTitle", TRIPLE_OF(item, TooltipTitle)) &&
          writeChildren(node, item);
@@ -327,23 +326,23 @@ bool writeControlAttributes(CKvUtXmlNode* node, CKvRibbonControl* item) {
 
 bool writeControl(CKvUtXmlNode* node, CKvRibbonItem* base) {
   auto* item = static_cast<CKvRibbonControl*>(base);
-  return writeControlAttributes(node, item) && writeRev(node, item);
+  return writeControlAttributes(node, item) && writeModifiedRevOf(node, item);
 }
 
 bool writeGalleryControl(CKvUtXmlNode* node, CKvRibbonItem* base) {
   auto* item = static_cast<CKvRibbonGalleryControl*>(base);
   return writeControlAttributes(node, item) &&
          writeWord(node, u"DisplayMode", kRibbonGalleryDisplayModeWords, item->getDisplayMode()) &&
-         writeRev(node, item);
+         writeModifiedRevOf(node, item);
 }
 
 bool writePanelBreak(CKvUtXmlNode* node, CKvRibbonItem* item) {
-  return writeIds(node, item, false) && writeRev(node, item);
+  return writeIds(node, item, false) && writeModifiedRevOf(node, item);
 }
 
 bool writeRow(CKvUtXmlNode* node, CKvRibbonItem* base) {
   auto* item = static_cast<CKvRibbonRow*>(base);
-  return writeStringAttribute(node, u"UID", item->getUID()) && writeRev(node, item) &&
+  return writeStringAttribute(node, u"UID", item->getUID()) && writeModifiedRevOf(node, item) &&
          writeChildren(node, item);
 }
 
@@ -353,7 +352,7 @@ bool writeRowPanel(CKvUtXmlNode* node, CKvRibbonItem* base) {
          writeWord(node, u"ResizeStyle", kRibbonRowPanelResizeStyleWords, item->getResizeStyle()) &&
          writeIntAttribute(node, u"ResizePriority", item->getResizePriority()) &&
          writeStringAttribute(node, u"TopJustify", item->getTopJustify() ? u"True" : u"False") &&
-         writeRev(node, item) && writeChildren(node, item);
+         writeModifiedRevOf(node, item) && writeChildren(node, item);
 }
 
 // --- dump ----------------------------------------------------------------------------------
@@ -365,16 +364,13 @@ Json dumpIds(CKvRibbonItem* item, bool withText) {
   if (withText) out["text"] = jsonText(item->getText());
   return out;
 }
-Json jsonRev(CKvRibbonItem* item) {
-  return jsonRevision(item->getMajorVersion(), item->getMinorVersion(), item->getUserVersion());
-}
 
 Json dumpButton(CKvRibbonItem* base) {
   auto* item = static_cast<CKvRibbonButton*>(base);
   Json out = dumpIds(item, true);
   out["buttonStyle"] = item->getButtonStyle();
   out["keyTip"] = jsonText(item->getKeyTip());
-  out["modifiedRev"] = jsonRev(item);
+  out["modifiedRev"] = jsonRevisionOf(item);
   out["groupName"] = jsonTriple(TRIPLE_OF(item, GroupName));
   return out;
 }
@@ -386,7 +382,7 @@ Json dumpCommandButton(CKvRibbonItem* base) {
   out["menuMacroID"] = jsonText(item->getMenuMacroID());
   out["keyTip"] = jsonText(item->getKeyTip());
   out["tooltipTitle"] = jsonTriple(TRIPLE_OF(item, TooltipTitle));
-  out["modifiedRev"] = jsonRev(item);
+  out["modifiedRev"] = jsonRevisionOf(item);
   out["groupName"] = jsonTriple(TRIPLE_OF(item, GroupName));
   return out;
 }
@@ -399,7 +395,7 @@ Json dumpDataBoundDropDown(CKvRibbonItem* base) {
   out["listStyle"] = item->getListStyle();
   out["buttonStyle"] = item->getButtonStyle();
   out["keyTip"] = jsonText(item->getKeyTip());
-  out["modifiedRev"] = jsonRev(item);
+  out["modifiedRev"] = jsonRevisionOf(item);
   return out;
 }
 
@@ -407,7 +403,7 @@ Json dumpSeparator(CKvRibbonItem* base) {
   auto* item = static_cast<CKvRibbonSeparator*>(base);
   Json out = dumpIds(item, false);
   out["separatorStyle"] = item->getSeparatorStyle();
-  out["modifiedRev"] = jsonRev(item);
+  out["modifiedRev"] = jsonRevisionOf(item);
   return out;
 }
 
@@ -416,7 +412,7 @@ Json dumpToggleButton(CKvRibbonItem* base) {
   Json out = dumpIds(item, true);
   out["buttonStyle"] = item->getButtonStyle();
   out["keyTip"] = jsonText(item->getKeyTip());
-  out["modifiedRev"] = jsonRev(item);
+  out["modifiedRev"] = jsonRevisionOf(item);
   return out;
 }
 
@@ -430,7 +426,7 @@ Json dumpSplitButton(CKvRibbonItem* base) {
   out["listStyle"] = item->getListStyle();
   out["buttonStyle"] = item->getButtonStyle();
   out["grouping"] = item->getGrouping();
-  out["modifiedRev"] = jsonRev(item);
+  out["modifiedRev"] = jsonRevisionOf(item);
   out["description"] = jsonTriple(TRIPLE_OF(item, Description));
   out["tooltipTitle"] = jsonTriple(TRIPLE_OF(item, TooltipTitle));
   out["items"] = dumpRibbonItems(item);
@@ -453,7 +449,7 @@ Json dumpControlFields(Item* item) {
 Json dumpControl(CKvRibbonItem* base) {
   auto* item = static_cast<CKvRibbonControl*>(base);
   Json out = dumpControlFields(item);
-  out["modifiedRev"] = jsonRev(item);
+  out["modifiedRev"] = jsonRevisionOf(item);
   return out;
 }
 
@@ -461,20 +457,20 @@ Json dumpGalleryControl(CKvRibbonItem* base) {
   auto* item = static_cast<CKvRibbonGalleryControl*>(base);
   Json out = dumpControlFields(item);
   out["displayMode"] = item->getDisplayMode();
-  out["modifiedRev"] = jsonRev(item);
+  out["modifiedRev"] = jsonRevisionOf(item);
   return out;
 }
 
 Json dumpPanelBreak(CKvRibbonItem* item) {
   Json out = dumpIds(item, false);
-  out["modifiedRev"] = jsonRev(item);
+  out["modifiedRev"] = jsonRevisionOf(item);
   return out;
 }
 
 Json dumpRow(CKvRibbonItem* base) {
   auto* item = static_cast<CKvRibbonRow*>(base);
   Json out = dumpIds(item, true);
-  out["modifiedRev"] = jsonRev(item);
+  out["modifiedRev"] = jsonRevisionOf(item);
   out["rowValue"] = item->getRowValue();
   out["items"] = dumpRibbonItems(item);
   return out;
@@ -486,7 +482,7 @@ Json dumpRowPanel(CKvRibbonItem* base) {
   out["resizeStyle"] = item->getResizeStyle();
   out["resizePriority"] = item->getResizePriority();
   out["topJustify"] = item->getTopJustify();
-  out["modifiedRev"] = jsonRev(item);
+  out["modifiedRev"] = jsonRevisionOf(item);
   out["items"] = dumpRibbonItems(item);
   return out;
 }

@@ -30,14 +30,6 @@ void readRibbonRow(CKvUtXmlNode* node, CKvRibbonRow* row);
 // "UID", "Id" and "ModifiedRev": panel breaks and standard items.
 void readRibbonPanelBreak(CKvUtXmlNode* node, CKvRibbonItem* item);
 // Reads a "ModifiedRev" child into any element with the three revision setters.
-template <class Element>
-void readModifiedRev(CKvUtXmlNode* node, Element* element) {
-  Revision rev = readRevision(node);
-  element->setMajorVersion(rev.major);
-  element->setMinorVersion(rev.minor);
-  element->setUserVersion(rev.user);
-}
-
 // Appends the item's element (and its children's) to parent; false for a kind outside 0..11
 // or a failed write.
 bool writeRibbonItem(CKvUtXmlNode* parent, CKvRibbonItem* item);

@@ -17,7 +17,7 @@ void readLauncher(CKvUtXmlNode* node, CKvRibbonDialogBoxLauncher* launcher) {
   launcher->setCommandType(readWordOrFirst(kRibbonCommandTypeWords, text.view()));
   if (readStringAttribute(node, u"CommandID", text)) launcher->setCommandID(text.constPtr());
   forEachChild(node, [&](CKvUtXmlNode* child) {
-    if (nameIs(child, "ModifiedRev")) readModifiedRev(child, launcher);
+    if (nameIs(child, "ModifiedRev")) applyRevision(launcher, child);
   });
 }
 
@@ -29,8 +29,7 @@ bool writeLauncher(CKvUtXmlNode* parent, CKvRibbonDialogBoxLauncher* launcher) {
          writeStringAttribute(node, u"CommandType",
                               wordOf(kRibbonCommandTypeWords, launcher->getCommandType())) &&
          writeStringAttribute(node, u"KeyTip", launcher->getKeyTip()) &&
-         writeModifiedRev(node, launcher->getMajorVersion(), launcher->getMinorVersion(),
-                          launcher->getUserVersion());
+         writeModifiedRevOf(node, launcher);
 }
 
 }  // namespace
@@ -44,7 +43,7 @@ void readRibbonPanelSource(CKvUtXmlNode* node, CKvRibbonPanelSourceCollection* p
   if (readStringAttribute(node, u"KeyTip", text)) panel->setKeyTip(text.constPtr());
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "ModifiedRev")) {
-      readModifiedRev(child, panel);
+      applyRevision(panel, child);
     } else if (nameIs(child, "Alias")) {
       panel->addAlias(child->getText().constPtr());
     } else if (nameIs(child, "Name")) {
@@ -72,7 +71,7 @@ void readRibbonPanelSourceReference(CKvUtXmlNode* node, CKvRibbonTabSource* tab)
   if (readStringAttribute(node, u"ResizeStyle", text))
     reference->setResizeStyle(readWordOrFirst(kRibbonPanelResizeStyleWords, text.view()));
   forEachChild(node, [&](CKvUtXmlNode* child) {
-    if (nameIs(child, "ModifiedRev")) readModifiedRev(child, reference);
+    if (nameIs(child, "ModifiedRev")) applyRevision(reference, child);
   });
 }
 
@@ -82,15 +81,11 @@ bool writeRibbonPanelSource(CKvUtXmlNode* parent, CKvRibbonPanelSource* panel) {
             writeStringAttribute(node, u"Text", panel->getText()) &&
             writeFlagAttribute(node, u"HiddenInEditor", panel->getHiddenInEditor()) &&
             writeStringAttribute(node, u"KeyTip", panel->getKeyTip()) &&
-            writeModifiedRev(node, panel->getMajorVersion(), panel->getMinorVersion(),
-                             panel->getUserVersion()) &&
+            writeModifiedRevOf(node, panel) &&
             writeLocalizedText(node, u"Name", panel->getName(), panel->getNameXlate(),
                                panel->getNameUID()) &&
             writeLauncher(node, panel->getDialogBoxLauncher());
-  for (int32_t i = 0; ok && i < panel->getAliasCount(); ++i) {
-    CKvUtXmlNode* alias = node->addChild(u"Alias", nullptr);
-    ok = alias && writeText(alias, panel->getAliasAt(i));
-  }
+  ok = ok && writeAliases(node, panel);
   for (int32_t i = 0; ok && i < panel->getItemCount(); ++i)
     ok = writeRibbonItem(node, panel->getItemAt(i));
   return ok;
@@ -103,8 +98,7 @@ bool writeRibbonPanelSourceReference(CKvUtXmlNode* parent,
          writeStringAttribute(node, u"PanelId", reference->getPanelId()) &&
          writeStringAttribute(node, u"ResizeStyle",
                               wordOf(kRibbonPanelResizeStyleWords, reference->getResizeStyle())) &&
-         writeModifiedRev(node, reference->getMajorVersion(), reference->getMinorVersion(),
-                          reference->getUserVersion());
+         writeModifiedRevOf(node, reference);
 }
 
 Json dumpRibbonPanelSource(CKvRibbonPanelSource* panel) {
@@ -114,29 +108,23 @@ Json dumpRibbonPanelSource(CKvRibbonPanelSource* panel) {
       {"text", jsonText(panel->getText())},
       {"hiddenInEditor", panel->getHiddenInEditor()},
       {"keyTip", jsonText(panel->getKeyTip())},
-      {"modifiedRev",
-       jsonRevision(panel->getMajorVersion(), panel->getMinorVersion(), panel->getUserVersion())},
+      {"modifiedRev", jsonRevisionOf(panel)},
       {"name", jsonTriple(panel->getName(), panel->getNameXlate(), panel->getNameUID())},
-      {"aliases", jsonTextList([&] { return panel->getAliasCount(); },
-                               [&](int32_t i) { return panel->getAliasAt(i); })},
+      {"aliases", jsonAliasesOf(panel)},
       {"items", dumpRibbonItems(panel)},
-      {"dialogBoxLauncher",
-       Json{{"uid", jsonText(launcher->getUID())},
-            {"commandType", launcher->getCommandType()},
-            {"commandID", jsonText(launcher->getCommandID())},
-            {"keyTip", jsonText(launcher->getKeyTip())},
-            {"modifiedRev", jsonRevision(launcher->getMajorVersion(), launcher->getMinorVersion(),
-                                         launcher->getUserVersion())}}},
+      {"dialogBoxLauncher", Json{{"uid", jsonText(launcher->getUID())},
+                                 {"commandType", launcher->getCommandType()},
+                                 {"commandID", jsonText(launcher->getCommandID())},
+                                 {"keyTip", jsonText(launcher->getKeyTip())},
+                                 {"modifiedRev", jsonRevisionOf(launcher)}}},
   };
 }
 
 Json dumpRibbonPanelSourceReference(CKvRibbonPanelSourceReference* reference) {
-  return Json{
-      {"uid", jsonText(reference->getUID())},
-      {"panelId", jsonText(reference->getPanelId())},
-      {"resizeStyle", reference->getResizeStyle()},
-      {"modifiedRev", jsonRevision(reference->getMajorVersion(), reference->getMinorVersion(),
-                                   reference->getUserVersion())}};
+  return Json{{"uid", jsonText(reference->getUID())},
+              {"panelId", jsonText(reference->getPanelId())},
+              {"resizeStyle", reference->getResizeStyle()},
+              {"modifiedRev", jsonRevisionOf(reference)}};
 }
 
 }  // namespace cuikit

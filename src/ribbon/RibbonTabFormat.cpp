@@ -32,7 +32,7 @@ void readTabSource(CKvUtXmlNode* node, CKvRibbonTabSourceCollection* tabs) {
     if (nameIs(child, "Alias")) {
       tab->addAlias(child->getText().constPtr());
     } else if (nameIs(child, "ModifiedRev")) {
-      readModifiedRev(child, tab);
+      applyRevision(tab, child);
     } else if (nameIs(child, "Name")) {
       readNameTriple(
           child, [&](const PdChar* t) { tab->setName(t); },
@@ -57,13 +57,9 @@ bool writeTabSource(CKvUtXmlNode* parent, CKvRibbonTabSource* tab) {
       optionalWord(u"WorkspaceBehavior", kRibbonTabWorkspaceBehaviorWords,
                    tab->getWorkspaceBehavior(), 0) &&
       optionalWord(u"DisplayType", kRibbonTabDisplayTypeWords, tab->getDisplayType(), 0) &&
-      writeModifiedRev(node, tab->getMajorVersion(), tab->getMinorVersion(),
-                       tab->getUserVersion()) &&
+      writeModifiedRevOf(node, tab) &&
       writeLocalizedText(node, u"Name", tab->getName(), tab->getNameXlate(), tab->getNameUID());
-  for (int32_t i = 0; ok && i < tab->getAliasCount(); ++i) {
-    CKvUtXmlNode* alias = node->addChild(u"Alias", nullptr);
-    ok = alias && writeText(alias, tab->getAliasAt(i));
-  }
+  ok = ok && writeAliases(node, tab);
   for (int32_t i = 0; ok && i < tab->getPanelReferenceCount(); ++i)
     ok = writeRibbonPanelSourceReference(node, tab->getPanelReferenceAt(i));
   return ok;
@@ -80,11 +76,9 @@ Json dumpTabSource(CKvRibbonTabSource* tab) {
       {"defaultDisplay", tab->getDefaultDisplay()},
       {"workspaceBehavior", tab->getWorkspaceBehavior()},
       {"displayType", tab->getDisplayType()},
-      {"modifiedRev",
-       jsonRevision(tab->getMajorVersion(), tab->getMinorVersion(), tab->getUserVersion())},
+      {"modifiedRev", jsonRevisionOf(tab)},
       {"name", jsonTriple(tab->getName(), tab->getNameXlate(), tab->getNameUID())},
-      {"aliases", jsonTextList([&] { return tab->getAliasCount(); },
-                               [&](int32_t i) { return tab->getAliasAt(i); })},
+      {"aliases", jsonAliasesOf(tab)},
       {"panelReferences", references},
   };
 }

@@ -25,7 +25,7 @@ void readRibbonTabSelector(CKvUtXmlNode* node, CKvRibbonTabSelectorCollection* s
     }
   }
   forEachChild(node, [&](CKvUtXmlNode* child) {
-    if (nameIs(child, "ModifiedRev")) readModifiedRev(child, selector);
+    if (nameIs(child, "ModifiedRev")) applyRevision(selector, child);
   });
 }
 
@@ -43,9 +43,7 @@ bool writeRibbonTabSelectors(CKvUtXmlNode* parent, CKvRibbonTabSelectorCollectio
     CKvUtXmlNode* node = list->addChild(u"RibbonTabSelector", nullptr);
     if (!node || !writeStringAttribute(node, u"Rule", selector->getRule()) ||
         !writeStringAttribute(node, u"UID", selector->getUID()) ||
-        !writeStringAttribute(node, u"Tabs", tabs) ||
-        !writeModifiedRev(node, selector->getMajorVersion(), selector->getMinorVersion(),
-                          selector->getUserVersion()))
+        !writeStringAttribute(node, u"Tabs", tabs) || !writeModifiedRevOf(node, selector))
       return false;
   }
   return true;
@@ -65,8 +63,7 @@ Json dumpRibbonTabSelectors(CKvRibbonTabSelectorCollection* selectors) {
     list.push_back(Json{{"uid", jsonText(s->getUID())},
                         {"rule", jsonText(s->getRule())},
                         {"displayText", jsonText(s->getDisplayText())},
-                        {"modifiedRev", jsonRevision(s->getMajorVersion(), s->getMinorVersion(),
-                                                     s->getUserVersion())},
+                        {"modifiedRev", jsonRevisionOf(s)},
                         {"tabs", jsonTextList([&] { return s->getTabCount(); },
                                               [&](int32_t t) { return s->getTabAt(t); })}});
   }

@@ -9,42 +9,6 @@
 
 namespace cuikit {
 
-template <class T>
-void applyRevision(T* element, CKvUtXmlNode* modifiedRev) {
-  Revision rev = readRevision(modifiedRev);
-  element->setMajorVersion(rev.major);
-  element->setMinorVersion(rev.minor);
-  element->setUserVersion(rev.user);
-}
-
-template <class T>
-bool writeModifiedRevOf(CKvUtXmlNode* node, T* element) {
-  return writeModifiedRev(node, element->getMajorVersion(), element->getMinorVersion(),
-                          element->getUserVersion());
-}
-
-template <class T>
-Json jsonRevisionOf(T* element) {
-  return jsonRevision(element->getMajorVersion(), element->getMinorVersion(),
-                      element->getUserVersion());
-}
-
-// One "Alias" element per alias, the alias as its text.
-template <class T>
-bool writeAliases(CKvUtXmlNode* node, T* element) {
-  for (int32_t i = 0; i < element->getAliasCount(); ++i) {
-    CKvUtXmlNode* alias = node->addChild(u"Alias", nullptr);
-    if (!alias || !writeText(alias, element->getAliasAt(i))) return false;
-  }
-  return true;
-}
-
-template <class T>
-Json jsonAliasesOf(T* element) {
-  return jsonTextList([&] { return element->getAliasCount(); },
-                      [&](int32_t i) { return element->getAliasAt(i); });
-}
-
 // A "TabletMenuItem" or "ButtonItem": BlankLine, UID, then "ModifiedRev" and "MenuItem";
 // a macro found in "MenuItem" decides BlankLine again.
 template <class Item>

@@ -162,8 +162,7 @@ Json dumpJson(CKvCustSection* s) {
   Json out;
   out["fileVersion"] = Json::array({s->getFileMajorVersion(), s->getFileMinorVersion(),
                                     s->getFileIncrementalVersion(), s->getFileUserVersion()});
-  out["headerRevision"] =
-      jsonRevision(s->getMajorVersion(), s->getMinorVersion(), s->getUserVersion());
+  out["headerRevision"] = jsonRevisionOf(s);
   out["contentSources"] =
       sectionList(s->getContentSourceCount(), &CKvCustSection::getContentSourceAt, s);
   out["partialFiles"] =
@@ -242,8 +241,7 @@ std::string cuikitSummarizeSection(CKvCustSection* s) {
     out["menuGroup"] = jsonText(s->getMenuGroupName());
     out["fileVersion"] = Json::array({s->getFileMajorVersion(), s->getFileMinorVersion(),
                                       s->getFileIncrementalVersion(), s->getFileUserVersion()});
-    out["headerRevision"] =
-        jsonRevision(s->getMajorVersion(), s->getMinorVersion(), s->getUserVersion());
+    out["headerRevision"] = jsonRevisionOf(s);
     out["partialFiles"] =
         sectionList(s->getPartialFileCount(), &CKvCustSection::getPartialFileNameAt, s);
     out["lspFiles"] = sectionList(s->getLSPFileCount(), &CKvCustSection::getLSPFileAt, s);

@@ -22,5 +22,16 @@ Json jsonTextList(Count count, At at) {
   for (int32_t i = 0; i < count(); ++i) list.push_back(jsonText(at(i)));
   return list;
 }
+// The version stamp of any element with the three version getters.
+template <class T>
+Json jsonRevisionOf(const T* element) {
+  return jsonRevision(element->getMajorVersion(), element->getMinorVersion(),
+                      element->getUserVersion());
+}
+template <class T>
+Json jsonAliasesOf(T* element) {
+  return jsonTextList([&] { return element->getAliasCount(); },
+                      [&](int32_t i) { return element->getAliasAt(i); });
+}
 
 }  // namespace cuikit

@@ -22,10 +22,7 @@ void readConfig(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
   withAttribute(node, u"UID", [&](const PdString& v) { ws->setUID(v.constPtr()); });
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "ModifiedRev")) {
-      Revision rev = readRevision(child);
-      ws->setMajorVersion(rev.major);
-      ws->setMinorVersion(rev.minor);
-      ws->setUserVersion(rev.user);
+      applyRevision(ws, child);
     } else if (nameIs(child, "Name")) {
       readNameTriple(
           child, [&](const PdChar* t) { ws->setName(t); }, [&](int32_t x) { ws->setNameXlate(x); },
@@ -90,9 +87,7 @@ bool writeConfig(CKvUtXmlNode* parent, CKvWorkspace* ws) {
   CKvUtXmlNode* node = parent->addChild(u"WorkspaceConfig", nullptr);
   return node && writeFlagAttribute(node, u"Display", ws->getDisplay()) &&
          writeFlagAttribute(node, u"myWorkspace", ws->getMyWorkspace()) &&
-         writeStringAttribute(node, u"UID", ws->getUID()) &&
-         writeModifiedRev(node, ws->getMajorVersion(), ws->getMinorVersion(),
-                          ws->getUserVersion()) &&
+         writeStringAttribute(node, u"UID", ws->getUID()) && writeModifiedRevOf(node, ws) &&
          writeLocalizedText(node, u"Name", ws->getName(), ws->getNameXlate(), ws->getNameUID());
 }
 
@@ -182,8 +177,7 @@ Json dumpWorkspaces(CKvCustSection* section) {
         {"uid", jsonText(w->getUID())},
         {"display", w->getDisplay()},
         {"myWorkspace", w->getMyWorkspace()},
-        {"modifiedRev",
-         jsonRevision(w->getMajorVersion(), w->getMinorVersion(), w->getUserVersion())},
+        {"modifiedRev", jsonRevisionOf(w)},
         {"name", jsonTriple(w->getName(), w->getNameXlate(), w->getNameUID())},
         {"workspaceUID", jsonText(w->getWorkspaceUID())},
         {"startOn", w->getStartOn()},

@@ -136,26 +136,6 @@ bool writeAttributes(CKvUtXmlNode* node, E* element, std::span<const Attr<E>> ro
   return true;
 }
 
-template <class E>
-void readRevisionInto(CKvUtXmlNode* node, E* element) {
-  Revision rev = readRevision(node);
-  element->setMajorVersion(rev.major);
-  element->setMinorVersion(rev.minor);
-  element->setUserVersion(rev.user);
-}
-
-template <class E>
-bool writeRevisionOf(CKvUtXmlNode* node, E* element) {
-  return writeModifiedRev(node, element->getMajorVersion(), element->getMinorVersion(),
-                          element->getUserVersion());
-}
-
-template <class E>
-Json revisionOf(E* element) {
-  return jsonRevision(element->getMajorVersion(), element->getMinorVersion(),
-                      element->getUserVersion());
-}
-
 using P = CKvWSPop;
 const Attr<P> kPopAttrs[] = {
     text(u"MenuGroup", &P::getMenuGroup, &P::setMenuGroup),
@@ -253,7 +233,7 @@ void readElement(CKvUtXmlNode* node, El* element, std::span<const Attr<El>> rows
   readAttributes(node, element, rows);
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "ModifiedRev")) {
-      readRevisionInto(child, element);
+      applyRevision(element, child);
     } else if constexpr (std::is_same_v<El, CKvWSESW>) {
       if (nameIs(child, "Name"))
         readNameTriple(
@@ -268,7 +248,7 @@ template <class El>
 CKvUtXmlNode* writeElement(CKvUtXmlNode* parent, const PdChar* name, El* element,
                            std::span<const Attr<El>> rows) {
   CKvUtXmlNode* node = parent->addChild(name, nullptr);
-  if (!node || !writeAttributes(node, element, rows) || !writeRevisionOf(node, element))
+  if (!node || !writeAttributes(node, element, rows) || !writeModifiedRevOf(node, element))
     return nullptr;
   return node;
 }
@@ -277,13 +257,13 @@ void readRibbon(CKvUtXmlNode* node, CKvWSRibbonRoot* ribbon) {
   readAttributes<R>(node, ribbon, kRibbonAttrs);
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "ModifiedRev")) {
-      readRevisionInto(child, ribbon);
+      applyRevision(ribbon, child);
     } else if (nameIs(child, "WSRibbonTabSourceReference")) {
       CKvWSRibbonTabSourceReference* tab = ribbon->createTabReferenceAt(-1);
       readAttributes<Tab>(child, tab, kTabAttrs);
       forEachChild(child, [&](CKvUtXmlNode* part) {
         if (nameIs(part, "ModifiedRev"))
-          readRevisionInto(part, tab);
+          applyRevision(tab, part);
         else if (nameIs(part, "WSRibbonPanelSourceReference"))
           readElement<Pan>(part, tab->createPanelReferenceAt(-1), kPanelAttrs);
       });
@@ -387,7 +367,7 @@ Json dumpWSPops(CKvWSPopRoot* root) {
                         {"menuGroup", jsonText(p->getMenuGroup())},
                         {"popMenuUID", jsonText(p->getPopMenuUID())},
                         {"display", p->getDisplay()},
-                        {"modifiedRev", revisionOf(p)}});
+                        {"modifiedRev", jsonRevisionOf(p)}});
   }
   return list;
 }
@@ -406,7 +386,7 @@ Json dumpWSToolbars(CKvWSToolbarRoot* root) {
                         {"rows", t->getRows()},
                         {"dockRow", t->getDockRow()},
                         {"dockColumn", t->getDockColumn()},
-                        {"modifiedRev", revisionOf(t)}});
+                        {"modifiedRev", jsonRevisionOf(t)}});
   }
   return list;
 }
@@ -428,14 +408,14 @@ Json dumpWSRibbon(CKvWSRibbonRoot* root) {
                             {"floatingOrder", jsonText(panel->getFloatingOrder())},
                             {"floatingOrientation", panel->getFloatingOrientation()},
                             {"panelResizeOrder", panel->getPanelResizeOrder()},
-                            {"modifiedRev", revisionOf(panel)}});
+                            {"modifiedRev", jsonRevisionOf(panel)}});
     }
     tabs.push_back(Json{{"uid", jsonText(tab->getUID())},
                         {"menuGroup", jsonText(tab->getMenuGroup())},
                         {"tabId", jsonText(tab->getTabId())},
                         {"show", tab->getShow()},
                         {"isActive", tab->getIsActive()},
-                        {"modifiedRev", revisionOf(tab)},
+                        {"modifiedRev", jsonRevisionOf(tab)},
                         {"panelReferences", panels}});
   }
   return Json{
@@ -443,7 +423,7 @@ Json dumpWSRibbon(CKvWSRibbonRoot* root) {
       {"lockMode", root->getLockMode()},
       {"showPanelTitleInHorizontalOrientation", root->getShowPanelTitleInHorizontalOrientation()},
       {"showPanelTitleInVerticalOrientation", root->getShowPanelTitleInVerticalOrientation()},
-      {"modifiedRev", revisionOf(root)},
+      {"modifiedRev", jsonRevisionOf(root)},
       {"tabReferences", tabs}};
 }
 
@@ -452,7 +432,7 @@ Json dumpWSQat(CKvWSQATRoot* qat) {
               {"menuGroup", jsonText(qat->getMenuGroup())},
               {"toolbarId", jsonText(qat->getToolbarId())},
               {"orientation", qat->getOrientation()},
-              {"modifiedRev", revisionOf(qat)}};
+              {"modifiedRev", jsonRevisionOf(qat)}};
 }
 
 Json dumpWSEsws(CKvWSESWRoot* root) {
@@ -478,7 +458,7 @@ Json dumpWSEsws(CKvWSESWRoot* root) {
                         {"className", jsonText(w->getClassName())},
                         {"commandName", jsonText(w->getCommandName())},
                         {"commandPosition", jsonText(w->getCommandPosition())},
-                        {"modifiedRev", revisionOf(w)},
+                        {"modifiedRev", jsonRevisionOf(w)},
                         {"name", jsonTriple(w->getName(), w->getNameXlate(), w->getNameUID())}});
   }
   return list;
