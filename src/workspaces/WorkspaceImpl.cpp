@@ -37,12 +37,10 @@ void CWorkspaceImpl::copySettingsFrom(CKvWorkspace* other) {
                         other->getWorkspaceUserVersion()};
   m_description = {other->getDescription(), other->getDescriptionXlate(),
                    other->getDescriptionUID()};
-  // Each collection is replaced by a fresh one copied from the other's (which the getters
-  // make empty on the other workspace when it had none).
-  auto replace = [&](auto& field, auto* source) {
-    field.reset();
-    collection(field)->copyFrom(source);
-  };
+  // Each collection takes a copy of the other's content (the getters make an empty one on
+  // the other workspace when it had none). The collections themselves stay: a host may hold
+  // them.
+  auto replace = [&](auto& field, auto* source) { collection(field)->copyFrom(source); };
   replace(m_pops, other->getWSPopRoot());
   replace(m_toolbars, other->getWSToolbarRoot());
   replace(m_qat, other->getWSQATRoot());

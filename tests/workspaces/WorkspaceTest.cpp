@@ -378,7 +378,13 @@ TEST_F(WorkspaceTest, CopySettingsKeepsTheIdentity) {
   CKvWorkspace* b = root()->getWorkspaceAt(1);
   b->getWSPopRoot()->createWSPopAt(-1)->setPopMenuUID(u"OWN");
   b->getWSPopRoot()->createWSPopAt(-1)->setPopMenuUID(u"OWN2");
+  // A collection the host holds across the copy stays valid and shows the copied content.
+  CKvWSPopRoot* held = b->getWSPopRoot();
+  CKvWSRibbonRoot* heldRibbon = b->getWSRibbonRoot();
   b->copySettingsFrom(root()->getWorkspaceAt(0));
+  EXPECT_EQ(held, b->getWSPopRoot());
+  EXPECT_EQ(held->getWSPopCount(), 1);
+  EXPECT_EQ(heldRibbon->getAutoHideMode(), kWsRibbonAutoHidePanel);
   EXPECT_EQ(u8(b->getName()), "B");
   EXPECT_EQ(u8(b->getScript()), "");
   EXPECT_EQ(b->getMyWorkspace(), 0);
