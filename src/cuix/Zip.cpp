@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "../host/HostServices.h"
+#include "../host/Paths.h"
 
 namespace cuikit {
 
@@ -87,7 +88,7 @@ ZipReader::~ZipReader() {
 
 std::unique_ptr<ZipReader> ZipReader::open(const PdString& path) {
   std::unique_ptr<ZipReader> reader(new ZipReader());
-  reader->m_file = unzOpen64(path.toUtf8().c_str());
+  reader->m_file = unzOpen64(toPath(path).c_str());
   if (!reader->m_file) return nullptr;
   int status = unzGoToFirstFile(reader->m_file);
   while (status == UNZ_OK) {
@@ -148,7 +149,7 @@ ZipWriter::~ZipWriter() {
 
 std::unique_ptr<ZipWriter> ZipWriter::create(const PdString& path) {
   std::unique_ptr<ZipWriter> writer(new ZipWriter());
-  writer->m_file = zipOpen64(path.toUtf8().c_str(), APPEND_STATUS_CREATE);
+  writer->m_file = zipOpen64(toPath(path).c_str(), APPEND_STATUS_CREATE);
   if (!writer->m_file) return nullptr;
   return writer;
 }

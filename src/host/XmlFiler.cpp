@@ -283,7 +283,7 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
   bool load(const PdChar* path) override {
     reset();
     if (!path) return false;
-    std::optional<std::string> read = cuikit::readWholeFile(PdString(path).toUtf8());
+    std::optional<std::string> read = cuikit::readWholeFile(cuikit::toPath(path));
     return read && loadBytes(std::move(*read));
   }
 
@@ -302,7 +302,7 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
 
   bool save(const PdChar* path) override {
     if (!path) return false;
-    FILE* file = std::fopen(PdString(path).toUtf8().c_str(), "wb");
+    FILE* file = std::fopen(cuikit::toPath(path).c_str(), "wb");
     if (!file) return false;
     // Straight into the file's buffer; a short write anywhere fails the save.
     CheckedFileWriter writer(file);

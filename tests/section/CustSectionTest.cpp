@@ -1,5 +1,7 @@
 #include "section/CustSectionImpl.h"
 
+#include <algorithm>
+
 #include "macros/Accelerator.h"
 #include "macros/MenuMacro.h"
 #include "section/Dump.h"
@@ -69,6 +71,22 @@ TEST_F(SectionTest, LoadingACuiDocumentMakesAPackageBesideIt) {
   before.erase("lspFiles");
   after.erase("lspFiles");
   EXPECT_EQ(before, after);
+}
+
+// "\" separates folders as "/" does, for every kind of file.
+TEST_F(SectionTest, PathsWithBackslashesLoadEveryKind) {
+  auto backslashed = [](const fs::path& path) {
+    std::string text = path.string();
+    std::replace(text.begin(), text.end(), '/', '\\');
+    return pd(text);
+  };
+  SectionPtr cui, package;
+  ASSERT_TRUE(cui->load(backslashed(data("cui/Company.cui")).constPtr()));
+  EXPECT_EQ(cui->getMenuGroupName().view(), u"Werkzeuge");
+  ASSERT_TRUE(package->load(backslashed(file("Company.CUIX")).constPtr()));
+  EXPECT_EQ(package->getMenuGroupName().view(), u"Werkzeuge");
+  EXPECT_TRUE(package->saveAs(backslashed(file("Again.cuix")).constPtr()));
+  EXPECT_TRUE(fs::exists(file("Again.cuix")));
 }
 
 TEST_F(SectionTest, TdtLoadsAsAnEmptyModel) {
