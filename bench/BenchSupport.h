@@ -61,10 +61,7 @@ class Workspace {
 };
 
 inline bool isReadPart(const std::string& name) {
-  PdString text = PdString::fromUtf8(name);
-  for (const PartReaderRow& row : packagePartReaders())
-    if (equalsIgnoringCase(text.view(), row.part)) return true;
-  return false;
+  return partReaderFor(PdString::fromUtf8(name).view()) != nullptr;
 }
 
 inline bool isWrittenPart(const std::string& name) {

@@ -81,6 +81,12 @@ const PartWriterRow kWriters[] = {
 std::span<const PartReaderRow> packagePartReaders() { return kReaders; }
 std::span<const PartWriterRow> packagePartWriters() { return kWriters; }
 
+const PartReaderRow* partReaderFor(Text part) {
+  for (const PartReaderRow& row : kReaders)
+    if (equalsIgnoringCase(row.part, part)) return &row;
+  return nullptr;
+}
+
 const PartWriterRow* partWriterFor(Text part) {
   for (const PartWriterRow& row : kWriters)
     if (equalsIgnoringCase(row.part, part)) return &row;

@@ -22,7 +22,8 @@ struct PartWriterRow {
 
 std::span<const PartReaderRow> packagePartReaders();
 std::span<const PartWriterRow> packagePartWriters();
-// The writer of a part name (ignoring case), or null.
+// The reader and the writer of a part name (ignoring case), or null.
+const PartReaderRow* partReaderFor(Text part);
 const PartWriterRow* partWriterFor(Text part);
 
 }  // namespace cuikit

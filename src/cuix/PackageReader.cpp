@@ -73,13 +73,6 @@ bool hasImageExtension(Text name) {
 
 namespace {
 
-// A part at the top of the folder that one of the readers takes.
-bool isReadPart(Text name) {
-  for (const PartReaderRow& row : packagePartReaders())
-    if (equalsIgnoringCase(name, Text(row.part))) return true;
-  return false;
-}
-
 // Writing an entry: a name the folder cannot hold (a file where a folder is needed, a name
 // too long) skips that entry; anything else (no space, a file size limit) is the machine's
 // fault and fails the load.
@@ -201,7 +194,7 @@ class CKvCUIXLoader final : public CKvCUILoader {
       PdString text = PdString::fromUtf8(*name);
       // A part the readers take is parsed from these bytes, which are what its file holds.
       bool kept = !isBookkeepingPart(*name) && !partWriterFor(text.view());
-      if (isReadPart(text.view())) partBytes[*name] = kept ? bytes : std::move(bytes);
+      if (partReaderFor(text.view())) partBytes[*name] = kept ? bytes : std::move(bytes);
       if (!kept) continue;
       // A later entry of the same name is the one in the folder; it replaces the earlier.
       auto [at, fresh] = keptIndex.try_emplace(foldedCopy(text.view()), keptEntries.size());
@@ -213,19 +206,18 @@ class CKvCUIXLoader final : public CKvCUILoader {
     zip.reset();
 
     attach(section);
+    // Each part as the folder holds it: the file of exactly its name, else one whose name
+    // differs in case. The bytes held are every part file that was written.
     for (const PartReaderRow& row : packagePartReaders()) {
-      std::optional<fs::path> file = findIgnoringCase(folder.path(), row.part);
-      if (!file) continue;
-      auto held = partBytes.find(file->filename().string());
-      std::optional<LoadedDocument> document;
-      if (held != partBytes.end()) {
-        std::string bytes = std::move(held->second);
-        partBytes.erase(held);
-        document.emplace(std::move(bytes), row.keepWhitespaceText);
-      } else {
-        document.emplace(fromPath(*file).constPtr(), row.keepWhitespaceText);
-      }
-      if (document->root()) row.read(document->root(), section);
+      auto held = partBytes.find(PdString(row.part).toUtf8());
+      if (held == partBytes.end())
+        held = std::find_if(partBytes.begin(), partBytes.end(), [&](const auto& entry) {
+          return equalsIgnoringCase(PdString::fromUtf8(entry.first).view(), row.part);
+        });
+      if (held == partBytes.end()) continue;
+      LoadedDocument document(std::move(held->second), row.keepWhitespaceText);
+      partBytes.erase(held);
+      if (document.root()) row.read(document.root(), section);
     }
     loadPackageImages(folder.path(), section, package);
     if (auto* impl = dynamic_cast<CCustSectionImpl*>(section))
