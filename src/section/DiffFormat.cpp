@@ -1,6 +1,7 @@
 // Comparing two models through their dumps: what was added, removed or changed, by place.
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 #include "../host/PdTypes.h"
@@ -30,15 +31,14 @@ std::string shown(const Json& value) {
   return text.size() > 120 ? text.substr(0, 117) + "..." : text;
 }
 
-// Elements of a list are matched by their "uid" when every element has a distinct one.
-std::optional<std::vector<std::string>> uidsOf(const Json& list) {
-  std::vector<std::string> uids;
-  std::set<std::string> seen;
+// Elements of a list are matched by their "uid" when every element has a distinct one: the
+// position of each UID.
+std::optional<std::map<std::string, size_t>> uidsOf(const Json& list) {
+  std::map<std::string, size_t> uids;
   for (const Json& item : list) {
     if (!item.is_object() || !item.contains("uid") || !item["uid"].is_string()) return std::nullopt;
     std::string uid = item["uid"].get<std::string>();
-    if (uid.empty() || !seen.insert(uid).second) return std::nullopt;
-    uids.push_back(uid);
+    if (uid.empty() || !uids.emplace(uid, uids.size()).second) return std::nullopt;
   }
   return uids;
 }
@@ -113,16 +113,15 @@ class Differ {
     auto ua = uidsOf(a), ub = uidsOf(b);
     if (ua && ub) {
       for (size_t i = 0; i < a.size(); ++i) {
-        auto it = std::find(ub->begin(), ub->end(), (*ua)[i]);
-        if (it == ub->end()) {
-          add("removed", at + "/" + std::to_string(i), &a[i], nullptr, " (uid " + (*ua)[i] + ")");
-        } else {
-          size_t j = size_t(it - ub->begin());
-          compare(a[i], b[j], at + "/" + std::to_string(j));
-        }
+        const std::string uid = a[i]["uid"].get<std::string>();
+        auto it = ub->find(uid);
+        if (it == ub->end())
+          add("removed", at + "/" + std::to_string(i), &a[i], nullptr, " (uid " + uid + ")");
+        else
+          compare(a[i], b[it->second], at + "/" + std::to_string(it->second));
       }
       for (size_t j = 0; j < b.size(); ++j)
-        if (std::find(ua->begin(), ua->end(), (*ub)[j]) == ua->end())
+        if (!ua->count(b[j]["uid"].get<std::string>()))
           add("added", at + "/" + std::to_string(j), nullptr, &b[j]);
       return;
     }
