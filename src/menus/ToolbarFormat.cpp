@@ -3,6 +3,7 @@
 #include "../section/BuildInternal.h"
 #include "../section/MenuGroup.h"
 #include "ToolbarDockSideFormat.h"
+#include "ToolbarImpl.h"
 
 namespace cuikit {
 
@@ -275,7 +276,8 @@ namespace {
 void buildItem(BuildObject& e, CKvToolbar* toolbar) {
   int32_t type = 0;
   e.integer("itemType", type);
-  CKvToolbarItemBase* item = toolbar->createItemAt(-1, type);
+  // The model makes a separator of any other type; a description names one of the four.
+  CKvToolbarItemBase* item = isKnownItemType(type) ? toolbar->createItemAt(-1, type) : nullptr;
   if (!item)
     return e.error("itemType",
                    "expected 0 (a button), 1 (a separator), 2 (a control) or 3 (a flyout)");

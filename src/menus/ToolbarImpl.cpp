@@ -20,8 +20,6 @@ CKvToolbarItemBase* newItem(CKvCustSection* owner, int32_t type) {
       return new CToolbarSeperatorImpl(owner);
   }
 }
-
-bool isKnownItemType(int32_t type) { return type >= 0 && type <= 3; }
 }  // namespace
 
 }  // namespace cuikit

@@ -5,6 +5,8 @@
 
 namespace cuikit {
 void markToolbarRoot(CKvCustSection* owner);
+// The item types there are: 0 a button, 1 a separator, 2 a control, 3 a flyout.
+inline bool isKnownItemType(int32_t type) { return type >= 0 && type <= 3; }
 
 // The fields every toolbar item has: UID, revision and owner, and their operations.
 template <class Interface, int32_t Type>

@@ -54,6 +54,8 @@ const ErrorCase kErrorCases[] = {
      "expected 0"},
     {R"({"popMenus": [{"uid": "A", "aliases": ["P", 3]}]})", "/popMenus/0/aliases/1",
      "expected a text"},
+    {R"({"toolbars": [{"uid": "T", "items": [{"itemType": 7}]}]})", "/toolbars/0/items/0/itemType",
+     "expected 0"},
     {R"({"toolbars": [{"uid": "T", "toolbarOrient": "sideways"}]})", "/toolbars/0/toolbarOrient",
      "\"sideways\" is not one of: floating, top"},
     {R"({"toolbars": [{"uid": "T", "xVal": 4294967296}]})", "/toolbars/0/xVal", "32-bit"},
