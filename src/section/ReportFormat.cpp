@@ -12,6 +12,7 @@
 #include "../cuix/TempFolder.h"
 #include "../host/Paths.h"
 #include "../host/Text.h"
+#include "../menus/PopMenuImpl.h"
 #include "CustSection.h"
 #include "Dump.h"
 #include "DumpInternal.h"
@@ -228,28 +229,15 @@ std::string folded(const std::string& text) {
   return PdString(f).toUtf8();
 }
 
-// The number of a "POPn" alias, none when the alias has no number that fits.
-std::optional<int64_t> popNumber(const std::string& alias) {
-  if (alias.size() <= 3 ||
-      !equalsIgnoringCase(PdString::fromUtf8(alias.substr(0, 3)).constPtr(), u"POP"))
-    return std::nullopt;
-  int64_t value = 0;
-  for (size_t i = 3; i < alias.size(); ++i) {
-    if (alias[i] < '0' || alias[i] > '9') return std::nullopt;
-    value = value * 10 + (alias[i] - '0');
-    if (value > INT32_MAX) return std::nullopt;
-  }
-  return value;
-}
 enum class MenuRole { PullDown, Shortcut, Other };
+// The menu's role by its "POPn" aliases, by the pop menu family's own rules.
 MenuRole roleOf(const Json& menu) {
   bool shortcut = false;
   for (const Json& alias : list(menu, "aliases")) {
-    std::optional<int64_t> n =
-        alias.is_string() ? popNumber(alias.get<std::string>()) : std::nullopt;
-    if (!n) continue;
-    if (*n >= 1 && *n <= 499) return MenuRole::PullDown;
-    if (*n == 0 || (*n >= 500 && *n <= 999)) shortcut = true;
+    if (!alias.is_string()) continue;
+    PdString text = PdString::fromUtf8(alias.get<std::string>());
+    if (isPullDownAlias(text.view())) return MenuRole::PullDown;
+    shortcut = shortcut || isContextAlias(text.view());
   }
   return shortcut ? MenuRole::Shortcut : MenuRole::Other;
 }
