@@ -69,30 +69,12 @@ const DumpRow kDumpRows[] = {
     {"workspaces", dumpWorkspaces},  // the section's, after the menu group's families
 };
 
-// The counts of the summary, in the order the summary lists them; a family that has no row
-// counts 0.
+// The counts of the summary.
 struct CountRow {
   const char* key;
   int32_t (*count)(CKvCustSection*);
 };
-const char* const kCountKeys[] = {
-    "macroGroups",
-    "macros",
-    "accelerators",
-    "popMenus",
-    "toolbars",
-    "imageMenus",
-    "tabletMenus",
-    "digitizerButtonGroups",
-    "mouseButtonGroups",
-    "doubleClickActions",
-    "quickPropertyObjectTypes",
-    "ribbonPanels",
-    "ribbonTabs",
-    "ribbonTabSelectorsWithTabs",
-    "quickAccessToolbars",
-    "workspaces",
-};
+// In the order the summary lists them.
 const CountRow kCountRows[] = {
     {"macroGroups",
      [](CKvCustSection* s) {
@@ -107,23 +89,6 @@ const CountRow kCountRows[] = {
      [](CKvCustSection* s) { return s->getMenuGroup()->getPopMenuRoot()->getPopMenuCount(); }},
     {"toolbars",
      [](CKvCustSection* s) { return s->getMenuGroup()->getToolbarRoot()->getToolbarCount(); }},
-    {"ribbonPanels",
-     [](CKvCustSection* s) {
-       return s->getMenuGroup()->getRibbonRoot()->getPanelSourceCollection()->getPanelSourceCount();
-     }},
-    {"ribbonTabs",
-     [](CKvCustSection* s) {
-       return s->getMenuGroup()->getRibbonRoot()->getTabSourceCollection()->getTabSourceCount();
-     }},
-    {"ribbonTabSelectorsWithTabs",
-     [](CKvCustSection* s) {
-       return countTabSelectorsWithTabs(
-           s->getMenuGroup()->getRibbonRoot()->getTabSelectorCollection());
-     }},
-    {"quickAccessToolbars",
-     [](CKvCustSection* s) {
-       return s->getMenuGroup()->getQuickAccessToolbarRoot()->getQuickAccessToolbarCount();
-     }},
     {"imageMenus",
      [](CKvCustSection* s) { return s->getMenuGroup()->getImageMenuRoot()->getImageMenuCount(); }},
     {"tabletMenus",
@@ -141,6 +106,23 @@ const CountRow kCountRows[] = {
     {"quickPropertyObjectTypes",
      [](CKvCustSection* s) {
        return s->getMenuGroup()->getQuickPropertiesRoot()->getObjectTypeCount();
+     }},
+    {"ribbonPanels",
+     [](CKvCustSection* s) {
+       return s->getMenuGroup()->getRibbonRoot()->getPanelSourceCollection()->getPanelSourceCount();
+     }},
+    {"ribbonTabs",
+     [](CKvCustSection* s) {
+       return s->getMenuGroup()->getRibbonRoot()->getTabSourceCollection()->getTabSourceCount();
+     }},
+    {"ribbonTabSelectorsWithTabs",
+     [](CKvCustSection* s) {
+       return countTabSelectorsWithTabs(
+           s->getMenuGroup()->getRibbonRoot()->getTabSelectorCollection());
+     }},
+    {"quickAccessToolbars",
+     [](CKvCustSection* s) {
+       return s->getMenuGroup()->getQuickAccessToolbarRoot()->getQuickAccessToolbarCount();
      }},
     {"workspaces", countWorkspaces},
 };
@@ -246,12 +228,7 @@ std::string cuikitSummarizeSection(CKvCustSection* s) {
         sectionList(s->getPartialFileCount(), &CKvCustSection::getPartialFileNameAt, s);
     out["lspFiles"] = sectionList(s->getLSPFileCount(), &CKvCustSection::getLSPFileAt, s);
     out["images"] = imageList(s);
-    for (const char* key : kCountKeys) {
-      int32_t n = 0;
-      for (const CountRow& row : kCountRows)
-        if (std::string_view(row.key) == key) n = row.count(s);
-      out[key] = n;
-    }
+    for (const CountRow& row : kCountRows) out[row.key] = row.count(s);
     return out.dump(2) + "\n";
   } catch (...) {
     return {};
