@@ -50,8 +50,6 @@ std::string timestamp(std::time_t when) {
   return text;
 }
 
-std::time_t fileTime(const fs::path& path) { return fileTimeOf(path); }
-
 std::string relationshipId() {
   static const char digits[] = "0123456789abcdef";
   std::string id = "R";
@@ -182,7 +180,6 @@ std::vector<PdString> tidyImages(const PdStringArray& images) {
   std::vector<PdString> tidy, withFolders;
   std::unordered_set<std::u16string> fileNames;
   fileNames.reserve(images.size());
-  std::u16string folded;
   for (const PdString& image : images) {
     PdString name = image;
     if (hasFolder(name) && icons) {
@@ -191,9 +188,7 @@ std::vector<PdString> tidyImages(const PdStringArray& images) {
         name = fileNameOf(name);
     }
     if (!hasFolder(name)) {
-      folded.assign(name.view());
-      for (char16_t& c : folded) c = foldCase(c);
-      if (fileNames.insert(folded).second) tidy.push_back(std::move(name));
+      if (fileNames.insert(foldedCopy(name.view())).second) tidy.push_back(std::move(name));
       continue;
     }
     bool duplicate = false;
@@ -288,7 +283,7 @@ bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
       continue;
     }
     std::optional<std::string> bytes = readWholeFile(entry.file);
-    uint32_t when = entry.dosDate ? entry.dosDate : dosDateOf(fileTime(entry.file));
+    uint32_t when = entry.dosDate ? entry.dosDate : dosDateOf(fileTimeOf(entry.file));
     if (!bytes || !zip.add(entry.name, *bytes, when)) return false;
   }
   return true;
@@ -378,7 +373,7 @@ bool savePackage(const PdString& targetText, CCustSectionImpl& section) {
   std::vector<InfoRow> info;
   std::time_t now = std::time(nullptr);
   for (const PackageEntry& part : parts)
-    info.push_back({timestamp(fileTime(part.file)), part.name});
+    info.push_back({timestamp(fileTimeOf(part.file)), part.name});
   for (const PackageEntry& part : keptParts)
     info.push_back({timestamp(timeOfDosDate(part.dosDate)), part.name});
   for (const FoundImage& image : found) info.push_back({timestamp(now), image.entryName});

@@ -21,6 +21,7 @@ inline char16_t foldCase(char16_t c) {
 }
 // Simple case folding of each code unit.
 bool equalsIgnoringCase(Text a, Text b);
+inline bool startsWith(Text text, Text prefix) { return text.starts_with(prefix); }
 bool startsWithIgnoringCase(Text text, Text prefix);
 bool containsIgnoringCase(Text text, Text part);
 std::u16string toUpper(Text text);

@@ -19,8 +19,6 @@ constexpr int32_t kMaxMenuDepth = 256;
 // One read of the host's text-mode line reader takes at most this many bytes.
 constexpr size_t kMaxRead = 1022;
 
-bool startsWith(Text text, Text prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 // Decodes lines from the ANSI code page, or from UTF-8 after a byte-order mark.
 class LineDecoder {
  public:
@@ -305,9 +303,7 @@ int32_t CKvMNULoader::readMenuBody(CKvPopMenu* menu, int32_t depth) {
       auto* ref = static_cast<CKvPopMenuRef*>(menu->createItemAt(-1, 2));
       ref->setPopMenuUID(sub->getUID().constPtr());
       ref->setUID(item->id.constPtr());
-      if (levels > 0) {
-        if (levels - 1 > 0) return levels - 1;
-      }
+      if (levels > 1) return levels - 1;
       continue;
     }
     int32_t closes = 0;

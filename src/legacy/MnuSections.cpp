@@ -9,7 +9,6 @@ namespace cuikit {
 
 namespace {
 
-bool startsWith(Text text, Text prefix) { return text.substr(0, prefix.size()) == prefix; }
 bool contains(Text text, Text part) { return text.find(part) != Text::npos; }
 
 // Host controls by the words their argument contains, tested in this order.
