@@ -19,10 +19,7 @@ void readImageMenuItem(CKvUtXmlNode* node, CKvImageMenuItem* item) {
     if (nameIs(child, "ModifiedRev")) {
       applyRevision(item, child);
     } else if (nameIs(child, "DisplayName")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { item->setDisplayName(t); },
-          [&](int32_t x) { item->setDisplayNameXlate(x); },
-          [&](const PdChar* u) { item->setDisplayNameUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(item, DisplayName));
     } else if (nameIs(child, "MenuItem") && readMacroRef(child, uid)) {
       item->setMenuMacroID(uid.constPtr());
     }
@@ -36,15 +33,9 @@ void readImageMenu(CKvUtXmlNode* node, CKvImageMenu* menu) {
     if (nameIs(child, "ModifiedRev")) {
       applyRevision(menu, child);
     } else if (nameIs(child, "DialogTitle")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { menu->setDialogTitle(t); },
-          [&](int32_t x) { menu->setDialogTitleXlate(x); },
-          [&](const PdChar* u) { menu->setDialogTitleUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(menu, DialogTitle));
     } else if (nameIs(child, "Description")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { menu->setDescription(t); },
-          [&](int32_t x) { menu->setDescriptionXlate(x); },
-          [&](const PdChar* u) { menu->setDescriptionUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(menu, Description));
     } else if (nameIs(child, "Alias")) {
       menu->addAlias(child->getText().constPtr());
     } else if (nameIs(child, "ImageMenuItem")) {

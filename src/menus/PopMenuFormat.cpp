@@ -22,9 +22,7 @@ void readMenuItem(CKvUtXmlNode* node, CKvPopMenu* menu) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
     PdString uid;
     if (nameIs(child, "NameRef")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { item->setName(t); },
-          [&](int32_t x) { item->setNameXlate(x); }, [&](const PdChar* u) { item->setNameUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(item, Name));
     } else if (nameIs(child, "MenuItem")) {
       if (readMacroRef(child, uid)) item->setMenuMacroID(uid.constPtr());
     } else if (nameIs(child, "ModifiedRev")) {
@@ -54,14 +52,9 @@ void readPopMenu(CKvUtXmlNode* node, CKvPopMenu* menu) {
     } else if (nameIs(child, "ModifiedRev")) {
       applyRevision(menu, child);
     } else if (nameIs(child, "Name")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { menu->setName(t); },
-          [&](int32_t x) { menu->setNameXlate(x); }, [&](const PdChar* u) { menu->setNameUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(menu, Name));
     } else if (nameIs(child, "Description")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { menu->setDescription(t); },
-          [&](int32_t x) { menu->setDescriptionXlate(x); },
-          [&](const PdChar* u) { menu->setDescriptionUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(menu, Description));
     } else if (nameIs(child, "PopMenuItem")) {
       readMenuItem(child, menu);
     } else if (nameIs(child, "PopMenuRef")) {

@@ -28,10 +28,7 @@ void readButton(CKvUtXmlNode* node, CKvToolbar* toolbar) {
     if (nameIs(child, "ModifiedRev")) {
       applyRevision(button, child);
     } else if (nameIs(child, "Name")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { button->setName(t); },
-          [&](int32_t x) { button->setNameXlate(x); },
-          [&](const PdChar* u) { button->setNameUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(button, Name));
     } else if (nameIs(child, "MenuItem")) {
       if (readMacroRef(child, uid)) button->setMenuMacroID(uid.constPtr());
     }
@@ -48,10 +45,7 @@ void readFlyout(CKvUtXmlNode* node, CKvToolbar* toolbar) {
     if (nameIs(child, "ModifiedRev")) {
       applyRevision(flyout, child);
     } else if (nameIs(child, "FlyoutName")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { flyout->setFlyoutName(t); },
-          [&](int32_t x) { flyout->setFlyoutNameXlate(x); },
-          [&](const PdChar* u) { flyout->setFlyoutNameUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(flyout, FlyoutName));
     } else if (nameIs(child, "SmallImage")) {
       if (readStringAttribute(child, u"Name", image)) flyout->setSmallImage(image.constPtr());
     } else if (nameIs(child, "LargeImage")) {
@@ -85,15 +79,9 @@ void readToolbar(CKvUtXmlNode* node, CKvToolbar* toolbar) {
     } else if (nameIs(child, "ModifiedRev")) {
       applyRevision(toolbar, child);
     } else if (nameIs(child, "Name")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { toolbar->setName(t); },
-          [&](int32_t x) { toolbar->setNameXlate(x); },
-          [&](const PdChar* u) { toolbar->setNameUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(toolbar, Name));
     } else if (nameIs(child, "Description")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { toolbar->setDescription(t); },
-          [&](int32_t x) { toolbar->setDescriptionXlate(x); },
-          [&](const PdChar* u) { toolbar->setDescriptionUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(toolbar, Description));
     } else if (nameIs(child, "ToolbarButton")) {
       readButton(child, toolbar);
     } else if (nameIs(child, "ToolbarFlyout")) {

@@ -19,15 +19,9 @@ void readToolbar(CKvUtXmlNode* node, CKvQuickAccessToolbarRoot* root) {
     } else if (nameIs(child, "ModifiedRev")) {
       applyRevision(toolbar, child);
     } else if (nameIs(child, "Name")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { toolbar->setName(t); },
-          [&](int32_t x) { toolbar->setNameXlate(x); },
-          [&](const PdChar* u) { toolbar->setNameUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(toolbar, Name));
     } else if (nameIs(child, "Description")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { toolbar->setDescription(t); },
-          [&](int32_t x) { toolbar->setDescriptionXlate(x); },
-          [&](const PdChar* u) { toolbar->setDescriptionUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(toolbar, Description));
     } else {
       int32_t kind = ribbonItemKindOf(child->getName().view());
       if (kind == RibbonItemType::Error) return;

@@ -90,10 +90,6 @@ void readRevisionOnly(CKvUtXmlNode* node, CKvRibbonItem* item) {
   readChildren(node, item, [](CKvUtXmlNode*) {});
 }
 
-#define TRIPLE_SETTERS(obj, Name)                                                            \
-  [&](const PdChar* t) { obj->set##Name(t); }, [&](int32_t x) { obj->set##Name##Xlate(x); }, \
-      [&](const PdChar* u) { obj->set##Name##UID(u); }
-
 template <class Item>
 void readButtonStyleAndKeyTip(CKvUtXmlNode* node, Item* item) {
   readText(node, u"KeyTip", [&](const PdChar* t) { item->setKeyTip(t); });
@@ -106,7 +102,7 @@ void readButton(CKvUtXmlNode* node, CKvRibbonItem* base) {
   readIds(node, item, true);
   readButtonStyleAndKeyTip(node, item);
   readChildren(node, item, [&](CKvUtXmlNode* child) {
-    if (nameIs(child, "GroupName")) readNameTriple(child, TRIPLE_SETTERS(item, GroupName));
+    if (nameIs(child, "GroupName")) readNameTriple(child, TRIPLE_SETTER(item, GroupName));
   });
 }
 
@@ -117,9 +113,9 @@ void readCommandButton(CKvUtXmlNode* node, CKvRibbonItem* base) {
   readText(node, u"MenuMacroID", [&](const PdChar* t) { item->setMenuMacroID(t); });
   readChildren(node, item, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "TooltipTitle"))
-      readNameTriple(child, TRIPLE_SETTERS(item, TooltipTitle));
+      readNameTriple(child, TRIPLE_SETTER(item, TooltipTitle));
     else if (nameIs(child, "GroupName"))
-      readNameTriple(child, TRIPLE_SETTERS(item, GroupName));
+      readNameTriple(child, TRIPLE_SETTER(item, GroupName));
   });
 }
 
@@ -175,9 +171,9 @@ void readSplitButton(CKvUtXmlNode* node, CKvRibbonItem* base) {
                     [&](int32_t v) { item->setListStyle(v); });
   readChildren(node, item, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "Description"))
-      readNameTriple(child, TRIPLE_SETTERS(item, Description));
+      readNameTriple(child, TRIPLE_SETTER(item, Description));
     else if (nameIs(child, "TooltipTitle"))
-      readNameTriple(child, TRIPLE_SETTERS(item, TooltipTitle));
+      readNameTriple(child, TRIPLE_SETTER(item, TooltipTitle));
     else if (nameIs(child, "RibbonCommandButton"))
       readChild(child, item, RibbonItemType::CommandButton);
     else if (nameIs(child, "RibbonSeparator"))

@@ -47,10 +47,7 @@ void readRibbonPanelSource(CKvUtXmlNode* node, CKvRibbonPanelSourceCollection* p
     } else if (nameIs(child, "Alias")) {
       panel->addAlias(child->getText().constPtr());
     } else if (nameIs(child, "Name")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { panel->setName(t); },
-          [&](int32_t x) { panel->setNameXlate(x); },
-          [&](const PdChar* u) { panel->setNameUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(panel, Name));
     } else if (nameIs(child, "RibbonRow")) {
       if (CKvRibbonItem* row = panel->createItemAt(-1, RibbonItemType::Row))
         readRibbonRow(child, static_cast<CKvRibbonRow*>(row));

@@ -34,9 +34,7 @@ void readTabSource(CKvUtXmlNode* node, CKvRibbonTabSourceCollection* tabs) {
     } else if (nameIs(child, "ModifiedRev")) {
       applyRevision(tab, child);
     } else if (nameIs(child, "Name")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { tab->setName(t); },
-          [&](int32_t x) { tab->setNameXlate(x); }, [&](const PdChar* u) { tab->setNameUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(tab, Name));
     } else if (nameIs(child, "RibbonPanelSourceReference")) {
       readRibbonPanelSourceReference(child, tab);
     }

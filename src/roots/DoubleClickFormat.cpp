@@ -17,15 +17,9 @@ void readAction(CKvUtXmlNode* node, CKvDoubleClickAction* action) {
     if (nameIs(child, "ModifiedRev")) {
       applyRevision(action, child);
     } else if (nameIs(child, "Name")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { action->setName(t); },
-          [&](int32_t x) { action->setNameXlate(x); },
-          [&](const PdChar* u) { action->setNameUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(action, Name));
     } else if (nameIs(child, "Description")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { action->setDescription(t); },
-          [&](int32_t x) { action->setDescriptionXlate(x); },
-          [&](const PdChar* u) { action->setDescriptionUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(action, Description));
     } else if (nameIs(child, "MenuItem") && readMacroRef(child, macro)) {
       action->setMenuMacroID(macro.constPtr());
     }

@@ -16,10 +16,7 @@ bool readCommon(CKvUtXmlNode* child, T* element) {
     return true;
   }
   if (nameIs(child, "Name")) {
-    readNameTriple(
-        child, [&](const PdChar* t) { element->setName(t); },
-        [&](int32_t x) { element->setNameXlate(x); },
-        [&](const PdChar* u) { element->setNameUID(u); });
+    readNameTriple(child, TRIPLE_SETTER(element, Name));
     return true;
   }
   return false;

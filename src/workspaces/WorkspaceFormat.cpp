@@ -24,9 +24,7 @@ void readConfig(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
     if (nameIs(child, "ModifiedRev")) {
       applyRevision(ws, child);
     } else if (nameIs(child, "Name")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { ws->setName(t); }, [&](int32_t x) { ws->setNameXlate(x); },
-          [&](const PdChar* u) { ws->setNameUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(ws, Name));
     }
   });
 }
@@ -68,15 +66,9 @@ void readSettings(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
       ws->setWorkspaceMinorVersion(rev.minor);
       ws->setWorkspaceUserVersion(rev.user);
     } else if (nameIs(child, "Name")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { ws->setWorkspaceName(t); },
-          [&](int32_t x) { ws->setWorkspaceNameXlate(x); },
-          [&](const PdChar* u) { ws->setWorkspaceNameUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(ws, WorkspaceName));
     } else if (nameIs(child, "Description")) {
-      readNameTriple(
-          child, [&](const PdChar* t) { ws->setDescription(t); },
-          [&](int32_t x) { ws->setDescriptionXlate(x); },
-          [&](const PdChar* u) { ws->setDescriptionUID(u); });
+      readNameTriple(child, TRIPLE_SETTER(ws, Description));
     } else {
       readWorkspaceReferences(child, ws);
     }

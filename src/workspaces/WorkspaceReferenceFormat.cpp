@@ -235,11 +235,7 @@ void readElement(CKvUtXmlNode* node, El* element, std::span<const Attr<El>> rows
     if (nameIs(child, "ModifiedRev")) {
       applyRevision(element, child);
     } else if constexpr (std::is_same_v<El, CKvWSESW>) {
-      if (nameIs(child, "Name"))
-        readNameTriple(
-            child, [&](const PdChar* t) { element->setName(t); },
-            [&](int32_t x) { element->setNameXlate(x); },
-            [&](const PdChar* u) { element->setNameUID(u); });
+      if (nameIs(child, "Name")) readNameTriple(child, TRIPLE_SETTER(element, Name));
     }
   });
 }
