@@ -1,17 +1,5 @@
 #include "LegacyRootImpl.h"
 
-CLegacyRootImpl::CLegacyRootImpl(CKvCustSection* owner) : m_owner(owner) {
-  getTabletMenuRoot();
-  getDigitizerButtonRoot();
-  getImageMenuRoot();
-}
-
-CLegacyRootImpl::~CLegacyRootImpl() {
-  m_tabletMenus.reset();
-  m_digitizerButtons.reset();
-  m_imageMenus.reset();
-}
-
 void CLegacyRootImpl::copyFrom(CKvLegacyRoot* other) {
   if (!other || other == this) return;
   getTabletMenuRoot()->copyFrom(other->getTabletMenuRoot());
