@@ -54,12 +54,6 @@ void CRibbonTabSourceCollectionImpl::copyFrom(CKvRibbonTabSourceCollection* othe
       other->getTabSourceCount(), [&](int32_t i) { return other->getTabSourceAt(i); }, m_owner);
 }
 
-CRibbonRootImpl::CRibbonRootImpl(CKvCustSection* owner) : m_owner(owner) {
-  get(m_panels);
-  get(m_tabs);
-  get(m_selectors);
-}
-
 void CRibbonRootImpl::copyFrom(CKvRibbonRoot* other) {
   if (!other || other == this) return;
   getPanelSourceCollection()->copyFrom(other->getPanelSourceCollection());

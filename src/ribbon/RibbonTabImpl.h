@@ -118,23 +118,19 @@ class CRibbonTabSourceCollectionImpl final : public CKvRibbonTabSourceCollection
 
 class CRibbonRootImpl final : public CKvRibbonRoot {
  public:
-  explicit CRibbonRootImpl(CKvCustSection* owner);
-  CKvRibbonPanelSourceCollection* getPanelSourceCollection() override { return get(m_panels); }
-  CKvRibbonTabSourceCollection* getTabSourceCollection() override { return get(m_tabs); }
-  CKvRibbonTabSelectorCollection* getTabSelectorCollection() override { return get(m_selectors); }
+  explicit CRibbonRootImpl(CKvCustSection* owner)
+      : m_owner(owner), m_panels(owner), m_tabs(owner), m_selectors(owner) {}
+  CKvRibbonPanelSourceCollection* getPanelSourceCollection() override { return &m_panels; }
+  CKvRibbonTabSourceCollection* getTabSourceCollection() override { return &m_tabs; }
+  CKvRibbonTabSelectorCollection* getTabSelectorCollection() override { return &m_selectors; }
   CKvCustSection* getOwner() const override { return m_owner; }
   void copyFrom(CKvRibbonRoot* other) override;
   bool isModified() override;
   void setModified(bool modified) override;
 
  private:
-  template <class Impl>
-  Impl* get(std::unique_ptr<Impl>& slot) {
-    if (!slot) slot = std::make_unique<Impl>(m_owner);
-    return slot.get();
-  }
-  std::unique_ptr<CRibbonPanelSourceCollectionImpl> m_panels;
-  std::unique_ptr<CRibbonTabSourceCollectionImpl> m_tabs;
-  std::unique_ptr<CRibbonTabSelectorCollectionImpl> m_selectors;
   CKvCustSection* m_owner;
+  CRibbonPanelSourceCollectionImpl m_panels;
+  CRibbonTabSourceCollectionImpl m_tabs;
+  CRibbonTabSelectorCollectionImpl m_selectors;
 };

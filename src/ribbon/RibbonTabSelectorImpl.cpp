@@ -132,12 +132,8 @@ void CRibbonTabSelectorImpl::copyFrom(CKvRibbonTabSelector* other) {
 
 CRibbonTabSelectorCollectionImpl::CRibbonTabSelectorCollectionImpl(CKvCustSection* owner)
     : m_owner(owner) {
-  for (const PredefinedTabRule& row : predefinedTabRules()) {
-    if (CKvRibbonTabSelector* held = findTabSelectorByRule(row.rule))
-      held->setDisplayText(row.displayText);
-    else
-      defineTabSelector(row.rule, row.displayText);
-  }
+  for (const PredefinedTabRule& row : predefinedTabRules())
+    defineTabSelector(row.rule, row.displayText);
   m_modified = false;
 }
 
