@@ -28,9 +28,7 @@ void CMenuAcceleratorImpl::setKeyCombo(const PdChar* modifiers, const PdChar* ke
   markAcceleratorRoot(m_owner);
 }
 
-PdString CMenuAcceleratorImpl::getMenuGroupName() const {
-  return m_owner ? m_owner->getMenuGroupName() : PdString();
-}
+PdString CMenuAcceleratorImpl::getMenuGroupName() const { return cuikit::menuGroupNameOf(m_owner); }
 
 CKvMenuAccelerator* CMenuAcceleratorRootImpl::findAccelerator(const PdChar* modifiers,
                                                               const PdChar* key,

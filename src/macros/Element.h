@@ -23,6 +23,17 @@ struct NameTriple {
   bool operator==(const NameTriple&) const = default;
 };
 
+// A name triple whose UID is cleared with an empty text (tooltips, descriptions) or kept.
+inline void setTripleText(NameTriple& triple, const PdChar* text, bool clearUidOnEmpty) {
+  triple.text = PdString(text);
+  if (clearUidOnEmpty && triple.text.isEmpty()) triple.uid = PdString();
+}
+
+// The menu group name of an element's owner; empty without an owner.
+inline PdString menuGroupNameOf(CKvCustSection* owner) {
+  return owner ? owner->getMenuGroupName() : PdString();
+}
+
 // MajorVersion, MinorVersion, UserVersion.
 struct Revision {
   int32_t major = 0;

@@ -43,9 +43,7 @@ void CMenuMacroImpl::copyFrom(CKvMenuMacro* other) {
   keysChanged();
 }
 
-PdString CMenuMacroImpl::getMenuGroupName() const {
-  return m_owner ? m_owner->getMenuGroupName() : PdString();
-}
+PdString CMenuMacroImpl::getMenuGroupName() const { return cuikit::menuGroupNameOf(m_owner); }
 
 bool CMenuMacroImpl::isSameAs(CKvMenuMacro* other) const {
   return other && equalsIgnoringCase(m_uid.view(), other->getUID().view()) &&

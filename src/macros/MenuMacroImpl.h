@@ -166,8 +166,7 @@ class CMenuMacroImpl final : public CKvMenuMacro {
     mark();
   }
   void storeClearing(cuikit::NameTriple& triple, const PdChar* text) {
-    triple.text = PdString(text);
-    if (triple.text.isEmpty()) triple.uid = PdString();
+    cuikit::setTripleText(triple, text, true);
     mark();
   }
 

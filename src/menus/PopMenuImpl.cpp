@@ -30,9 +30,6 @@ bool isContextAlias(Text alias) {
 }
 
 namespace {
-PdString menuGroupNameOf(CKvCustSection* owner) {
-  return owner ? owner->getMenuGroupName() : PdString();
-}
 
 PdString firstAlias(const AliasList& aliases, bool (*test)(Text)) {
   for (const PdString& alias : aliases.texts())
@@ -110,8 +107,7 @@ void CPopMenuImpl::copyFrom(CKvPopMenu* other) {
 }
 
 void CPopMenuImpl::setDescription(const PdChar* text) {
-  m_description.text = PdString(text);
-  if (m_description.text.isEmpty()) m_description.uid = PdString();
+  cuikit::setTripleText(m_description, text, true);
   markPopMenuRoot(m_owner);
 }
 

@@ -65,8 +65,7 @@ void CToolbarFlyoutImpl::copyFrom(CKvToolbarItemBase* other) {
 }
 
 void CToolbarFlyoutImpl::setDescription(const PdChar* text) {
-  m_description.text = PdString(text);
-  if (m_description.text.isEmpty()) m_description.uid = PdString();
+  cuikit::setTripleText(m_description, text, true);
   markToolbarRoot(m_owner);
 }
 
@@ -97,8 +96,7 @@ void CToolbarImpl::copyFrom(CKvToolbar* other) {
 }
 
 void CToolbarImpl::setDescription(const PdChar* text) {
-  m_description.text = PdString(text);
-  if (m_description.text.isEmpty()) m_description.uid = PdString();
+  cuikit::setTripleText(m_description, text, true);
   markToolbarRoot(m_owner);
 }
 
@@ -114,9 +112,7 @@ void CToolbarImpl::insertItemAt(CKvToolbarItemBase* item, int32_t index) {
   markToolbarRoot(m_owner);
 }
 
-PdString CToolbarImpl::getMenuGroupName() const {
-  return m_owner ? m_owner->getMenuGroupName() : PdString();
-}
+PdString CToolbarImpl::getMenuGroupName() const { return cuikit::menuGroupNameOf(m_owner); }
 
 CKvToolbar* CToolbarRootImpl::findToolbarByUID(const PdChar* uid) const {
   Text key = textOf(uid);

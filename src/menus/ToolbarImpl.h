@@ -23,9 +23,7 @@ class ToolbarItemCommon : public Interface {
   void setMinorVersion(int32_t v) override { store(m_revision.minor, v); }
   void setUserVersion(int32_t v) override { store(m_revision.user, v); }
   CKvCustSection* getOwner() const override { return m_owner; }
-  PdString getMenuGroupName() const override {
-    return m_owner ? m_owner->getMenuGroupName() : PdString();
-  }
+  PdString getMenuGroupName() const override { return cuikit::menuGroupNameOf(m_owner); }
 
  protected:
   template <class T>

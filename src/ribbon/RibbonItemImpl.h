@@ -9,16 +9,6 @@ namespace cuikit {
 void markRibbon(CKvCustSection* owner);
 void markQuickAccessToolbars(CKvCustSection* owner);
 
-inline PdString menuGroupNameOf(CKvCustSection* owner) {
-  return owner ? owner->getMenuGroupName() : PdString();
-}
-
-// A name triple whose UID is cleared with an empty text (tooltips, descriptions) or kept.
-inline void setTripleText(NameTriple& triple, const PdChar* text, bool clearUidOnEmpty) {
-  triple.text = PdString(text);
-  if (clearUidOnEmpty && triple.text.isEmpty()) triple.uid = PdString();
-}
-
 // The one container implementation behind rows, row panels, split buttons, panel sources
 // and quick access toolbars. Base provides getOwner() and mark().
 template <class Base>

@@ -114,7 +114,7 @@ void CRibbonTabSelectorImpl::moveTab(int32_t from, int32_t to) {
 }
 
 PdString CRibbonTabSelectorImpl::getMenuGroupName() const {
-  return m_owner ? m_owner->getMenuGroupName() : PdString();
+  return cuikit::menuGroupNameOf(m_owner);
 }
 
 void CRibbonTabSelectorImpl::copyFrom(CKvRibbonTabSelector* other) {

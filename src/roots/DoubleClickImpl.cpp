@@ -21,7 +21,7 @@ void CDoubleClickActionImpl::copyFrom(CKvDoubleClickAction* other) {
 }
 
 PdString CDoubleClickActionImpl::getMenuGroupName() const {
-  return m_owner ? m_owner->getMenuGroupName() : PdString();
+  return cuikit::menuGroupNameOf(m_owner);
 }
 
 CKvDoubleClickAction* CDoubleClickRootImpl::findActionByDxfName(const PdChar* name) const {

@@ -6,11 +6,6 @@ void markQuickPropertiesRoot(CKvCustSection* owner) {
   markRoot(owner, [](CKvMenuGroup* g) { return g->getQuickPropertiesRoot(); });
 }
 
-void setNameText(NameTriple& name, const PdChar* text) {
-  name.text = PdString(text);
-  if (name.text.isEmpty()) name.uid = PdString();
-}
-
 }  // namespace cuikit
 
 using namespace cuikit;

@@ -6,8 +6,6 @@
 namespace cuikit {
 // Object types report their changes to the quick properties root of the owner's menu group.
 void markQuickPropertiesRoot(CKvCustSection* owner);
-// Stores the text; an empty text also clears the UID of the text.
-void setNameText(NameTriple& name, const PdChar* text);
 }  // namespace cuikit
 
 // Below the object type every level keeps a flag of its own instead of marking a root;
@@ -29,7 +27,7 @@ class CKvQuickObjectPropertyImpl final : public CKvQuickObjectProperty {
   void setMinorVersion(int32_t v) override { raise(m_revision.minor, v); }
   void setUserVersion(int32_t v) override { raise(m_revision.user, v); }
   void setName(const PdChar* text) override {
-    cuikit::setNameText(m_name, text);
+    cuikit::setTripleText(m_name, text, true);
     m_modified = true;
   }
   void setNameXlate(int32_t xlate) override { raise(m_name.xlate, xlate); }
@@ -97,7 +95,7 @@ class CKvQuickObjectPropertyCategoryImpl final : public CKvQuickObjectPropertyCa
   void setMinorVersion(int32_t v) override { raise(m_revision.minor, v); }
   void setUserVersion(int32_t v) override { raise(m_revision.user, v); }
   void setName(const PdChar* text) override {
-    cuikit::setNameText(m_name, text);
+    cuikit::setTripleText(m_name, text, true);
     m_modified = true;
   }
   void setNameXlate(int32_t xlate) override { raise(m_name.xlate, xlate); }
@@ -193,7 +191,7 @@ class CKvQuickObjectTypeImpl final : public CKvQuickObjectType {
   void setMinorVersion(int32_t v) override { store(m_revision.minor, v); }
   void setUserVersion(int32_t v) override { store(m_revision.user, v); }
   void setName(const PdChar* text) override {
-    cuikit::setNameText(m_name, text);
+    cuikit::setTripleText(m_name, text, true);
     cuikit::markQuickPropertiesRoot(m_owner);
   }
   void setNameXlate(int32_t xlate) override { store(m_name.xlate, xlate); }

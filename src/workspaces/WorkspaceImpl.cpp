@@ -12,8 +12,7 @@ void CWorkspaceImpl::setWorkspaceName(const PdChar* text) {
 }
 
 void CWorkspaceImpl::setDescription(const PdChar* text) {
-  m_description.text = PdString(text);
-  if (m_description.text.isEmpty()) m_description.uid = PdString();
+  cuikit::setTripleText(m_description, text, true);
   setModified(true);
 }
 
