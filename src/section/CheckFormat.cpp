@@ -180,64 +180,67 @@ bool sameGroup(const Json& holder, const std::string& group) {
 
 }  // namespace
 
+std::vector<CuikitFinding> checkDump(const Json& dump) {
+  std::vector<CuikitFinding> findings;
+  std::string group = dump.at("menuGroup").at("name").get<std::string>();
+  std::set<std::pair<Kind, std::string>> defined;
+  for (const DefinitionRow& row : kDefinitions)
+    for (const Match& m : find(dump, row.pattern))
+      if (m.value->is_string())
+        defined.insert({row.kind, folded(m.value->get<std::string>(), nameOf(row.kind).exact)});
+
+  for (const ReferenceRow& row : kReferences) {
+    for (const Match& m : find(dump, row.pattern)) {
+      if (!m.value->is_string()) continue;
+      std::string target = m.value->get<std::string>();
+      if (target.empty()) continue;
+      const Json& holder = *m.parents.back();
+      if (row.when == When::MacroCommand &&
+          !(holder.contains("commandType") && holder["commandType"] == 1))
+        continue;
+      if (row.when == When::OwnGroup && !sameGroup(holder, group)) continue;
+      if (row.when == When::OwnGroupTab &&
+          !(m.parents.size() >= 3 && sameGroup(*m.parents[m.parents.size() - 3], group)))
+        continue;
+      if (row.kind == Kind::ToolbarAlias) {
+        // "GROUP.ALIAS" names a toolbar of that menu group; another group's is not ours to check.
+        size_t dot = target.find('.');
+        if (dot != std::string::npos) {
+          if (!equalsIgnoringCase(PdString::fromUtf8(target.substr(0, dot)).view(),
+                                  PdString::fromUtf8(group).view()))
+            continue;
+          target = target.substr(dot + 1);
+        }
+      }
+      const KindName& kind = nameOf(row.kind);
+      if (!defined.count({row.kind, folded(target, kind.exact)}))
+        findings.push_back(
+            {m.place, std::string("no ") + kind.noun + " is named \"" + target + "\""});
+    }
+  }
+  for (const UniqueRow& row : kUnique) {
+    std::map<std::string, std::string> first;
+    for (const Match& m : find(dump, row.pattern)) {
+      if (!m.value->is_string() || m.value->get<std::string>().empty()) continue;
+      auto [at, inserted] = first.emplace(folded(m.value->get<std::string>(), row.exact), m.place);
+      if (!inserted)
+        findings.push_back({m.place, std::string("the ") + row.family + " UID \"" +
+                                         m.value->get<std::string>() +
+                                         "\" is used again (first at " + at->second + ")"});
+    }
+  }
+  return findings;
+}
+
 }  // namespace cuikit
 
 using namespace cuikit;
 
 std::vector<CuikitFinding> cuikitCheckSection(CKvCustSection* section) {
-  std::vector<CuikitFinding> findings;
-  if (!section) return findings;
+  if (!section) return {};
   try {
-    Json dump = Json::parse(cuikitDumpSection(section, true));
-    std::string group = dump["menuGroup"]["name"].get<std::string>();
-    std::set<std::pair<Kind, std::string>> defined;
-    for (const DefinitionRow& row : kDefinitions)
-      for (const Match& m : find(dump, row.pattern))
-        if (m.value->is_string())
-          defined.insert({row.kind, folded(m.value->get<std::string>(), nameOf(row.kind).exact)});
-
-    for (const ReferenceRow& row : kReferences) {
-      for (const Match& m : find(dump, row.pattern)) {
-        if (!m.value->is_string()) continue;
-        std::string target = m.value->get<std::string>();
-        if (target.empty()) continue;
-        const Json& holder = *m.parents.back();
-        if (row.when == When::MacroCommand &&
-            !(holder.contains("commandType") && holder["commandType"] == 1))
-          continue;
-        if (row.when == When::OwnGroup && !sameGroup(holder, group)) continue;
-        if (row.when == When::OwnGroupTab &&
-            !(m.parents.size() >= 3 && sameGroup(*m.parents[m.parents.size() - 3], group)))
-          continue;
-        if (row.kind == Kind::ToolbarAlias) {
-          // "GROUP.ALIAS" names a toolbar of that menu group; another group's is not ours to check.
-          size_t dot = target.find('.');
-          if (dot != std::string::npos) {
-            if (!equalsIgnoringCase(PdString::fromUtf8(target.substr(0, dot)).view(),
-                                    PdString::fromUtf8(group).view()))
-              continue;
-            target = target.substr(dot + 1);
-          }
-        }
-        const KindName& kind = nameOf(row.kind);
-        if (!defined.count({row.kind, folded(target, kind.exact)}))
-          findings.push_back(
-              {m.place, std::string("no ") + kind.noun + " is named \"" + target + "\""});
-      }
-    }
-    for (const UniqueRow& row : kUnique) {
-      std::map<std::string, std::string> first;
-      for (const Match& m : find(dump, row.pattern)) {
-        if (!m.value->is_string() || m.value->get<std::string>().empty()) continue;
-        auto [at, inserted] =
-            first.emplace(folded(m.value->get<std::string>(), row.exact), m.place);
-        if (!inserted)
-          findings.push_back({m.place, std::string("the ") + row.family + " UID \"" +
-                                           m.value->get<std::string>() +
-                                           "\" is used again (first at " + at->second + ")"});
-      }
-    }
+    return checkDump(dumpJson(section));
   } catch (...) {
+    return {};
   }
-  return findings;
 }

@@ -173,8 +173,8 @@ using namespace cuikit;
 std::string cuikitDiffSections(CKvCustSection* before, CKvCustSection* after, bool asJson) {
   if (!before || !after) return {};
   try {
-    Json a = Json::parse(cuikitDumpSection(before, true));
-    Json b = Json::parse(cuikitDumpSection(after, true));
+    // The changes point into both trees, which stay until the text is made.
+    const Json a = dumpJson(before), b = dumpJson(after);
     Differ differ;
     differ.compare(a, b, "");
     if (!asJson) return differ.text();

@@ -140,6 +140,8 @@ Json imageList(CKvCustSection* s) {
   return list;
 }
 
+}  // namespace
+
 Json dumpJson(CKvCustSection* s) {
   Json out;
   out["fileVersion"] = Json::array({s->getFileMajorVersion(), s->getFileMinorVersion(),
@@ -157,6 +159,8 @@ Json dumpJson(CKvCustSection* s) {
   for (const DumpRow& row : kDumpRows) out[row.key] = row.dump(s);
   return out;
 }
+
+namespace {
 
 std::string scalarText(const Json& value) {
   if (value.is_string()) return value.get<std::string>();

@@ -4,12 +4,18 @@
 #include <nlohmann/json.hpp>
 
 #include "../host/PdTypes.h"
+#include "Dump.h"
 
 class CKvCustSection;
 
 namespace cuikit {
 
 using Json = nlohmann::ordered_json;
+
+// The whole model as a JSON tree, as cuikitDumpSection prints it.
+Json dumpJson(CKvCustSection* section);
+// What cuikitCheckSection finds in a dump; throws on a tree that is not a dump.
+std::vector<CuikitFinding> checkDump(const Json& dump);
 
 inline Json jsonText(const PdString& text) { return text.toUtf8(); }
 Json jsonTriple(const PdString& text, int32_t xlate, const PdString& uid);

@@ -1138,9 +1138,9 @@ using namespace cuikit;
 std::string cuikitReportSection(CKvCustSection* section, const PdChar* imageFolder) {
   if (!section) return {};
   try {
-    std::string dump = cuikitDumpSection(section, true);
-    if (dump.empty()) return {};
-    Report report(section, Json::parse(dump), cuikitCheckSection(section), imageFolder);
+    Json dump = dumpJson(section);
+    std::vector<CuikitFinding> findings = checkDump(dump);
+    Report report(section, std::move(dump), std::move(findings), imageFolder);
     return report.page();
   } catch (...) {
     return {};
