@@ -60,6 +60,15 @@ void load(Section& section, const fs::path& path, const std::string& shown) {
     throw Failure{shown + ": cannot be read as a customization file"};
 }
 
+fs::path copyInto(const fs::path& folder, const fs::path& input, const std::string& shown) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  fs::path copy = folder / input.filename();
+  fs::copy_file(input, copy, ec);
+  if (ec) throw Failure{shown + ": cannot be copied: " + ec.message()};
+  return copy;
+}
+
 bool existsIgnoringCase(const fs::path& path) {
   std::error_code ec;
   if (fs::exists(path, ec)) return true;
@@ -72,10 +81,7 @@ bool existsIgnoringCase(const fs::path& path) {
 void lookAt(const std::string& file, const std::function<void(Section&)>& look) {
   fs::path input = existingInput(file);
   Scratch scratch;
-  fs::path copy = scratch.path() / input.filename();
-  std::error_code ec;
-  fs::copy_file(input, copy, ec);
-  if (ec) throw Failure{file + ": cannot be copied: " + ec.message()};
+  fs::path copy = copyInto(scratch.path(), input, file);
   Host host(scratch.path() / "root");
   Section section;
   load(section, copy, file);

@@ -73,6 +73,9 @@ fs::path existingInput(const std::string& file);
 std::string lower(std::string text);
 bool loadable(const fs::path& path);
 void load(Section& section, const fs::path& path, const std::string& shown);
+// The input copied into the folder (made when missing) under its own name; `shown` names it in
+// the failure.
+fs::path copyInto(const fs::path& folder, const fs::path& input, const std::string& shown);
 // The file the library would write for this path: an existing one whose name differs only in
 // letter case counts as the same file.
 bool existsIgnoringCase(const fs::path& path);

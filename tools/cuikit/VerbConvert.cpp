@@ -34,9 +34,7 @@ int convert(const std::string& file, const std::string& output, bool force, cons
   if (!force && existsIgnoringCase(target))
     throw Failure{output + ": exists; give --force to replace it"};
   Scratch scratch;
-  fs::path copy = scratch.path() / input.filename();
-  fs::copy_file(input, copy, ec);
-  if (ec) throw Failure{file + ": cannot be copied: " + ec.message()};
+  fs::path copy = copyInto(scratch.path(), input, file);
   Host host(rootGiven ? root : scratch.path() / "root");
   Section section;
   load(section, copy, file);

@@ -18,17 +18,9 @@ Verb addDiffVerb(CLI::App& app, const Options&) {
             fs::path a = existingInput(*before), b = existingInput(*after);
             Scratch scratch;
             Host host(scratch.path() / "root");
-            auto copyIn = [&](const fs::path& input, const char* folder, const std::string& shown) {
-              std::error_code ec;
-              fs::create_directories(scratch.path() / folder, ec);
-              fs::path copy = scratch.path() / folder / input.filename();
-              fs::copy_file(input, copy, ec);
-              if (ec) throw Failure{shown + ": cannot be copied: " + ec.message()};
-              return copy;
-            };
             Section first, second;
-            load(first, copyIn(a, "before", *before), *before);
-            load(second, copyIn(b, "after", *after), *after);
+            load(first, copyInto(scratch.path() / "before", a, *before), *before);
+            load(second, copyInto(scratch.path() / "after", b, *after), *after);
             std::string differences = cuikitDiffSections(first.get(), second.get(), *json);
             std::cout << (differences.empty() && *json ? "[]\n" : differences);
             return differences.empty() ? 0 : 1;
