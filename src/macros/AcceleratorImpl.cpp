@@ -9,14 +9,14 @@ void markAcceleratorRoot(CKvCustSection* owner) {
 using namespace cuikit;
 
 void CMenuAcceleratorImpl::copyFrom(CKvMenuAccelerator* other) {
-  auto* impl = dynamic_cast<CMenuAcceleratorImpl*>(other);
-  if (!impl) return;
-  m_uid = impl->m_uid;
-  m_revision = impl->m_revision;
-  m_macroID = impl->m_macroID;
-  m_modifiers = impl->m_modifiers;
-  m_key = impl->m_key;
-  m_virtual = impl->m_virtual;
+  // Through the interface, so an accelerator of the host's own making is copied as well.
+  if (!other || other == this) return;
+  m_uid = other->getUID();
+  m_revision = {other->getMajorVersion(), other->getMinorVersion(), other->getUserVersion()};
+  m_macroID = other->getMenuMacroID();
+  m_modifiers = other->getModifiers();
+  m_key = other->getKey();
+  m_virtual = other->isVirtual() ? 1 : 0;
   markAcceleratorRoot(m_owner);
 }
 

@@ -125,7 +125,11 @@ bool CCustSectionImpl::savePart(const PdChar* partName) {
   return savePackagePart(m_fileName, *this, PdString(partName));
 }
 
-bool CCustSectionImpl::saveBackup() { return writePackage(getBackupFileName()); }
+bool CCustSectionImpl::saveBackup() {
+  // Without a file name the backup name would be a bare ".bak.CUIX" in the working folder.
+  if (m_fileName.isEmpty()) return false;
+  return writePackage(getBackupFileName());
+}
 
 bool CCustSectionImpl::saveAs(const PdChar* path) {
   PdString target(path);

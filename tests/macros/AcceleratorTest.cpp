@@ -140,6 +140,46 @@ TEST_F(AcceleratorTest, SettersMarkTheRootAndCopiesAreDeep) {
   EXPECT_TRUE(target->isModified());
 }
 
+// An accelerator of the host's own making, reached only through the interface.
+class HostAccelerator final : public CKvMenuAccelerator {
+ public:
+  void copyFrom(CKvMenuAccelerator*) override {}
+  PdString getUID() const override { return u"H1"; }
+  PdString getMenuMacroID() const override { return u"ID_Host"; }
+  int32_t getMajorVersion() const override { return 4; }
+  int32_t getMinorVersion() const override { return 5; }
+  int32_t getUserVersion() const override { return 6; }
+  PdString getModifiers() const override { return u"SHIFT"; }
+  PdString getKey() const override { return u"F5"; }
+  bool isVirtual() const override { return true; }
+  void setUID(const PdChar*) override {}
+  void setMenuMacroID(const PdChar*) override {}
+  void setMajorVersion(int32_t) override {}
+  void setMinorVersion(int32_t) override {}
+  void setUserVersion(int32_t) override {}
+  void setKeyCombo(const PdChar*, const PdChar*, const PdChar*) override {}
+  CKvCustSection* getOwner() const override { return nullptr; }
+  PdString getMenuGroupName() const override { return PdString(); }
+};
+
+TEST_F(AcceleratorTest, CopiesOfAHostsAcceleratorKeepItsFields) {
+  root->addAccelerator(new HostAccelerator());
+  SectionPtr other;
+  CKvMenuAcceleratorRoot* target = acceleratorsOf(other);
+  target->copyFrom(root);
+  ASSERT_EQ(target->getAcceleratorCount(), 5);
+  CKvMenuAccelerator* c = target->getAcceleratorAt(4);
+  EXPECT_EQ(c->getOwner(), other.get());
+  EXPECT_EQ(c->getUID().view(), u"H1");
+  EXPECT_EQ(c->getMenuMacroID().view(), u"ID_Host");
+  EXPECT_EQ(c->getMajorVersion(), 4);
+  EXPECT_EQ(c->getMinorVersion(), 5);
+  EXPECT_EQ(c->getUserVersion(), 6);
+  EXPECT_EQ(c->getModifiers().view(), u"SHIFT");
+  EXPECT_EQ(c->getKey().view(), u"F5");
+  EXPECT_TRUE(c->isVirtual());
+}
+
 TEST_F(AcceleratorTest, ReadingRules) {
   const std::string xml = R"(<AcceleratorRoot>
   <MenuAccelerator UID="K1">

@@ -151,6 +151,21 @@ TEST_F(SectionTest, SavingRules) {
   EXPECT_TRUE(s->isModified());
 }
 
+// A section that has no file has nothing to back up: no ".bak.CUIX" lands in the working folder.
+TEST_F(SectionTest, BackupWithoutAFileNameFailsAndWritesNothing) {
+  fs::path before = fs::current_path();
+  fs::current_path(m_dir.path());
+  SectionPtr s;
+  s->getMenuGroup()->setName(u"G");
+  bool saved = s->saveBackup();
+  bool written = fs::exists(m_dir.path() / ".bak.CUIX");
+  fs::current_path(before);
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(written);
+  EXPECT_TRUE(s->isModified());
+  EXPECT_TRUE(s->getFileName().isEmpty());
+}
+
 TEST(SectionLists, PartialAndLspFilesAreTrimmedAndUniqueIgnoringCase) {
   SectionPtr s;
   s->addPartialFileName(u"  Ändern.cuix \t");
