@@ -299,9 +299,11 @@ class TemporaryArchive {
     if (!m_done && m_created) fs::remove(m_path, ec);
   }
   ZipWriter* create() {
+    // Anything but a plain file in its place is not ours, a link that leads nowhere too: the
+    // archive would be written where the link points and the link renamed over the target.
     std::error_code ec;
-    if (fs::exists(m_path, ec) && !fs::is_regular_file(fs::symlink_status(m_path, ec)))
-      return nullptr;
+    fs::file_status status = fs::symlink_status(m_path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return nullptr;
     m_zip = ZipWriter::create(fromPath(m_path));
     m_created = m_zip != nullptr;
     return m_zip.get();

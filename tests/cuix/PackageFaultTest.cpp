@@ -356,6 +356,19 @@ TEST_P(SaveFaultTest, AnswersFalseAndLeavesTheTargetAsItWas) {
   fs::remove_all(target.string() + ".tmp");
   unchanged();
 
+  // Nor is a link there, live or leading nowhere: nothing is written where it points.
+  write("linked", "linked");
+  for (const char* points : {"linked", "nowhere"}) {
+    SCOPED_TRACE(points);
+    fs::create_symlink(file(points), target.string() + ".tmp");
+    EXPECT_FALSE(save());
+    EXPECT_TRUE(fs::is_symlink(target.string() + ".tmp"));
+    fs::remove(target.string() + ".tmp");
+    unchanged();
+  }
+  EXPECT_EQ(readFile(file("linked")), "linked");
+  EXPECT_FALSE(fs::exists(file("nowhere")));
+
   // The target replaced by a folder: it stays a folder, with what it holds.
   fs::rename(target, file("aside"));
   fs::create_directory(target);
