@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <deque>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -433,6 +434,7 @@ bool savePackagePart(const PdString& packageText, CCustSectionImpl& section, con
   if (!folder) return false;
 
   std::vector<PackageEntry> entries;
+  std::deque<std::string> held;  // entries the folder cannot hold go back from these bytes
   std::set<std::u16string> seen;
   for (size_t i = 0; i < source->entries().size(); ++i) {
     const ZipEntry& entry = source->entries()[i];
@@ -440,14 +442,15 @@ bool savePackagePart(const PdString& packageText, CCustSectionImpl& section, con
     std::string bytes;
     if (source->read(i, bytes) != ZipReader::ReadStatus::Ok) continue;
     fs::path file = folder.path() / fs::path(*names[i]);
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    if (std::fclose(out) != 0 || !ok) return false;
-    if (seen.insert(foldedCopy(PdString::fromUtf8(*names[i]).view())).second)
+    Unpacked written = writeEntryFile(file, bytes);
+    if (written == Unpacked::Failed) return false;
+    if (!seen.insert(foldedCopy(PdString::fromUtf8(*names[i]).view())).second) continue;
+    if (written == Unpacked::Ok) {
       entries.push_back({*names[i], file, nullptr, entry.dosDate});
+    } else {
+      held.push_back(std::move(bytes));
+      entries.push_back({*names[i], {}, &held.back(), entry.dosDate});
+    }
   }
   source.reset();
 

@@ -260,6 +260,29 @@ TEST_F(HostTest, LoadThatCannotUnpackFailsInsteadOfLosingFamilies) {
   }));
 }
 
+TEST_F(HostTest, SavePartKeepsEntriesTheFolderCannotHold) {
+  // "notes" is a file, so "notes/inner.txt" cannot be unpacked beside it; the load skips it
+  // and rewriting one part still carries it along.
+  const Entries original = {{"Header.cui", kHeader},
+                            {"MenuGroup.cui", kMacros},
+                            {"notes", "plain"},
+                            {"notes/inner.txt", "inner"}};
+  fs::path package = file("Odd.cuix");
+  writeZip(package, original);
+  SectionPtr section;
+  ASSERT_TRUE(section->load(pd(package).constPtr()));
+  ASSERT_EQ(macroCount(section.get()), 1);
+  fillMacros(section.get(), 2);
+  ASSERT_TRUE(section->savePart(u"MenuGroup.cui"));
+  Entries after = readZip(package);
+  ASSERT_EQ(after.size(), original.size());
+  for (size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(after[i].first, original[i].first);
+    if (after[i].first != "MenuGroup.cui") EXPECT_EQ(after[i].second, original[i].second);
+  }
+  EXPECT_TRUE(leftTempFolders().empty());
+}
+
 // Every save operation under every fault: the file it would replace, made from a small model,
 // while the section holds a large one.
 namespace {
