@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <deque>
@@ -436,9 +437,11 @@ bool savePackagePart(const PdString& packageText, CCustSectionImpl& section, con
   std::vector<PackageEntry> entries;
   std::deque<std::string> held;  // entries the folder cannot hold go back from these bytes
   std::set<std::u16string> seen;
+  size_t partSlot = 0;  // where the part's entry stands among the remembered ones
   for (size_t i = 0; i < source->entries().size(); ++i) {
     const ZipEntry& entry = source->entries()[i];
     if (!names[i] || entry.isFolder || names[i]->back() == '/') continue;
+    if (i == *partIndex) partSlot = entries.size();
     std::string bytes;
     if (source->read(i, bytes) != ZipReader::ReadStatus::Ok) continue;
     fs::path file = folder.path() / fs::path(*names[i]);
@@ -458,9 +461,14 @@ bool savePackagePart(const PdString& packageText, CCustSectionImpl& section, con
     fs::path file = folder.path() / fs::path(*names[*partIndex]);
     PartResult result = writer->write(fromPath(file), &section, nullptr);
     if (result == PartResult::Failed) return false;
-    if (result == PartResult::Written)
-      for (PackageEntry& entry : entries)
-        if (entry.file == file) entry.dosDate = 0;  // takes the new file's time
+    if (result == PartResult::Written) {
+      auto it = std::find_if(entries.begin(), entries.end(),
+                             [&](const PackageEntry& entry) { return entry.file == file; });
+      if (it != entries.end())
+        it->dosDate = 0;  // takes the new file's time
+      else                // the old entry could not be read: the new part takes its place
+        entries.insert(entries.begin() + std::ptrdiff_t(partSlot), {*names[*partIndex], file});
+    }
   }
   TemporaryArchive archive(package);
   ZipWriter* zip = archive.create();

@@ -283,6 +283,29 @@ TEST_F(HostTest, SavePartKeepsEntriesTheFolderCannotHold) {
   EXPECT_TRUE(leftTempFolders().empty());
 }
 
+TEST_F(HostTest, SavePartWritesThePartWhoseEntryWasDamaged) {
+  fs::path package = file("Damaged.cuix");
+  writeZip(package, {{"Header.cui", kHeader}, {"MenuGroup.cui", kMacros}, {"Last.bin", "x"}});
+  // Spoil the first byte of the macro part's data; the other entries stay sound.
+  std::string bytes = readFile(package);
+  size_t at = bytes.find(std::string("PK\x03\x04"), bytes.find("Header.cui") + 10);
+  ASSERT_EQ(bytes.compare(at + 30, 13, "MenuGroup.cui"), 0);
+  size_t extra = size_t(uint8_t(bytes[at + 28])) | size_t(uint8_t(bytes[at + 29])) << 8;
+  bytes[at + 30 + 13 + extra] ^= char(0xFF);
+  std::ofstream(package, std::ios::binary) << bytes;
+
+  SectionPtr section;
+  ASSERT_TRUE(section->load(pd(package).constPtr()));
+  ASSERT_EQ(macroCount(section.get()), 0);
+  fillMacros(section.get(), 2);
+  ASSERT_TRUE(section->savePart(u"MenuGroup.cui"));
+  EXPECT_EQ(entryNames(package),
+            (std::vector<std::string>{"Header.cui", "MenuGroup.cui", "Last.bin"}));
+  SectionPtr reloaded;
+  ASSERT_TRUE(reloaded->load(pd(package).constPtr()));
+  EXPECT_EQ(macroCount(reloaded.get()), 2);
+}
+
 // Every save operation under every fault: the file it would replace, made from a small model,
 // while the section holds a large one.
 namespace {
