@@ -357,6 +357,13 @@ bool savePackage(const PdString& targetText, CCustSectionImpl& section) {
   std::set<std::u16string> written;
   for (const PackageEntry& part : parts)
     written.insert(foldedCopy(PdString::fromUtf8(part.name).view()));
+  // A file the image list names under the name of one of the package's own parts would stand
+  // beside that part in the archive, and the reader would take it for the part: it stays out.
+  written.insert(foldedCopy(u"Menu_Package_Info.xml"));
+  written.insert(foldedCopy(u"[Content_Types].xml"));
+  std::erase_if(found, [&](const FoundImage& image) {
+    return written.count(foldedCopy(PdString::fromUtf8(image.entryName).view())) != 0;
+  });
   for (const FoundImage& image : found)
     written.insert(foldedCopy(PdString::fromUtf8(image.entryName).view()));
   const bool lspUnchanged = [&] {
