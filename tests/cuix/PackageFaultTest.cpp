@@ -278,7 +278,9 @@ TEST_F(HostTest, SavePartKeepsEntriesTheFolderCannotHold) {
   ASSERT_EQ(after.size(), original.size());
   for (size_t i = 0; i < after.size(); ++i) {
     EXPECT_EQ(after[i].first, original[i].first);
-    if (after[i].first != "MenuGroup.cui") EXPECT_EQ(after[i].second, original[i].second);
+    if (after[i].first != "MenuGroup.cui") {
+      EXPECT_EQ(after[i].second, original[i].second);
+    }
   }
   EXPECT_TRUE(leftTempFolders().empty());
 }
