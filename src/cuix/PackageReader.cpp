@@ -73,11 +73,6 @@ bool hasImageExtension(Text name) {
 
 namespace {
 
-// Writing an entry: a name the folder cannot hold (a file where a folder is needed, a name
-// too long) skips that entry; anything else (no space, a file size limit) is the machine's
-// fault and fails the load.
-enum class Unpacked { Ok, Skipped, Failed };
-
 Unpacked unpackedOf(int error) {
   switch (error) {
     case 0:
@@ -93,6 +88,8 @@ Unpacked unpackedOf(int error) {
       return Unpacked::Failed;
   }
 }
+
+}  // namespace
 
 Unpacked writeEntryFile(const fs::path& path, const std::string& bytes) {
   if (path.has_parent_path()) {
@@ -116,6 +113,8 @@ Unpacked writeEntryFile(const fs::path& path, const std::string& bytes) {
   if (::close(fd) != 0 && error == 0) error = errno;
   return error == 0 ? Unpacked::Ok : Unpacked::Failed;
 }
+
+namespace {
 
 // Images lying directly in the folder, in name order ignoring case.
 std::vector<PdString> packageImages(const fs::path& folder) {

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <deque>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -299,9 +301,11 @@ class TemporaryArchive {
     if (!m_done && m_created) fs::remove(m_path, ec);
   }
   ZipWriter* create() {
+    // Anything but a plain file in its place is not ours, a link that leads nowhere too: the
+    // archive would be written where the link points and the link renamed over the target.
     std::error_code ec;
-    if (fs::exists(m_path, ec) && !fs::is_regular_file(fs::symlink_status(m_path, ec)))
-      return nullptr;
+    fs::file_status status = fs::symlink_status(m_path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return nullptr;
     m_zip = ZipWriter::create(fromPath(m_path));
     m_created = m_zip != nullptr;
     return m_zip.get();
@@ -353,6 +357,13 @@ bool savePackage(const PdString& targetText, CCustSectionImpl& section) {
   std::set<std::u16string> written;
   for (const PackageEntry& part : parts)
     written.insert(foldedCopy(PdString::fromUtf8(part.name).view()));
+  // A file the image list names under the name of one of the package's own parts would stand
+  // beside that part in the archive, and the reader would take it for the part: it stays out.
+  written.insert(foldedCopy(u"Menu_Package_Info.xml"));
+  written.insert(foldedCopy(u"[Content_Types].xml"));
+  std::erase_if(found, [&](const FoundImage& image) {
+    return written.count(foldedCopy(PdString::fromUtf8(image.entryName).view())) != 0;
+  });
   for (const FoundImage& image : found)
     written.insert(foldedCopy(PdString::fromUtf8(image.entryName).view()));
   const bool lspUnchanged = [&] {
@@ -431,21 +442,25 @@ bool savePackagePart(const PdString& packageText, CCustSectionImpl& section, con
   if (!folder) return false;
 
   std::vector<PackageEntry> entries;
+  std::deque<std::string> held;  // entries the folder cannot hold go back from these bytes
   std::set<std::u16string> seen;
+  size_t partSlot = 0;  // where the part's entry stands among the remembered ones
   for (size_t i = 0; i < source->entries().size(); ++i) {
     const ZipEntry& entry = source->entries()[i];
     if (!names[i] || entry.isFolder || names[i]->back() == '/') continue;
+    if (i == *partIndex) partSlot = entries.size();
     std::string bytes;
     if (source->read(i, bytes) != ZipReader::ReadStatus::Ok) continue;
     fs::path file = folder.path() / fs::path(*names[i]);
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    if (std::fclose(out) != 0 || !ok) return false;
-    if (seen.insert(foldedCopy(PdString::fromUtf8(*names[i]).view())).second)
+    Unpacked written = writeEntryFile(file, bytes);
+    if (written == Unpacked::Failed) return false;
+    if (!seen.insert(foldedCopy(PdString::fromUtf8(*names[i]).view())).second) continue;
+    if (written == Unpacked::Ok) {
       entries.push_back({*names[i], file, nullptr, entry.dosDate});
+    } else {
+      held.push_back(std::move(bytes));
+      entries.push_back({*names[i], {}, &held.back(), entry.dosDate});
+    }
   }
   source.reset();
 
@@ -453,9 +468,14 @@ bool savePackagePart(const PdString& packageText, CCustSectionImpl& section, con
     fs::path file = folder.path() / fs::path(*names[*partIndex]);
     PartResult result = writer->write(fromPath(file), &section, nullptr);
     if (result == PartResult::Failed) return false;
-    if (result == PartResult::Written)
-      for (PackageEntry& entry : entries)
-        if (entry.file == file) entry.dosDate = 0;  // takes the new file's time
+    if (result == PartResult::Written) {
+      auto it = std::find_if(entries.begin(), entries.end(),
+                             [&](const PackageEntry& entry) { return entry.file == file; });
+      if (it != entries.end())
+        it->dosDate = 0;  // takes the new file's time
+      else                // the old entry could not be read: the new part takes its place
+        entries.insert(entries.begin() + std::ptrdiff_t(partSlot), {*names[*partIndex], file});
+    }
   }
   TemporaryArchive archive(package);
   ZipWriter* zip = archive.create();

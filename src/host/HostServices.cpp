@@ -198,13 +198,21 @@ bool pdutPathRenameExtension(PdString& path, const PdChar* extension) {
   return true;
 }
 
+namespace {
+// The absolute path with its links resolved as far as they can be; a path whose links cannot
+// be followed (a loop, a folder that cannot be searched) stays as it was written.
+fs::path comparablePath(const PdChar* text) {
+  std::error_code ec;
+  fs::path path = fs::absolute(toPath(text), ec);
+  if (ec) path = toPath(text);
+  fs::path resolved = fs::weakly_canonical(path, ec);
+  return (ec ? path : resolved).lexically_normal();
+}
+}  // namespace
+
 bool pdutPathIsSame(const PdChar* a, const PdChar* b) {
   if (!a || !b) return false;
-  std::error_code ec;
-  fs::path x = fs::weakly_canonical(fs::absolute(toPath(a), ec), ec);
-  fs::path y = fs::weakly_canonical(fs::absolute(toPath(b), ec), ec);
-  return equalsIgnoringCase(fromPath(x.lexically_normal()).view(),
-                            fromPath(y.lexically_normal()).view());
+  return equalsIgnoringCase(fromPath(comparablePath(a)).view(), fromPath(comparablePath(b)).view());
 }
 
 bool pdutCopyFile(const PdChar* destination, const PdChar* source) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory_resource>
@@ -268,11 +269,22 @@ class XmlNode final : public CKvUtXmlNode {
   bool m_childrenKnown = false;
 };
 
-// pugixml's output into a C file, remembering whether every write went through.
+// pugixml's output into a C file, remembering whether every write went through. A carriage
+// return in element text comes out raw (attribute values are escaped already) and would read
+// back as a line feed, so it is written as a character reference.
 struct CheckedFileWriter final : pugi::xml_writer {
   explicit CheckedFileWriter(FILE* f) : file(f) {}
   void write(const void* data, size_t size) override {
-    ok = std::fwrite(data, 1, size, file) == size && ok;
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+      const void* found = std::memchr(bytes, '\r', size);
+      size_t run = found ? size_t(static_cast<const char*>(found) - bytes) : size;
+      ok = std::fwrite(bytes, 1, run, file) == run && ok;
+      if (!found) break;
+      ok = std::fwrite("&#13;", 1, 5, file) == 5 && ok;
+      bytes += run + 1;
+      size -= run + 1;
+    }
   }
   FILE* file;
   bool ok = true;

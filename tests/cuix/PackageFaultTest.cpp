@@ -260,6 +260,54 @@ TEST_F(HostTest, LoadThatCannotUnpackFailsInsteadOfLosingFamilies) {
   }));
 }
 
+TEST_F(HostTest, SavePartKeepsEntriesTheFolderCannotHold) {
+  // "notes" is a file, so "notes/inner.txt" cannot be unpacked beside it; the load skips it
+  // and rewriting one part still carries it along.
+  const Entries original = {{"Header.cui", kHeader},
+                            {"MenuGroup.cui", kMacros},
+                            {"notes", "plain"},
+                            {"notes/inner.txt", "inner"}};
+  fs::path package = file("Odd.cuix");
+  writeZip(package, original);
+  SectionPtr section;
+  ASSERT_TRUE(section->load(pd(package).constPtr()));
+  ASSERT_EQ(macroCount(section.get()), 1);
+  fillMacros(section.get(), 2);
+  ASSERT_TRUE(section->savePart(u"MenuGroup.cui"));
+  Entries after = readZip(package);
+  ASSERT_EQ(after.size(), original.size());
+  for (size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(after[i].first, original[i].first);
+    if (after[i].first != "MenuGroup.cui") {
+      EXPECT_EQ(after[i].second, original[i].second);
+    }
+  }
+  EXPECT_TRUE(leftTempFolders().empty());
+}
+
+TEST_F(HostTest, SavePartWritesThePartWhoseEntryWasDamaged) {
+  fs::path package = file("Damaged.cuix");
+  writeZip(package, {{"Header.cui", kHeader}, {"MenuGroup.cui", kMacros}, {"Last.bin", "x"}});
+  // Spoil the first byte of the macro part's data; the other entries stay sound.
+  std::string bytes = readFile(package);
+  size_t at = bytes.find(std::string("PK\x03\x04"), bytes.find("Header.cui") + 10);
+  ASSERT_EQ(bytes.compare(at + 30, 13, "MenuGroup.cui"), 0);
+  size_t extra = size_t(uint8_t(bytes[at + 28])) | size_t(uint8_t(bytes[at + 29])) << 8;
+  bytes[at + 30 + 13 + extra] ^= char(0xFF);
+  std::ofstream(package, std::ios::binary) << bytes;
+
+  SectionPtr section;
+  ASSERT_TRUE(section->load(pd(package).constPtr()));
+  ASSERT_EQ(macroCount(section.get()), 0);
+  fillMacros(section.get(), 2);
+  ASSERT_TRUE(section->savePart(u"MenuGroup.cui"));
+  EXPECT_EQ(entryNames(package),
+            (std::vector<std::string>{"Header.cui", "MenuGroup.cui", "Last.bin"}));
+  SectionPtr reloaded;
+  ASSERT_TRUE(reloaded->load(pd(package).constPtr()));
+  EXPECT_EQ(macroCount(reloaded.get()), 2);
+}
+
 // Every save operation under every fault: the file it would replace, made from a small model,
 // while the section holds a large one.
 namespace {
@@ -355,6 +403,19 @@ TEST_P(SaveFaultTest, AnswersFalseAndLeavesTheTargetAsItWas) {
   EXPECT_EQ(readFile(target.string() + ".tmp/keep"), "keep");
   fs::remove_all(target.string() + ".tmp");
   unchanged();
+
+  // Nor is a link there, live or leading nowhere: nothing is written where it points.
+  write("linked", "linked");
+  for (const char* points : {"linked", "nowhere"}) {
+    SCOPED_TRACE(points);
+    fs::create_symlink(file(points), target.string() + ".tmp");
+    EXPECT_FALSE(save());
+    EXPECT_TRUE(fs::is_symlink(target.string() + ".tmp"));
+    fs::remove(target.string() + ".tmp");
+    unchanged();
+  }
+  EXPECT_EQ(readFile(file("linked")), "linked");
+  EXPECT_FALSE(fs::exists(file("nowhere")));
 
   // The target replaced by a folder: it stays a folder, with what it holds.
   fs::rename(target, file("aside"));

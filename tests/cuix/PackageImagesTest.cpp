@@ -113,3 +113,24 @@ TEST_F(HostTest, WithoutAnIconFolderImagesAreListedButNotCopied) {
   ASSERT_TRUE(blocked->load(pd(package).constPtr()));
   EXPECT_EQ(blocked->getImageFileCount(), 0);
 }
+
+TEST_F(HostTest, AnImageNamedLikeAPartDoesNotReplaceThePart) {
+  // Files beside the target that the image list names, but whose names the package's own
+  // parts hold: they stay out, and the parts read back as the model wrote them.
+  write("out/MenuGroup.cui", "not the macros");
+  write("out/[Content_Types].xml", "not the types");
+  SectionPtr section;
+  addMacro(section.get(), "MM_A", "a.png", "b.png");
+  section->addImageFile(u"MenuGroup.cui");
+  section->addImageFile(u"[content_types].XML");
+  fs::path target = file("out/Clash.cuix");
+  ASSERT_TRUE(section->saveAs(pd(target).constPtr()));
+
+  auto names = entryNames(target);
+  EXPECT_EQ(countOf(names, "MenuGroup.cui"), 1u);
+  EXPECT_EQ(countOf(names, "[Content_Types].xml") + countOf(names, "[content_types].XML"), 1u);
+  SectionPtr reloaded;
+  ASSERT_TRUE(reloaded->load(pd(target).constPtr()));
+  ASSERT_EQ(reloaded->getMenuGroup()->getMacroGroupRoot()->getMacroGroupCount(), 1);
+  EXPECT_EQ(reloaded->getMenuGroup()->getMacroGroupRoot()->getMacroGroupAt(0)->getMacroCount(), 1);
+}

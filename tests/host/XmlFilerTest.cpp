@@ -160,6 +160,32 @@ TEST_F(XmlFilerTest, WritesDeclarationCommentAndIndentedTreeThatReadsBack) {
   }
 }
 
+TEST_F(XmlFilerTest, LineBreaksInTextAndAttributesReadBackUnchanged) {
+  const std::u16string texts[] = {u"one\r\ntwo", u"one\rtwo", u"tail\r\n", u"\r\n x", u"a\nb"};
+  fs::path path = file("breaks.xml");
+  {
+    Filer filer;
+    filer->setDeclaration(u"xml", u"version='1.0'");
+    CKvUtXmlNode* root = filer->createRootNode(u"Root", nullptr);
+    for (const std::u16string& text : texts) {
+      CKvUtXmlNode* child = root->addChild(u"T", nullptr);
+      ASSERT_TRUE(child->setText(PdVariant(PdString(text))));
+      ASSERT_TRUE(child->setAttribute(u"a", PdVariant(PdString(text))));
+    }
+    ASSERT_TRUE(filer->save(pd(path).constPtr()));
+  }
+  Filer again;
+  ASSERT_TRUE(again->load(pd(path).constPtr()));
+  ASSERT_EQ(again->getRootNode()->getChildCount(), int32_t(std::size(texts)));
+  for (size_t i = 0; i < std::size(texts); ++i) {
+    CKvUtXmlNode* child = again->getRootNode()->getChild(int32_t(i));
+    EXPECT_EQ(child->getText().str(), texts[i]) << i;
+    PdVariant v;
+    ASSERT_TRUE(child->getAttribute(u"a", v));
+    EXPECT_EQ(v.getString().str(), texts[i]) << i;
+  }
+}
+
 TEST_F(XmlFilerTest, NamespaceOnRootAndChildren) {
   fs::path path = file("ns.xml");
   {
