@@ -44,6 +44,8 @@ class CKvMNULoader final : public CKvDataLoader {
   void readHelpStringsSection(const Lines& lines);
   void readImageSection(const Lines& lines);
   PdString nextSharedId(const char* pattern);
+  // The next identifier of the shared counter that no macro holds yet.
+  PdString freeMacroId(const char* pattern);
   CKvMacroGroup* firstGroup();
   CKvMacroGroupRoot* macros();
 

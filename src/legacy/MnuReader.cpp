@@ -135,6 +135,14 @@ PdString CKvMNULoader::nextSharedId(const char* pattern) {
   return PdString::fromUtf8(text);
 }
 
+PdString CKvMNULoader::freeMacroId(const char* pattern) {
+  // A file may already hold a macro under a generated name (one written back from an earlier
+  // conversion does); creating under it would hand that macro over, so such numbers are passed.
+  PdString uid = nextSharedId(pattern);
+  while (macros()->findMacroByUID(uid.constPtr(), nullptr, nullptr)) uid = nextSharedId(pattern);
+  return uid;
+}
+
 CKvMenuMacro* CKvMNULoader::findOrCreateMacro(const PdString& id, const PdString& command,
                                               const PdString& name, bool preferCommand) {
   CKvMacroGroupRoot* root = macros();
@@ -147,7 +155,7 @@ CKvMenuMacro* CKvMNULoader::findOrCreateMacro(const PdString& id, const PdString
   if (id.isEmpty()) {
     if (command.isEmpty()) return nullptr;
     if (CKvMenuMacro* m = root->findMacroByCommand(command.constPtr(), nullptr, nullptr)) return m;
-    return create(nextSharedId("MMAU_%04d"), true);
+    return create(freeMacroId("MMAU_%04d"), true);
   }
   if (!command.isEmpty()) {
     CKvMenuMacro* m =
@@ -157,7 +165,7 @@ CKvMenuMacro* CKvMNULoader::findOrCreateMacro(const PdString& id, const PdString
                         : root->findMacroByUID(id.constPtr(), nullptr, nullptr);
     if (m) return m;
     bool taken = root->findMacroByUID(id.constPtr(), nullptr, nullptr) != nullptr;
-    return create(taken ? nextSharedId("MMAU_%04d") : id, true);
+    return create(taken ? freeMacroId("MMAU_%04d") : id, true);
   }
   if (CKvMenuMacro* m = root->findMacroByUID(id.constPtr(), nullptr, nullptr)) return m;
   return create(id, false);

@@ -232,7 +232,7 @@ void CKvMNULoader::readImageSection(const Lines& lines) {
       current->setDialogTitle(item->label.constPtr());
       continue;
     }
-    CKvMenuMacro* macro = firstGroup()->createMacro(nextSharedId("MMUI_%04d").constPtr());
+    CKvMenuMacro* macro = firstGroup()->createMacro(freeMacroId("MMUI_%04d").constPtr());
     macro->setCommand(item->rest.constPtr());
     macro->setType(13);
     CKvImageMenuItem* entry = current->createItemAt(-1);

@@ -109,6 +109,43 @@ TEST_F(MnuLoad, SameIdWithAnotherMacroGetsAGeneratedUid) {
   EXPECT_EQ(item(menu, 1)->getMenuMacroID(), PdString(u"MMAU_0000"));
 }
 
+// A generated UID that a macro of the file already holds must not hand that macro over: the
+// new macro takes the next free number and the old one keeps its name and command.
+TEST_F(MnuLoad, GeneratedMacroUidsSkipTakenOnes) {
+  struct Case {
+    const char* text;
+    const char16_t* taken;
+    const char16_t* made;
+    const char16_t* command;
+  } const cases[] = {
+      {"***POP1\n[M]\nMMAU_0000 [Keep]^C^Ckeep\nID_X [One]^C^Cone\nID_X [Two]^C^Ctwo\n",
+       u"MMAU_0000", u"MMAU_0001", u"^C^Ctwo"},
+      {"***POP1\n[M]\nMMAU_0000 [Keep]^C^Ckeep\n***AUX1\n^C^Cline\n", u"MMAU_0000", u"MMAU_0001",
+       u"^C^Conprompt^C^Cline"},
+      {"***POP1\n[M]\nMMUI_0000 [Keep]^C^Ckeep\n***IMAGE\n**I\n[lib(sl,Shown)]^C^Cimg\n",
+       u"MMUI_0000", u"MMUI_0001", u"^C^Cimg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SectionPtr menu;
+    ASSERT_TRUE(menu->load(pd(write("Taken.mnu", c.text)).constPtr()));
+    CKvMacroGroupRoot* root = menu->getMenuGroup()->getMacroGroupRoot();
+    CKvMenuMacro* kept = root->findMacroByUID(c.taken, nullptr, nullptr);
+    if (!kept) {
+      ADD_FAILURE() << "the macro of the file is gone";
+      continue;
+    }
+    EXPECT_EQ(kept->getName(), PdString(u"Keep"));
+    EXPECT_EQ(kept->getCommand(), PdString(u"^C^Ckeep"));
+    EXPECT_EQ(kept->getType(), 0);
+    CKvMenuMacro* made = root->findMacroByUID(c.made, nullptr, nullptr);
+    EXPECT_NE(made, nullptr);
+    if (made) {
+      EXPECT_EQ(made->getCommand(), PdString(c.command));
+    }
+  }
+}
+
 TEST_F(MnuLoad, AuxLinesEachGetAMenu) {
   ASSERT_TRUE(load("***AUX1\n**AUXALIAS\n;\n^C^C\n"));
   ASSERT_EQ(pops()->getPopMenuCount(), 2);
