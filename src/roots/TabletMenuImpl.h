@@ -22,7 +22,7 @@ class CTabletMenuRowImpl final : public CKvTabletMenuRow {
   explicit CTabletMenuRowImpl(CKvTabletMenu* menu) : m_menu(menu) {}
   int32_t getItemCount() const override { return static_cast<int32_t>(m_items.size()); }
   CKvTabletMenuItem* getItemAt(int32_t index) const override {
-    return m_items[static_cast<size_t>(index)];
+    return cuikit::inRange(index, m_items.size()) ? m_items[static_cast<size_t>(index)] : nullptr;
   }
   void addItem(CKvTabletMenuItem* item) override {
     if (item) m_items.push_back(item);
@@ -100,7 +100,7 @@ class CTabletMenuRootImpl final : public CKvTabletMenuRoot {
   explicit CTabletMenuRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   void copyFrom(CKvTabletMenuRoot* other) override;
   int32_t getTabletMenuCount() const override { return m_menus.count(); }
-  CKvTabletMenu* getTabletMenuAt(int32_t index) const override { return m_menus.at(index); }
+  CKvTabletMenu* getTabletMenuAt(int32_t index) const override { return m_menus.checkedAt(index); }
   CKvTabletMenu* findTabletMenuByUID(const PdChar* uid) const override;
   CKvTabletMenu* findTabletMenuByAlias(const PdChar* alias) const override;
   void addTabletMenu(CKvTabletMenu* menu) override { insertTabletMenuAt(menu, -1); }

@@ -47,6 +47,9 @@ TEST_F(TabletMenuTest, RowsAreBuiltOnlyByRebuildRows) {
     }
     EXPECT_EQ(menu->getRowAt(int(c.sizes.size())), nullptr);
     EXPECT_EQ(menu->getRowAt(-1), nullptr);
+    for (int32_t r = 0; r < int32_t(c.sizes.size()); ++r)
+      for (int32_t index : {-1, c.sizes[size_t(r)], INT32_MAX})
+        EXPECT_EQ(menu->getRowAt(r)->getItemAt(index), nullptr) << r << ": " << index;
   }
 }
 
@@ -61,6 +64,12 @@ TEST_F(TabletMenuTest, RemovedItemLeavesTheRows) {
   menu->removeItemAt(0);
   EXPECT_EQ(menu->getRowAt(0)->getItemCount(), 0);
   EXPECT_EQ(menu->getRowAt(1)->getItemCount(), 2);
+}
+
+TEST_F(TabletMenuTest, RootGetterAnswersNullOutOfRange) {
+  menuWith(1, 1, 1);
+  for (int32_t index : {-1, 1, INT32_MAX})
+    EXPECT_EQ(root()->getTabletMenuAt(index), nullptr) << index;
 }
 
 TEST_F(TabletMenuTest, MenuMacroIDDecidesBlankLine) {
