@@ -1,5 +1,8 @@
 #include "TabletMenuImpl.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace cuikit {
 void markTabletMenuRoot(CKvCustSection* owner) {
   markRoot(owner, [](CKvMenuGroup* g) { return g->getTabletMenuRoot(); });
@@ -25,6 +28,13 @@ void CTabletMenuImpl::copyFrom(CKvTabletMenu* other) {
     m_items.append(new CTabletMenuItemImpl(m_owner))->copyFrom(other->getItemAt(i));
   rebuildRows();
   markTabletMenuRoot(m_owner);
+}
+
+// Rows x Columns held to the integer range, as a file may give any two numbers.
+int32_t CTabletMenuImpl::getTabletArea() const {
+  int64_t area = int64_t(m_rowCount) * m_columnCount;
+  return static_cast<int32_t>(std::clamp<int64_t>(area, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 void CTabletMenuImpl::addItem(CKvTabletMenuItem* item) {

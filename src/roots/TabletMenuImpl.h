@@ -43,7 +43,7 @@ class CTabletMenuImpl final : public CKvTabletMenu {
   explicit CTabletMenuImpl(CKvCustSection* owner) : m_owner(owner) {}
   ~CTabletMenuImpl() override;
   void copyFrom(CKvTabletMenu* other) override;
-  int32_t getTabletArea() const override { return m_rowCount * m_columnCount; }
+  int32_t getTabletArea() const override;
   int32_t getRows() const override { return m_rowCount; }
   int32_t getColumns() const override { return m_columnCount; }
   void setRows(int32_t rows) override { store(m_rowCount, rows); }

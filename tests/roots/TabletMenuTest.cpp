@@ -72,6 +72,26 @@ TEST_F(TabletMenuTest, RootGetterAnswersNullOutOfRange) {
     EXPECT_EQ(root()->getTabletMenuAt(index), nullptr) << index;
 }
 
+// Rows x Columns past the integer range gives the nearest value in range.
+TEST_F(TabletMenuTest, TabletAreaStaysInRange) {
+  struct Case {
+    int32_t rows, columns, area;
+  };
+  const Case cases[] = {{3, 4, 12},
+                        {-2, 5, -10},
+                        {70000, 70000, INT32_MAX},
+                        {-70000, 70000, INT32_MIN},
+                        {INT32_MIN, -1, INT32_MAX}};
+  CKvTabletMenu* menu = menuWith(0, 0, 0);
+  for (const Case& c : cases) {
+    menu->setRows(c.rows);
+    menu->setColumns(c.columns);
+    EXPECT_EQ(menu->getTabletArea(), c.area) << c.rows << " x " << c.columns;
+  }
+  EXPECT_EQ(writeTabletMenuRoot(pd(file("t.cui")), root()), PartResult::Written);
+  EXPECT_NE(readFile(file("t.cui")).find("TabletArea=\"2147483647\""), std::string::npos);
+}
+
 TEST_F(TabletMenuTest, MenuMacroIDDecidesBlankLine) {
   CKvTabletMenuItem* item = menuWith(1, 1, 1)->getItemAt(0);
   EXPECT_TRUE(item->isBlankLine());
