@@ -24,8 +24,10 @@ class CTabletMenuRowImpl final : public CKvTabletMenuRow {
   CKvTabletMenuItem* getItemAt(int32_t index) const override {
     return cuikit::inRange(index, m_items.size()) ? m_items[static_cast<size_t>(index)] : nullptr;
   }
+  // Only items of its own menu: the menu lets its rows know when it deletes one, so a row
+  // never keeps an item that another menu deleted.
   void addItem(CKvTabletMenuItem* item) override {
-    if (item) m_items.push_back(item);
+    if (item && menuHolds(item)) m_items.push_back(item);
   }
   CKvTabletMenu* getTabletMenu() const override { return m_menu; }
   CKvCustSection* getOwner() const override { return m_menu->getOwner(); }
@@ -34,6 +36,12 @@ class CTabletMenuRowImpl final : public CKvTabletMenuRow {
   const std::vector<CKvTabletMenuItem*>& items() const { return m_items; }
 
  private:
+  bool menuHolds(const CKvTabletMenuItem* item) const {
+    for (int32_t i = 0; i < m_menu->getItemCount(); ++i)
+      if (m_menu->getItemAt(i) == item) return true;
+    return false;
+  }
+
   CKvTabletMenu* m_menu;
   std::vector<CKvTabletMenuItem*> m_items;
 };

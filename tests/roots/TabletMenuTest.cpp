@@ -72,6 +72,24 @@ TEST_F(TabletMenuTest, RootGetterAnswersNullOutOfRange) {
     EXPECT_EQ(root()->getTabletMenuAt(index), nullptr) << index;
 }
 
+// A row groups its own menu's items only: an item it took from elsewhere would dangle once
+// that menu deleted it.
+TEST_F(TabletMenuTest, RowTakesOnlyItsMenusItems) {
+  CKvTabletMenu* mine = menuWith(2, 2, 3);
+  CKvTabletMenu* theirs = menuWith(1, 1, 1);
+  mine->rebuildRows();
+  CKvTabletMenuRow* row = mine->getRowAt(1);
+  ASSERT_EQ(row->getItemCount(), 1);
+  row->addItem(theirs->getItemAt(0));
+  row->addItem(nullptr);
+  EXPECT_EQ(row->getItemCount(), 1);
+  theirs->removeItemAt(0);
+  row->addItem(mine->getItemAt(0));  // its own menu's item: taken
+  ASSERT_EQ(row->getItemCount(), 2);
+  EXPECT_EQ(row->getItemAt(1), mine->getItemAt(0));
+  EXPECT_EQ(row->getItemAt(1)->getOwner(), section.get());
+}
+
 // Rows x Columns past the integer range gives the nearest value in range.
 TEST_F(TabletMenuTest, TabletAreaStaysInRange) {
   struct Case {
