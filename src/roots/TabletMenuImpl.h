@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "../macros/Element.h"
@@ -31,6 +33,8 @@ class CTabletMenuRowImpl final : public CKvTabletMenuRow {
   }
   CKvTabletMenu* getTabletMenu() const override { return m_menu; }
   CKvCustSection* getOwner() const override { return m_menu->getOwner(); }
+  // The menu builds its rows from its own items, without the look-up addItem makes.
+  void take(CKvTabletMenuItem* item) { m_items.push_back(item); }
   // The menu deleted the item: the view lets go of it.
   void forget(const CKvTabletMenuItem* item) { std::erase(m_items, item); }
   const std::vector<CKvTabletMenuItem*>& items() const { return m_items; }
@@ -79,7 +83,7 @@ class CTabletMenuImpl final : public CKvTabletMenu {
   CKvTabletMenuItem* createItemAt(int32_t index) override;
   void removeItem(CKvTabletMenuItem* item) override { removeItemAt(m_items.indexOf(item)); }
   void removeItemAt(int32_t index) override;
-  CKvTabletMenuRow* getRowAt(int32_t index) const override { return m_rows.checkedAt(index); }
+  CKvTabletMenuRow* getRowAt(int32_t index) const override;
   void rebuildRows() override;
   CKvCustSection* getOwner() const override { return m_owner; }
 
@@ -99,7 +103,12 @@ class CTabletMenuImpl final : public CKvTabletMenu {
   cuikit::Revision m_revision;
   cuikit::AliasList m_aliases;
   cuikit::OwningList<CKvTabletMenuItem> m_items;
+  // The rows that held items when they were built, in order; m_rowsBuilt counts them all.
   cuikit::OwningList<CTabletMenuRowImpl> m_rows;
+  int32_t m_rowsBuilt = 0;
+  // The rows past the items, empty when built, are made when first asked for: a file may give
+  // any Rows, and one object per row up front could exhaust memory.
+  mutable std::map<int32_t, std::unique_ptr<CTabletMenuRowImpl>> m_emptyRows;
   CKvCustSection* m_owner;
 };
 

@@ -66,6 +66,34 @@ TEST_F(TabletMenuTest, RemovedItemLeavesTheRows) {
   EXPECT_EQ(menu->getRowAt(1)->getItemCount(), 2);
 }
 
+// A file may give any Rows: the rows past the items are there, empty, without one object
+// being made for each of them up front.
+TEST_F(TabletMenuTest, HugeRowCountGivesEmptyRowsPastTheItems) {
+  CKvTabletMenu* menu = menuWith(INT32_MAX, 2, 3);
+  menu->rebuildRows();
+  ASSERT_NE(menu->getRowAt(1), nullptr);
+  EXPECT_EQ(menu->getRowAt(0)->getItemCount(), 2);
+  EXPECT_EQ(menu->getRowAt(1)->getItemAt(0), menu->getItemAt(2));
+  CKvTabletMenuRow* last = menu->getRowAt(INT32_MAX - 1);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->getItemCount(), 0);
+  EXPECT_EQ(menu->getRowAt(INT32_MAX - 1), last);
+  EXPECT_EQ(menu->getRowAt(INT32_MAX), nullptr);
+  // An empty row holds what it is given until the menu deletes the item.
+  last->addItem(menu->getItemAt(0));
+  EXPECT_EQ(menu->getRowAt(INT32_MAX - 1)->getItemCount(), 1);
+  menu->removeItemAt(0);
+  EXPECT_EQ(last->getItemCount(), 0);
+
+  SectionPtr other;
+  CKvTabletMenuRoot* copyRoot = other->getMenuGroup()->getTabletMenuRoot();
+  copyRoot->copyFrom(root());
+  CKvTabletMenu* copy = copyRoot->getTabletMenuAt(0);
+  ASSERT_NE(copy->getRowAt(INT32_MAX - 1), nullptr);
+  EXPECT_EQ(copy->getRowAt(0)->getItemAt(1), copy->getItemAt(1));
+  EXPECT_EQ(copy->getRowAt(1)->getItemCount(), 0);
+}
+
 TEST_F(TabletMenuTest, RootGetterAnswersNullOutOfRange) {
   menuWith(1, 1, 1);
   for (int32_t index : {-1, 1, INT32_MAX})
