@@ -50,7 +50,7 @@ class CKvButtonRootOf {
   virtual ~CKvButtonRootOf() = default;
   virtual void copyFrom(Self* other) = 0;
   virtual int32_t getGroupCount() const = 0;
-  // Not range-checked.
+  // Callers stay in range; out of range answers null rather than reading past the list.
   virtual Group* getGroupAt(int32_t index) const = 0;
   virtual Group* findGroupByUID(const PdChar* uid) const = 0;
   virtual Group* findGroupByAlias(const PdChar* alias) const = 0;

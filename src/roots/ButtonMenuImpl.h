@@ -93,7 +93,7 @@ class CButtonRootImplOf : public Interface {
     m_modified = true;
   }
   int32_t getGroupCount() const override { return m_groups.count(); }
-  Group* getGroupAt(int32_t index) const override { return m_groups.at(index); }
+  Group* getGroupAt(int32_t index) const override { return m_groups.checkedAt(index); }
   Group* findGroupByUID(const PdChar* uid) const override {
     cuikit::Text wanted = cuikit::textOf(uid);
     if (wanted.empty()) return nullptr;

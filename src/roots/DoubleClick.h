@@ -50,7 +50,7 @@ class CUIKIT_API CKvDoubleClickRoot {
   virtual int32_t getActionCount() const = 0;
   // DxfName ignoring case; null or empty finds nothing.
   virtual CKvDoubleClickAction* findActionByDxfName(const PdChar* name) const = 0;
-  // Not range-checked.
+  // Callers stay in range; out of range answers null rather than reading past the list.
   virtual CKvDoubleClickAction* getActionAt(int32_t index) const = 0;
   virtual CKvDoubleClickAction* createActionAt(int32_t index) = 0;
   virtual void removeActionAt(int32_t index) = 0;

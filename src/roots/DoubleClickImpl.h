@@ -60,7 +60,9 @@ class CDoubleClickRootImpl final : public CKvDoubleClickRoot {
   explicit CDoubleClickRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getActionCount() const override { return m_actions.count(); }
   CKvDoubleClickAction* findActionByDxfName(const PdChar* name) const override;
-  CKvDoubleClickAction* getActionAt(int32_t index) const override { return m_actions.at(index); }
+  CKvDoubleClickAction* getActionAt(int32_t index) const override {
+    return m_actions.checkedAt(index);
+  }
   CKvDoubleClickAction* createActionAt(int32_t index) override;
   void removeActionAt(int32_t index) override { markIf(m_actions.removeAt(index)); }
   void moveAction(int32_t from, int32_t to) override { markIf(m_actions.move(from, to)); }

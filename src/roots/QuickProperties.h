@@ -46,7 +46,7 @@ class CUIKIT_API CKvSubQuickProperties {
  public:
   virtual ~CKvSubQuickProperties() = default;
   virtual int32_t getPropertyCount() const = 0;
-  // Not range-checked.
+  // Callers stay in range; out of range answers null rather than reading past the list.
   virtual CKvQuickObjectProperty* getPropertyAt(int32_t index) const = 0;
   // Dispid and exact Name text.
   virtual CKvQuickObjectProperty* findProperty(int32_t dispid, const PdChar* name) const = 0;
@@ -81,7 +81,7 @@ class CUIKIT_API CKvQuickObjectPropertyCategory {
   virtual void setNameXlate(int32_t xlate) = 0;
   virtual void setNameUID(const PdChar* uid) = 0;
   virtual int32_t getSubQuickPropertiesCount() const = 0;
-  // Not range-checked.
+  // Callers stay in range; out of range answers null rather than reading past the list.
   virtual CKvSubQuickProperties* getSubQuickPropertiesAt(int32_t index) const = 0;
   // The category takes the list.
   virtual void addSubQuickProperties(CKvSubQuickProperties* list) = 0;
@@ -98,7 +98,7 @@ class CUIKIT_API CKvQuickProperties {
  public:
   virtual ~CKvQuickProperties() = default;
   virtual int32_t getCategoryCount() const = 0;
-  // Not range-checked.
+  // Callers stay in range; out of range answers null rather than reading past the list.
   virtual CKvQuickObjectPropertyCategory* getCategoryAt(int32_t index) const = 0;
   virtual CKvQuickObjectPropertyCategory* findCategoryById(int32_t id) const = 0;
   // Exact Name text.
@@ -120,7 +120,7 @@ class CUIKIT_API CKvQuickObjectType {
   // Revision, Name and QuickClassName and copies of the category lists; not the host fields.
   virtual void copyFrom(CKvQuickObjectType* other) = 0;
   virtual int32_t getQuickPropertiesCount() const = 0;
-  // Not range-checked.
+  // Callers stay in range; out of range answers null rather than reading past the list.
   virtual CKvQuickProperties* getQuickPropertiesAt(int32_t index) const = 0;
   // The object type takes the list.
   virtual void addQuickProperties(CKvQuickProperties* list) = 0;
@@ -160,7 +160,7 @@ class CUIKIT_API CQuickPropertiesRoot {
   virtual int32_t getObjectTypeCount() const = 0;
   // Name UID ignoring case; null or empty finds nothing.
   virtual CKvQuickObjectType* findObjectTypeByNameUID(const PdChar* uid) const = 0;
-  // Not range-checked.
+  // Callers stay in range; out of range answers null rather than reading past the list.
   virtual CKvQuickObjectType* getObjectTypeAt(int32_t index) const = 0;
   // QuickClassName ignoring case; null or empty finds nothing.
   virtual CKvQuickObjectType* findObjectTypeByClassName(const PdChar* name) const = 0;

@@ -55,7 +55,7 @@ class CKvSubQuickPropertiesImpl final : public CKvSubQuickProperties {
   explicit CKvSubQuickPropertiesImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getPropertyCount() const override { return m_properties.count(); }
   CKvQuickObjectProperty* getPropertyAt(int32_t index) const override {
-    return m_properties.at(index);
+    return m_properties.checkedAt(index);
   }
   CKvQuickObjectProperty* findProperty(int32_t dispid, const PdChar* name) const override;
   void addProperty(CKvQuickObjectProperty* property) override { insertPropertyAt(property, -1); }
@@ -102,7 +102,7 @@ class CKvQuickObjectPropertyCategoryImpl final : public CKvQuickObjectPropertyCa
   void setNameUID(const PdChar* uid) override { raise(m_name.uid, PdString(uid)); }
   int32_t getSubQuickPropertiesCount() const override { return m_lists.count(); }
   CKvSubQuickProperties* getSubQuickPropertiesAt(int32_t index) const override {
-    return m_lists.at(index);
+    return m_lists.checkedAt(index);
   }
   void addSubQuickProperties(CKvSubQuickProperties* list) override {
     insertSubQuickPropertiesAt(list, -1);
@@ -140,7 +140,7 @@ class CKvQuickPropertiesImpl final : public CKvQuickProperties {
   explicit CKvQuickPropertiesImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getCategoryCount() const override { return m_categories.count(); }
   CKvQuickObjectPropertyCategory* getCategoryAt(int32_t index) const override {
-    return m_categories.at(index);
+    return m_categories.checkedAt(index);
   }
   CKvQuickObjectPropertyCategory* findCategoryById(int32_t id) const override;
   CKvQuickObjectPropertyCategory* findCategoryByName(const PdChar* name) const override;
@@ -171,7 +171,7 @@ class CKvQuickObjectTypeImpl final : public CKvQuickObjectType {
   void copyFrom(CKvQuickObjectType* other) override;
   int32_t getQuickPropertiesCount() const override { return m_lists.count(); }
   CKvQuickProperties* getQuickPropertiesAt(int32_t index) const override {
-    return m_lists.at(index);
+    return m_lists.checkedAt(index);
   }
   void addQuickProperties(CKvQuickProperties* list) override;
   CKvQuickProperties* createQuickPropertiesAt(int32_t index) override;
@@ -227,7 +227,9 @@ class CQuickPropertiesRootImpl final : public CQuickPropertiesRoot {
   explicit CQuickPropertiesRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getObjectTypeCount() const override { return m_types.count(); }
   CKvQuickObjectType* findObjectTypeByNameUID(const PdChar* uid) const override;
-  CKvQuickObjectType* getObjectTypeAt(int32_t index) const override { return m_types.at(index); }
+  CKvQuickObjectType* getObjectTypeAt(int32_t index) const override {
+    return m_types.checkedAt(index);
+  }
   CKvQuickObjectType* findObjectTypeByClassName(const PdChar* name) const override;
   void insertObjectTypeAt(CKvQuickObjectType* type, int32_t index) override;
   void addObjectType(CKvQuickObjectType* type) override { insertObjectTypeAt(type, -1); }

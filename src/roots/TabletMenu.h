@@ -19,7 +19,7 @@ class CUIKIT_API CKvTabletMenuRow {
  public:
   virtual ~CKvTabletMenuRow() = default;
   virtual int32_t getItemCount() const = 0;
-  // Not range-checked.
+  // Callers stay in range; out of range answers null rather than reading past the list.
   virtual CKvTabletMenuItem* getItemAt(int32_t index) const = 0;
   virtual void addItem(CKvTabletMenuItem* item) = 0;
   virtual CKvTabletMenu* getTabletMenu() const = 0;
@@ -72,7 +72,7 @@ class CUIKIT_API CKvTabletMenuRoot {
   virtual ~CKvTabletMenuRoot() = default;
   virtual void copyFrom(CKvTabletMenuRoot* other) = 0;
   virtual int32_t getTabletMenuCount() const = 0;
-  // Not range-checked.
+  // Callers stay in range; out of range answers null rather than reading past the list.
   virtual CKvTabletMenu* getTabletMenuAt(int32_t index) const = 0;
   virtual CKvTabletMenu* findTabletMenuByUID(const PdChar* uid) const = 0;
   virtual CKvTabletMenu* findTabletMenuByAlias(const PdChar* alias) const = 0;

@@ -1,5 +1,8 @@
 #include "TabletMenuImpl.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace cuikit {
 void markTabletMenuRoot(CKvCustSection* owner) {
   markRoot(owner, [](CKvMenuGroup* g) { return g->getTabletMenuRoot(); });
@@ -8,7 +11,10 @@ void markTabletMenuRoot(CKvCustSection* owner) {
 
 using namespace cuikit;
 
-CTabletMenuImpl::~CTabletMenuImpl() { m_rows.clear(); }
+CTabletMenuImpl::~CTabletMenuImpl() {
+  m_rows.clear();
+  m_emptyRows.clear();
+}
 
 void CTabletMenuImpl::copyFrom(CKvTabletMenu* other) {
   if (!other || other == this) return;
@@ -20,11 +26,19 @@ void CTabletMenuImpl::copyFrom(CKvTabletMenu* other) {
   for (int32_t i = 0; i < other->getAliasCount(); ++i)
     m_aliases.insertAt(other->getAliasAt(i).constPtr(), -1);
   m_rows.clear();
+  m_emptyRows.clear();
   m_items.clear();
   for (int32_t i = 0; i < other->getItemCount(); ++i)
     m_items.append(new CTabletMenuItemImpl(m_owner))->copyFrom(other->getItemAt(i));
   rebuildRows();
   markTabletMenuRoot(m_owner);
+}
+
+// Rows x Columns held to the integer range, as a file may give any two numbers.
+int32_t CTabletMenuImpl::getTabletArea() const {
+  int64_t area = int64_t(m_rowCount) * m_columnCount;
+  return static_cast<int32_t>(std::clamp<int64_t>(area, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 void CTabletMenuImpl::addItem(CKvTabletMenuItem* item) {
@@ -44,18 +58,29 @@ void CTabletMenuImpl::removeItemAt(int32_t index) {
   CKvTabletMenuItem* item = m_items.checkedAt(index);
   if (!item) return;
   for (const auto& row : m_rows) row->forget(item);
+  for (const auto& [at, row] : m_emptyRows) row->forget(item);
   m_items.removeAt(index);
   markTabletMenuRoot(m_owner);
 }
 
+CKvTabletMenuRow* CTabletMenuImpl::getRowAt(int32_t index) const {
+  if (index < 0 || index >= m_rowsBuilt) return nullptr;
+  if (index < m_rows.count()) return m_rows.at(index);
+  std::unique_ptr<CTabletMenuRowImpl>& row = m_emptyRows[index];
+  if (!row) row = std::make_unique<CTabletMenuRowImpl>(const_cast<CTabletMenuImpl*>(this));
+  return row.get();
+}
+
 void CTabletMenuImpl::rebuildRows() {
   m_rows.clear();
-  for (int32_t r = 0; r < m_rowCount; ++r) {
+  m_emptyRows.clear();
+  m_rowsBuilt = std::max(m_rowCount, 0);
+  if (m_columnCount <= 0) return;
+  for (int32_t r = 0; r < m_rowsBuilt && int64_t(r) * m_columnCount < m_items.count(); ++r) {
     auto* row = m_rows.append(new CTabletMenuRowImpl(this));
-    if (m_columnCount <= 0) continue;
     int64_t first = int64_t(r) * m_columnCount;
     for (int64_t i = first; i < first + m_columnCount && i < m_items.count(); ++i)
-      row->addItem(m_items.at(static_cast<int32_t>(i)));
+      row->take(m_items.at(static_cast<int32_t>(i)));
   }
 }
 

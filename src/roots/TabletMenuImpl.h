@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "../macros/Element.h"
@@ -22,18 +24,28 @@ class CTabletMenuRowImpl final : public CKvTabletMenuRow {
   explicit CTabletMenuRowImpl(CKvTabletMenu* menu) : m_menu(menu) {}
   int32_t getItemCount() const override { return static_cast<int32_t>(m_items.size()); }
   CKvTabletMenuItem* getItemAt(int32_t index) const override {
-    return m_items[static_cast<size_t>(index)];
+    return cuikit::inRange(index, m_items.size()) ? m_items[static_cast<size_t>(index)] : nullptr;
   }
+  // Only items of its own menu: the menu lets its rows know when it deletes one, so a row
+  // never keeps an item that another menu deleted.
   void addItem(CKvTabletMenuItem* item) override {
-    if (item) m_items.push_back(item);
+    if (item && menuHolds(item)) m_items.push_back(item);
   }
   CKvTabletMenu* getTabletMenu() const override { return m_menu; }
   CKvCustSection* getOwner() const override { return m_menu->getOwner(); }
+  // The menu builds its rows from its own items, without the look-up addItem makes.
+  void take(CKvTabletMenuItem* item) { m_items.push_back(item); }
   // The menu deleted the item: the view lets go of it.
   void forget(const CKvTabletMenuItem* item) { std::erase(m_items, item); }
   const std::vector<CKvTabletMenuItem*>& items() const { return m_items; }
 
  private:
+  bool menuHolds(const CKvTabletMenuItem* item) const {
+    for (int32_t i = 0; i < m_menu->getItemCount(); ++i)
+      if (m_menu->getItemAt(i) == item) return true;
+    return false;
+  }
+
   CKvTabletMenu* m_menu;
   std::vector<CKvTabletMenuItem*> m_items;
 };
@@ -43,7 +55,7 @@ class CTabletMenuImpl final : public CKvTabletMenu {
   explicit CTabletMenuImpl(CKvCustSection* owner) : m_owner(owner) {}
   ~CTabletMenuImpl() override;
   void copyFrom(CKvTabletMenu* other) override;
-  int32_t getTabletArea() const override { return m_rowCount * m_columnCount; }
+  int32_t getTabletArea() const override;
   int32_t getRows() const override { return m_rowCount; }
   int32_t getColumns() const override { return m_columnCount; }
   void setRows(int32_t rows) override { store(m_rowCount, rows); }
@@ -71,7 +83,7 @@ class CTabletMenuImpl final : public CKvTabletMenu {
   CKvTabletMenuItem* createItemAt(int32_t index) override;
   void removeItem(CKvTabletMenuItem* item) override { removeItemAt(m_items.indexOf(item)); }
   void removeItemAt(int32_t index) override;
-  CKvTabletMenuRow* getRowAt(int32_t index) const override { return m_rows.checkedAt(index); }
+  CKvTabletMenuRow* getRowAt(int32_t index) const override;
   void rebuildRows() override;
   CKvCustSection* getOwner() const override { return m_owner; }
 
@@ -91,7 +103,12 @@ class CTabletMenuImpl final : public CKvTabletMenu {
   cuikit::Revision m_revision;
   cuikit::AliasList m_aliases;
   cuikit::OwningList<CKvTabletMenuItem> m_items;
+  // The rows that held items when they were built, in order; m_rowsBuilt counts them all.
   cuikit::OwningList<CTabletMenuRowImpl> m_rows;
+  int32_t m_rowsBuilt = 0;
+  // The rows past the items, empty when built, are made when first asked for: a file may give
+  // any Rows, and one object per row up front could exhaust memory.
+  mutable std::map<int32_t, std::unique_ptr<CTabletMenuRowImpl>> m_emptyRows;
   CKvCustSection* m_owner;
 };
 
@@ -100,7 +117,7 @@ class CTabletMenuRootImpl final : public CKvTabletMenuRoot {
   explicit CTabletMenuRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   void copyFrom(CKvTabletMenuRoot* other) override;
   int32_t getTabletMenuCount() const override { return m_menus.count(); }
-  CKvTabletMenu* getTabletMenuAt(int32_t index) const override { return m_menus.at(index); }
+  CKvTabletMenu* getTabletMenuAt(int32_t index) const override { return m_menus.checkedAt(index); }
   CKvTabletMenu* findTabletMenuByUID(const PdChar* uid) const override;
   CKvTabletMenu* findTabletMenuByAlias(const PdChar* alias) const override;
   void addTabletMenu(CKvTabletMenu* menu) override { insertTabletMenuAt(menu, -1); }

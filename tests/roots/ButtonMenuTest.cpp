@@ -118,6 +118,10 @@ TEST_F(ButtonMenuTest, GroupAndRootListRules) {
   EXPECT_EQ(copy->getGroupAt(1)->getItemCount(), 2);
   EXPECT_NE(copy->getGroupAt(1)->getItemAt(0), second);
   EXPECT_EQ(copy->getGroupAt(1)->getItemAt(0)->getOwner(), other.get());
+  for (int32_t index : {-1, 2, INT32_MAX}) {
+    EXPECT_EQ(digitizer()->getGroupAt(index), nullptr) << index;
+    EXPECT_EQ(mouse()->getGroupAt(index), nullptr) << index;
+  }
   EXPECT_EQ(writeMouseButtonRoot(pd(file("m.cui")), mouse()), PartResult::Nothing);
 }
 

@@ -40,6 +40,7 @@ TEST_F(DoubleClickTest, RootFindsMovesCopies) {
   EXPECT_EQ(u8(root()->getActionAt(1)->getDxfName()), "INSERT");
   root()->removeActionAt(5);
   EXPECT_EQ(root()->getActionCount(), 3);
+  for (int32_t index : {-1, 3, INT32_MAX}) EXPECT_EQ(root()->getActionAt(index), nullptr) << index;
 
   SectionPtr other;
   CKvDoubleClickRoot* copy = other->getMenuGroup()->getDoubleClickRoot();

@@ -58,6 +58,23 @@ TEST_F(QuickPropertiesTest, LookupsFollowTheirCaseRules) {
   EXPECT_EQ(props->getPropertyCount(), 0);
 }
 
+TEST_F(QuickPropertiesTest, IndexedGettersAnswerNullOutOfRange) {
+  CKvQuickObjectType* type = root()->createObjectTypeAt(-1, u"QP");
+  CKvQuickProperties* list = type->createQuickPropertiesAt(-1);
+  CKvQuickObjectPropertyCategory* category = list->createCategoryAt(-1);
+  CKvSubQuickProperties* props = category->createSubQuickPropertiesAt(-1);
+  CKvQuickObjectProperty* property = props->createPropertyAt(-1);
+  EXPECT_EQ(props->getPropertyAt(0), property);
+  for (int32_t index : {-1, 1, INT32_MAX}) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(root()->getObjectTypeAt(index), nullptr);
+    EXPECT_EQ(type->getQuickPropertiesAt(index), nullptr);
+    EXPECT_EQ(list->getCategoryAt(index), nullptr);
+    EXPECT_EQ(category->getSubQuickPropertiesAt(index), nullptr);
+    EXPECT_EQ(props->getPropertyAt(index), nullptr);
+  }
+}
+
 TEST_F(QuickPropertiesTest, EmptyNameClearsItsUIDAtEveryLevel) {
   CKvQuickObjectType* type = root()->createObjectTypeAt(-1, u"QP");
   CKvQuickObjectPropertyCategory* category =

@@ -47,6 +47,9 @@ TEST_F(TabletMenuTest, RowsAreBuiltOnlyByRebuildRows) {
     }
     EXPECT_EQ(menu->getRowAt(int(c.sizes.size())), nullptr);
     EXPECT_EQ(menu->getRowAt(-1), nullptr);
+    for (int32_t r = 0; r < int32_t(c.sizes.size()); ++r)
+      for (int32_t index : {-1, c.sizes[size_t(r)], INT32_MAX})
+        EXPECT_EQ(menu->getRowAt(r)->getItemAt(index), nullptr) << r << ": " << index;
   }
 }
 
@@ -61,6 +64,78 @@ TEST_F(TabletMenuTest, RemovedItemLeavesTheRows) {
   menu->removeItemAt(0);
   EXPECT_EQ(menu->getRowAt(0)->getItemCount(), 0);
   EXPECT_EQ(menu->getRowAt(1)->getItemCount(), 2);
+}
+
+// A file may give any Rows: the rows past the items are there, empty, without one object
+// being made for each of them up front.
+TEST_F(TabletMenuTest, HugeRowCountGivesEmptyRowsPastTheItems) {
+  CKvTabletMenu* menu = menuWith(INT32_MAX, 2, 3);
+  menu->rebuildRows();
+  ASSERT_NE(menu->getRowAt(1), nullptr);
+  EXPECT_EQ(menu->getRowAt(0)->getItemCount(), 2);
+  EXPECT_EQ(menu->getRowAt(1)->getItemAt(0), menu->getItemAt(2));
+  CKvTabletMenuRow* last = menu->getRowAt(INT32_MAX - 1);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->getItemCount(), 0);
+  EXPECT_EQ(menu->getRowAt(INT32_MAX - 1), last);
+  EXPECT_EQ(menu->getRowAt(INT32_MAX), nullptr);
+  // An empty row holds what it is given until the menu deletes the item.
+  last->addItem(menu->getItemAt(0));
+  EXPECT_EQ(menu->getRowAt(INT32_MAX - 1)->getItemCount(), 1);
+  menu->removeItemAt(0);
+  EXPECT_EQ(last->getItemCount(), 0);
+
+  SectionPtr other;
+  CKvTabletMenuRoot* copyRoot = other->getMenuGroup()->getTabletMenuRoot();
+  copyRoot->copyFrom(root());
+  CKvTabletMenu* copy = copyRoot->getTabletMenuAt(0);
+  ASSERT_NE(copy->getRowAt(INT32_MAX - 1), nullptr);
+  EXPECT_EQ(copy->getRowAt(0)->getItemAt(1), copy->getItemAt(1));
+  EXPECT_EQ(copy->getRowAt(1)->getItemCount(), 0);
+}
+
+TEST_F(TabletMenuTest, RootGetterAnswersNullOutOfRange) {
+  menuWith(1, 1, 1);
+  for (int32_t index : {-1, 1, INT32_MAX})
+    EXPECT_EQ(root()->getTabletMenuAt(index), nullptr) << index;
+}
+
+// A row groups its own menu's items only: an item it took from elsewhere would dangle once
+// that menu deleted it.
+TEST_F(TabletMenuTest, RowTakesOnlyItsMenusItems) {
+  CKvTabletMenu* mine = menuWith(2, 2, 3);
+  CKvTabletMenu* theirs = menuWith(1, 1, 1);
+  mine->rebuildRows();
+  CKvTabletMenuRow* row = mine->getRowAt(1);
+  ASSERT_EQ(row->getItemCount(), 1);
+  row->addItem(theirs->getItemAt(0));
+  row->addItem(nullptr);
+  EXPECT_EQ(row->getItemCount(), 1);
+  theirs->removeItemAt(0);
+  row->addItem(mine->getItemAt(0));  // its own menu's item: taken
+  ASSERT_EQ(row->getItemCount(), 2);
+  EXPECT_EQ(row->getItemAt(1), mine->getItemAt(0));
+  EXPECT_EQ(row->getItemAt(1)->getOwner(), section.get());
+}
+
+// Rows x Columns past the integer range gives the nearest value in range.
+TEST_F(TabletMenuTest, TabletAreaStaysInRange) {
+  struct Case {
+    int32_t rows, columns, area;
+  };
+  const Case cases[] = {{3, 4, 12},
+                        {-2, 5, -10},
+                        {70000, 70000, INT32_MAX},
+                        {-70000, 70000, INT32_MIN},
+                        {INT32_MIN, -1, INT32_MAX}};
+  CKvTabletMenu* menu = menuWith(0, 0, 0);
+  for (const Case& c : cases) {
+    menu->setRows(c.rows);
+    menu->setColumns(c.columns);
+    EXPECT_EQ(menu->getTabletArea(), c.area) << c.rows << " x " << c.columns;
+  }
+  EXPECT_EQ(writeTabletMenuRoot(pd(file("t.cui")), root()), PartResult::Written);
+  EXPECT_NE(readFile(file("t.cui")).find("TabletArea=\"2147483647\""), std::string::npos);
 }
 
 TEST_F(TabletMenuTest, MenuMacroIDDecidesBlankLine) {
