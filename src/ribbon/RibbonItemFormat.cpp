@@ -205,7 +205,14 @@ void readGalleryControl(CKvUtXmlNode* node, CKvRibbonItem* base) {
   readRevisionOnly(node, item);
 }
 
-void readRowPanel(CKvUtXmlNode* node, CKvRibbonItem* base) {
+// Rows hold row panels that hold rows again; real files nest a few levels. A row panel
+// nested deeper than this is ignored, so a hostile file cannot exhaust the stack.
+constexpr int32_t kMaxRowPanelDepth = 64;
+
+void readRowAt(CKvUtXmlNode* node, CKvRibbonRow* row, int32_t rowPanelDepth);
+
+// rowPanelDepth counts the row panels around this one's rows, this one included.
+void readRowPanelAt(CKvUtXmlNode* node, CKvRibbonItem* base, int32_t rowPanelDepth) {
   auto* item = static_cast<CKvRibbonRowPanel*>(base);
   readText(node, u"UID", [&](const PdChar* t) { item->setUID(t); });
   readInt(node, u"ResizePriority", [&](int32_t v) { item->setResizePriority(v); });
@@ -215,9 +222,11 @@ void readRowPanel(CKvUtXmlNode* node, CKvRibbonItem* base) {
   readChildren(node, item, [&](CKvUtXmlNode* child) {
     if (!nameIs(child, "RibbonRow")) return;
     if (CKvRibbonItem* row = item->createItemAt(-1, RibbonItemType::Row))
-      readRibbonRow(child, static_cast<CKvRibbonRow*>(row));
+      readRowAt(child, static_cast<CKvRibbonRow*>(row), rowPanelDepth);
   });
 }
+
+void readRowPanel(CKvUtXmlNode* node, CKvRibbonItem* item) { readRowPanelAt(node, item, 1); }
 
 // --- writing -------------------------------------------------------------------------------
 
@@ -656,13 +665,25 @@ bool readRibbonItem(CKvUtXmlNode* node, CKvRibbonItem* item) {
   return true;
 }
 
-void readRibbonRow(CKvUtXmlNode* node, CKvRibbonRow* row) {
+namespace {
+
+void readRowAt(CKvUtXmlNode* node, CKvRibbonRow* row, int32_t rowPanelDepth) {
   readText(node, u"UID", [&](const PdChar* t) { row->setUID(t); });
   readChildren(node, row, [&](CKvUtXmlNode* child) {
     int32_t kind = ribbonItemKindOf(child->getName().view());
-    if (kind != RibbonItemType::Error) readChild(child, row, kind);
+    if (kind == RibbonItemType::RowPanel) {
+      if (rowPanelDepth >= kMaxRowPanelDepth) return;
+      if (CKvRibbonItem* item = row->createItemAt(-1, kind))
+        readRowPanelAt(child, item, rowPanelDepth + 1);
+    } else if (kind != RibbonItemType::Error) {
+      readChild(child, row, kind);
+    }
   });
 }
+
+}  // namespace
+
+void readRibbonRow(CKvUtXmlNode* node, CKvRibbonRow* row) { readRowAt(node, row, 0); }
 
 void readRibbonPanelBreak(CKvUtXmlNode* node, CKvRibbonItem* item) {
   readIds(node, item, false);

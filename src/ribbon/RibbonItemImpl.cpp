@@ -15,6 +15,28 @@ void markQuickAccessToolbars(CKvCustSection* owner) {
 
 namespace {
 
+template <class Container>
+bool childHolds(const Container* container, const void* target) {
+  for (int32_t i = 0; i < container->getItemCount(); ++i) {
+    const CKvRibbonItem* child = container->getItemAt(i);
+    if (dynamic_cast<const void*>(child) == target || holdsRibbonItem(child, target)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool holdsRibbonItem(const CKvRibbonItem* item, const void* target) {
+  if (auto* row = dynamic_cast<const CKvRibbonRow*>(item)) return childHolds(row, target);
+  if (auto* rowPanel = dynamic_cast<const CKvRibbonRowPanel*>(item))
+    return childHolds(rowPanel, target);
+  if (auto* split = dynamic_cast<const CKvRibbonSplitButton*>(item))
+    return childHolds(split, target);
+  return false;
+}
+
+namespace {
+
 template <class Impl>
 CKvRibbonItem* make(CKvCustSection* owner) {
   return new Impl(owner);

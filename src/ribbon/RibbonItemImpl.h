@@ -8,6 +8,9 @@ namespace cuikit {
 // The flag items, panels and tabs report their changes to: the panel source collection.
 void markRibbon(CKvCustSection* owner);
 void markQuickAccessToolbars(CKvCustSection* owner);
+// Whether the object at `target` (a most-derived address) is held, at any depth, by the item
+// (a row, row panel or split button; other kinds hold nothing).
+bool holdsRibbonItem(const CKvRibbonItem* item, const void* target);
 
 // The one container implementation behind rows, row panels, split buttons, panel sources
 // and quick access toolbars. Base provides getOwner() and mark().
@@ -25,9 +28,11 @@ class RibbonContainerImpl : public Base {
     this->mark();
     return item;
   }
-  // The container itself is not taken as a child either (it would delete itself).
+  // Neither the container itself nor an item that holds it is taken as a child: either would
+  // make the container own itself and be deleted twice.
   void insertItemAt(CKvRibbonItem* item, int32_t index) override {
-    if (item && dynamic_cast<const void*>(item) == dynamic_cast<const void*>(this)) return;
+    const void* self = dynamic_cast<const void*>(this);
+    if (item && (dynamic_cast<const void*>(item) == self || holdsRibbonItem(item, self))) return;
     if (m_items.adopt(index, item)) this->mark();
   }
   void removeItem(CKvRibbonItem* item) override {

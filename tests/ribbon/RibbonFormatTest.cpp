@@ -266,3 +266,28 @@ TEST_F(RibbonXml, QuickAccessToolbarChildrenAndLayout) {
                                                 "QuickAccessToolbarStandardItem", "RibbonSeparator",
                                                 "RibbonSplitButton"}));
 }
+
+// Row panels nested without end in a small file are read to a fixed depth, not until the
+// stack runs out; the levels within it are read in full.
+TEST_F(RibbonXml, DeeplyNestedRowPanelsAreCut) {
+  const int levels = 100000;
+  std::string body;
+  for (int i = 0; i < levels; ++i) body += "<RibbonRowPanel UID=\"RP\"><RibbonRow UID=\"R\">";
+  for (int i = 0; i < levels; ++i) body += "</RibbonRow></RibbonRowPanel>";
+  readRibbon(row(body));
+  int depth = 0;
+  auto* r = static_cast<CKvRibbonRow*>(panel()->getItemAt(0));
+  while (r->getItemCount() == 1) {
+    auto* rowPanel = static_cast<CKvRibbonRowPanel*>(r->getItemAt(0));
+    ASSERT_EQ(rowPanel->getType(), RibbonItemType::RowPanel);
+    EXPECT_EQ(u8(rowPanel->getUID()), "RP");
+    ASSERT_EQ(rowPanel->getItemCount(), 1);
+    r = static_cast<CKvRibbonRow*>(rowPanel->getItemAt(0));
+    EXPECT_EQ(u8(r->getUID()), "R");
+    ++depth;
+  }
+  EXPECT_EQ(r->getItemCount(), 0);
+  EXPECT_EQ(depth, 64);
+  EXPECT_EQ(written().child("RibbonRow").child("RibbonRowPanel").attribute("UID").as_string(),
+            std::string("RP"));
+}

@@ -194,6 +194,40 @@ TEST_F(RibbonModel, ContainerIndexAndMoveRules) {
   EXPECT_EQ(row->getItemCount(), 5);
 }
 
+// An item that holds the container, at any depth, is not taken into it: the two would own
+// each other and be deleted twice.
+TEST_F(RibbonModel, ContainersRefuseTheItemsThatHoldThem) {
+  struct Case {
+    const char* what;
+    int32_t top, middle;  // top holds middle, middle holds a row; the row is offered top
+  };
+  const Case cases[] = {
+      {"row in row", RibbonItemType::Row, RibbonItemType::Row},
+      {"row panel in row panel", RibbonItemType::RowPanel, RibbonItemType::Row},
+      {"split button in row", RibbonItemType::SplitButton, RibbonItemType::Row},
+      {"row in split button", RibbonItemType::Row, RibbonItemType::SplitButton},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto top = item<CKvRibbonItem>(c.top);
+    auto add = [](CKvRibbonItem* container, int32_t kind) -> CKvRibbonItem* {
+      if (auto* row = dynamic_cast<CKvRibbonRow*>(container)) return row->createItemAt(-1, kind);
+      if (auto* rp = dynamic_cast<CKvRibbonRowPanel*>(container)) return rp->createItemAt(-1, kind);
+      return static_cast<CKvRibbonSplitButton*>(container)->createItemAt(-1, kind);
+    };
+    CKvRibbonItem* middle = add(top.get(), c.middle);
+    auto* innermost = static_cast<CKvRibbonRow*>(add(middle, RibbonItemType::Row));
+    clear();
+    innermost->addItem(top.get());
+    innermost->insertItemAt(top.get(), 0);
+    EXPECT_EQ(innermost->getItemCount(), 0);
+    EXPECT_FALSE(s->isModified());
+    // An item that does not hold the container is still taken.
+    innermost->addItem(createRibbonItem(c.middle, s.get()));
+    EXPECT_EQ(innermost->getItemCount(), 1);
+  }
+}
+
 TEST_F(RibbonModel, SplitButtonCopyIsDeep) {
   auto source = item<CKvRibbonSplitButton>(RibbonItemType::SplitButton);
   source->setText(u"Arcs");
