@@ -103,10 +103,12 @@ bool writeSettings(CKvUtXmlNode* parent, CKvWorkspace* ws) {
       writeModifiedRev(node, ws->getWorkspaceMajorVersion(), ws->getWorkspaceMinorVersion(),
                        ws->getWorkspaceUserVersion());
   if (!ok) return false;
-  // The settings are found again by this name. A workspace named only through setName would
-  // otherwise be written without one and lose its settings and references on reading, so it
-  // is written with its configuration name.
-  bool named = !ws->getWorkspaceName().isEmpty();
+  // The settings are found again by this name. A workspace named only through setName, or
+  // renamed through it afterwards, would otherwise be written with a name no configuration
+  // entry has and lose its settings and references on reading, so it is written with its
+  // configuration name.
+  bool named = !ws->getWorkspaceName().isEmpty() &&
+               equalsIgnoringCase(ws->getWorkspaceName().view(), ws->getName().view());
   ok = named
            ? writeLocalizedText(node, u"Name", ws->getWorkspaceName(), ws->getWorkspaceNameXlate(),
                                 ws->getWorkspaceNameUID())

@@ -256,17 +256,47 @@ TEST_F(WorkspaceFormatTest, WriterFailures) {
             cuikit::PartResult::Failed);
 }
 
-TEST_F(WorkspaceFormatTest, SettingsOfAWorkspaceNamedOnlyByItsEntrySurvive) {
-  CKvWorkspace* w = root()->createWorkspaceAt(-1);
-  w->setName(u"Legacy");
-  w->getWSPopRoot()->createWSPopAt(-1)->setPopMenuUID(u"P1");
-  partText(root());
-  SectionPtr back;
-  cuikit::LoadedDocument doc(pd(file("WorkspaceRoot.cui")).constPtr());
-  ASSERT_TRUE(cuikit::readWorkspaceRoot(doc.root(), back->getWorkspaceRoot()));
-  CKvWorkspace* again = back->getWorkspaceRoot()->getWorkspaceAt(0);
-  EXPECT_EQ(again->getWSPopRoot()->getWSPopCount(), 1);
-  EXPECT_EQ(u8(again->getWorkspaceName()), "Legacy");
+// The settings are found again by the configuration name, so a workspace whose settings name
+// is empty or was left behind by a rename keeps its settings and references through a file.
+TEST_F(WorkspaceFormatTest, SettingsOfAWorkspaceSurviveWhateverItsSettingsName) {
+  struct Case {
+    const char* what;
+    std::function<void(CKvWorkspace*)> setNames;
+    const char* name;
+    const char* workspaceName;
+  } cases[] = {
+      {"named only by its entry", [](CKvWorkspace* w) { w->setName(u"Legacy"); }, "Legacy",
+       "Legacy"},
+      {"entry renamed after the settings",
+       [](CKvWorkspace* w) {
+         w->setWorkspaceName(u"Old");
+         w->setName(u"New");
+       },
+       "New", "New"},
+      {"names that differ only in case keep their own",
+       [](CKvWorkspace* w) {
+         w->setWorkspaceName(u"Plot");
+         w->setName(u"PLOT");
+       },
+       "PLOT", "Plot"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SectionPtr fresh;
+    CKvWorkspace* w = fresh->getWorkspaceRoot()->createWorkspaceAt(-1);
+    c.setNames(w);
+    w->setStartOn(kWsStartOnLayout);
+    w->getWSPopRoot()->createWSPopAt(-1)->setPopMenuUID(u"P1");
+    partText(fresh->getWorkspaceRoot());
+    SectionPtr back;
+    cuikit::LoadedDocument doc(pd(file("WorkspaceRoot.cui")).constPtr());
+    ASSERT_TRUE(cuikit::readWorkspaceRoot(doc.root(), back->getWorkspaceRoot()));
+    CKvWorkspace* again = back->getWorkspaceRoot()->getWorkspaceAt(0);
+    EXPECT_EQ(again->getWSPopRoot()->getWSPopCount(), 1);
+    EXPECT_EQ(again->getStartOn(), kWsStartOnLayout);
+    EXPECT_EQ(u8(again->getName()), c.name);
+    EXPECT_EQ(u8(again->getWorkspaceName()), c.workspaceName);
+  }
 }
 
 // Three workspaces, one current and marked, one default, every kind of reference with
