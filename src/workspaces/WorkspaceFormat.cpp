@@ -214,6 +214,9 @@ void buildWorkspaces(BuildObject& d, const char* key, CKvCustSection* section) {
       w.integer("display", SETTER(ws, Display));
       w.integer("myWorkspace", SETTER(ws, MyWorkspace));
       w.modifiedRev(ws);
+      // The settings name first: setting it renames the configuration entry, which then takes
+      // its own name.
+      w.triple("workspaceName", TRIPLE_SETTER(ws, WorkspaceName));
       w.triple("name", TRIPLE_SETTER(ws, Name));
       w.text("workspaceUID", SETTER(ws, WorkspaceUID));
       w.word("startOn", kWorkspaceStartOnWords, SETTER(ws, StartOn));
@@ -231,14 +234,19 @@ void buildWorkspaces(BuildObject& d, const char* key, CKvCustSection* section) {
         ws->setWorkspaceMinorVersion(rev[1]);
         ws->setWorkspaceUserVersion(rev[2]);
       }
-      w.triple("workspaceName", TRIPLE_SETTER(ws, WorkspaceName));
       w.triple("description", TRIPLE_SETTER(ws, Description));
       buildWorkspaceReferences(w, ws);
     });
     if (!currentGiven || current == -1) return;
     if (current < 0 || current >= root->getWorkspaceCount())
       return o.error("currentIndex", "names no workspace of the list");
+    // Making a workspace current marks it alone; the marks of the description are kept.
+    std::vector<int32_t> marks;
+    for (int32_t i = 0; i < root->getWorkspaceCount(); ++i)
+      marks.push_back(root->getWorkspaceAt(i)->getMyWorkspace());
     root->setCurrentWorkspace(root->getWorkspaceAt(current));
+    for (int32_t i = 0; i < root->getWorkspaceCount(); ++i)
+      root->getWorkspaceAt(i)->setMyWorkspace(marks[size_t(i)]);
   });
 }
 

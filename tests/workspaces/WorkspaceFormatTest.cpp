@@ -436,6 +436,23 @@ TEST_F(WorkspaceFormatTest, PackageRoundTripKeepsEveryWorkspaceField) {
   EXPECT_EQ(Json::parse(cuikitSummarizeSection(back.get()))["workspaces"], 3);
 }
 
+// A description printed by the dump builds the same workspaces: a configuration name that
+// differs from the settings name, and a marked workspace that is not the current one.
+TEST_F(WorkspaceFormatTest, ADumpBuildsTheSameWorkspaces) {
+  build(root());
+  CKvWorkspace* renamed = root()->getWorkspaceAt(1);
+  renamed->setName(u"Plotting (old)");
+  root()->setMyWorkspace(root()->getWorkspaceAt(2));
+  ASSERT_EQ(root()->getCurrentWorkspace(), first());
+  const std::string description = cuikitDumpSection(section.get(), true);
+  SectionPtr built;
+  std::vector<CuikitFinding> errors;
+  ASSERT_TRUE(cuikitBuildSection(built.get(), description, errors));
+  // The differences as a patch, empty when the two are the same.
+  EXPECT_EQ(Json::diff(dumpOf(built.get())["workspaces"], dumpOf(section.get())["workspaces"]),
+            Json::array());
+}
+
 TEST_F(WorkspaceFormatTest, DocumentHeaderHoldsTheWorkspaces) {
   SectionPtr doc;
   ASSERT_TRUE(doc->load(pd(data("workspaces/header-workspaces.cui")).constPtr()));
