@@ -15,7 +15,7 @@ void withAttribute(CKvUtXmlNode* node, const PdChar* name, Set set) {
   if (readStringAttribute(node, name, value)) set(value);
 }
 
-void readConfig(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
+CKvWorkspace* readConfig(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
   CKvWorkspace* ws = root->createWorkspaceAt(-1);
   withAttribute(node, u"Display", [&](const PdString& v) { ws->setDisplay(flagOf(v)); });
   withAttribute(node, u"myWorkspace", [&](const PdString& v) { ws->setMyWorkspace(flagOf(v)); });
@@ -27,6 +27,7 @@ void readConfig(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
       readNameTriple(child, TRIPLE_SETTER(ws, Name));
     }
   });
+  return ws;
 }
 
 // A word attribute of the workspace settings; a word outside the vocabulary reads as 0.
@@ -125,9 +126,15 @@ bool readWorkspaceRoot(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
   if (!node || !root) return false;
   CKvUtXmlNode* configs = node->findChild(u"WorkspaceConfigRoot");
   if (!configs) return false;
+  // Appending beside a current workspace marks that one alone, clearing the marks of the
+  // entries read before; each entry's own mark is put back once all are read.
+  std::vector<std::pair<CKvWorkspace*, int32_t>> marks;
   forEachChild(configs, [&](CKvUtXmlNode* child) {
-    if (nameIs(child, "WorkspaceConfig")) readConfig(child, root);
+    if (!nameIs(child, "WorkspaceConfig")) return;
+    CKvWorkspace* ws = readConfig(child, root);
+    marks.emplace_back(ws, ws->getMyWorkspace());
   });
+  for (auto& [ws, mark] : marks) ws->setMyWorkspace(mark);
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "Workspace")) readSettings(child, root);
   });

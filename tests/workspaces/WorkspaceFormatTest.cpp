@@ -194,6 +194,21 @@ TEST_F(WorkspaceFormatTest, ConfigurationEntriesAndSettingsAreMatchedByName) {
   EXPECT_EQ(root()->getWorkspaceCount(), 4);
 }
 
+// Appending a workspace re-marks the current one alone; the marks read from the entries stay.
+TEST_F(WorkspaceFormatTest, ReadingBesideACurrentWorkspaceKeepsTheMarksOfTheFile) {
+  root()->createWorkspaceAt(-1)->setName(u"Here");
+  root()->setCurrentWorkspace(first());
+  ASSERT_TRUE(read(R"(<WorkspaceRoot><WorkspaceConfigRoot>
+      <WorkspaceConfig myWorkspace="true"><Name>A</Name></WorkspaceConfig>
+      <WorkspaceConfig><Name>B</Name></WorkspaceConfig>
+    </WorkspaceConfigRoot></WorkspaceRoot>)"));
+  ASSERT_EQ(root()->getWorkspaceCount(), 3);
+  EXPECT_EQ(root()->getCurrentWorkspace(), first());
+  EXPECT_EQ(first()->getMyWorkspace(), 1);
+  EXPECT_EQ(root()->getWorkspaceAt(1)->getMyWorkspace(), 1);
+  EXPECT_EQ(root()->getWorkspaceAt(2)->getMyWorkspace(), 0);
+}
+
 TEST_F(WorkspaceFormatTest, TheLastQuickAccessToolbarReferenceWins) {
   ASSERT_TRUE(read(document("", R"(<WSQuickAccessToolbarRoot>
       <WSQuickAccessToolbarReference MenuGroup="A" ToolbarId="Q1" UID="U1"/>
