@@ -15,7 +15,7 @@ void withAttribute(CKvUtXmlNode* node, const PdChar* name, Set set) {
   if (readStringAttribute(node, name, value)) set(value);
 }
 
-void readConfig(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
+CKvWorkspace* readConfig(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
   CKvWorkspace* ws = root->createWorkspaceAt(-1);
   withAttribute(node, u"Display", [&](const PdString& v) { ws->setDisplay(flagOf(v)); });
   withAttribute(node, u"myWorkspace", [&](const PdString& v) { ws->setMyWorkspace(flagOf(v)); });
@@ -27,6 +27,7 @@ void readConfig(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
       readNameTriple(child, TRIPLE_SETTER(ws, Name));
     }
   });
+  return ws;
 }
 
 // A word attribute of the workspace settings; a word outside the vocabulary reads as 0.
@@ -103,10 +104,12 @@ bool writeSettings(CKvUtXmlNode* parent, CKvWorkspace* ws) {
       writeModifiedRev(node, ws->getWorkspaceMajorVersion(), ws->getWorkspaceMinorVersion(),
                        ws->getWorkspaceUserVersion());
   if (!ok) return false;
-  // The settings are found again by this name. A workspace named only through setName would
-  // otherwise be written without one and lose its settings and references on reading, so it
-  // is written with its configuration name.
-  bool named = !ws->getWorkspaceName().isEmpty();
+  // The settings are found again by this name. A workspace named only through setName, or
+  // renamed through it afterwards, would otherwise be written with a name no configuration
+  // entry has and lose its settings and references on reading, so it is written with its
+  // configuration name.
+  bool named = !ws->getWorkspaceName().isEmpty() &&
+               equalsIgnoringCase(ws->getWorkspaceName().view(), ws->getName().view());
   ok = named
            ? writeLocalizedText(node, u"Name", ws->getWorkspaceName(), ws->getWorkspaceNameXlate(),
                                 ws->getWorkspaceNameUID())
@@ -123,9 +126,15 @@ bool readWorkspaceRoot(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
   if (!node || !root) return false;
   CKvUtXmlNode* configs = node->findChild(u"WorkspaceConfigRoot");
   if (!configs) return false;
+  // Appending beside a current workspace marks that one alone, clearing the marks of the
+  // entries read before; each entry's own mark is put back once all are read.
+  std::vector<std::pair<CKvWorkspace*, int32_t>> marks;
   forEachChild(configs, [&](CKvUtXmlNode* child) {
-    if (nameIs(child, "WorkspaceConfig")) readConfig(child, root);
+    if (!nameIs(child, "WorkspaceConfig")) return;
+    CKvWorkspace* ws = readConfig(child, root);
+    marks.emplace_back(ws, ws->getMyWorkspace());
   });
+  for (auto& [ws, mark] : marks) ws->setMyWorkspace(mark);
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "Workspace")) readSettings(child, root);
   });
@@ -212,6 +221,9 @@ void buildWorkspaces(BuildObject& d, const char* key, CKvCustSection* section) {
       w.integer("display", SETTER(ws, Display));
       w.integer("myWorkspace", SETTER(ws, MyWorkspace));
       w.modifiedRev(ws);
+      // The settings name first: setting it renames the configuration entry, which then takes
+      // its own name.
+      w.triple("workspaceName", TRIPLE_SETTER(ws, WorkspaceName));
       w.triple("name", TRIPLE_SETTER(ws, Name));
       w.text("workspaceUID", SETTER(ws, WorkspaceUID));
       w.word("startOn", kWorkspaceStartOnWords, SETTER(ws, StartOn));
@@ -229,14 +241,19 @@ void buildWorkspaces(BuildObject& d, const char* key, CKvCustSection* section) {
         ws->setWorkspaceMinorVersion(rev[1]);
         ws->setWorkspaceUserVersion(rev[2]);
       }
-      w.triple("workspaceName", TRIPLE_SETTER(ws, WorkspaceName));
       w.triple("description", TRIPLE_SETTER(ws, Description));
       buildWorkspaceReferences(w, ws);
     });
     if (!currentGiven || current == -1) return;
     if (current < 0 || current >= root->getWorkspaceCount())
       return o.error("currentIndex", "names no workspace of the list");
+    // Making a workspace current marks it alone; the marks of the description are kept.
+    std::vector<int32_t> marks;
+    for (int32_t i = 0; i < root->getWorkspaceCount(); ++i)
+      marks.push_back(root->getWorkspaceAt(i)->getMyWorkspace());
     root->setCurrentWorkspace(root->getWorkspaceAt(current));
+    for (int32_t i = 0; i < root->getWorkspaceCount(); ++i)
+      root->getWorkspaceAt(i)->setMyWorkspace(marks[size_t(i)]);
   });
 }
 

@@ -194,6 +194,21 @@ TEST_F(WorkspaceFormatTest, ConfigurationEntriesAndSettingsAreMatchedByName) {
   EXPECT_EQ(root()->getWorkspaceCount(), 4);
 }
 
+// Appending a workspace re-marks the current one alone; the marks read from the entries stay.
+TEST_F(WorkspaceFormatTest, ReadingBesideACurrentWorkspaceKeepsTheMarksOfTheFile) {
+  root()->createWorkspaceAt(-1)->setName(u"Here");
+  root()->setCurrentWorkspace(first());
+  ASSERT_TRUE(read(R"(<WorkspaceRoot><WorkspaceConfigRoot>
+      <WorkspaceConfig myWorkspace="true"><Name>A</Name></WorkspaceConfig>
+      <WorkspaceConfig><Name>B</Name></WorkspaceConfig>
+    </WorkspaceConfigRoot></WorkspaceRoot>)"));
+  ASSERT_EQ(root()->getWorkspaceCount(), 3);
+  EXPECT_EQ(root()->getCurrentWorkspace(), first());
+  EXPECT_EQ(first()->getMyWorkspace(), 1);
+  EXPECT_EQ(root()->getWorkspaceAt(1)->getMyWorkspace(), 1);
+  EXPECT_EQ(root()->getWorkspaceAt(2)->getMyWorkspace(), 0);
+}
+
 TEST_F(WorkspaceFormatTest, TheLastQuickAccessToolbarReferenceWins) {
   ASSERT_TRUE(read(document("", R"(<WSQuickAccessToolbarRoot>
       <WSQuickAccessToolbarReference MenuGroup="A" ToolbarId="Q1" UID="U1"/>
@@ -256,17 +271,47 @@ TEST_F(WorkspaceFormatTest, WriterFailures) {
             cuikit::PartResult::Failed);
 }
 
-TEST_F(WorkspaceFormatTest, SettingsOfAWorkspaceNamedOnlyByItsEntrySurvive) {
-  CKvWorkspace* w = root()->createWorkspaceAt(-1);
-  w->setName(u"Legacy");
-  w->getWSPopRoot()->createWSPopAt(-1)->setPopMenuUID(u"P1");
-  partText(root());
-  SectionPtr back;
-  cuikit::LoadedDocument doc(pd(file("WorkspaceRoot.cui")).constPtr());
-  ASSERT_TRUE(cuikit::readWorkspaceRoot(doc.root(), back->getWorkspaceRoot()));
-  CKvWorkspace* again = back->getWorkspaceRoot()->getWorkspaceAt(0);
-  EXPECT_EQ(again->getWSPopRoot()->getWSPopCount(), 1);
-  EXPECT_EQ(u8(again->getWorkspaceName()), "Legacy");
+// The settings are found again by the configuration name, so a workspace whose settings name
+// is empty or was left behind by a rename keeps its settings and references through a file.
+TEST_F(WorkspaceFormatTest, SettingsOfAWorkspaceSurviveWhateverItsSettingsName) {
+  struct Case {
+    const char* what;
+    std::function<void(CKvWorkspace*)> setNames;
+    const char* name;
+    const char* workspaceName;
+  } cases[] = {
+      {"named only by its entry", [](CKvWorkspace* w) { w->setName(u"Legacy"); }, "Legacy",
+       "Legacy"},
+      {"entry renamed after the settings",
+       [](CKvWorkspace* w) {
+         w->setWorkspaceName(u"Old");
+         w->setName(u"New");
+       },
+       "New", "New"},
+      {"names that differ only in case keep their own",
+       [](CKvWorkspace* w) {
+         w->setWorkspaceName(u"Plot");
+         w->setName(u"PLOT");
+       },
+       "PLOT", "Plot"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SectionPtr fresh;
+    CKvWorkspace* w = fresh->getWorkspaceRoot()->createWorkspaceAt(-1);
+    c.setNames(w);
+    w->setStartOn(kWsStartOnLayout);
+    w->getWSPopRoot()->createWSPopAt(-1)->setPopMenuUID(u"P1");
+    partText(fresh->getWorkspaceRoot());
+    SectionPtr back;
+    cuikit::LoadedDocument doc(pd(file("WorkspaceRoot.cui")).constPtr());
+    ASSERT_TRUE(cuikit::readWorkspaceRoot(doc.root(), back->getWorkspaceRoot()));
+    CKvWorkspace* again = back->getWorkspaceRoot()->getWorkspaceAt(0);
+    EXPECT_EQ(again->getWSPopRoot()->getWSPopCount(), 1);
+    EXPECT_EQ(again->getStartOn(), kWsStartOnLayout);
+    EXPECT_EQ(u8(again->getName()), c.name);
+    EXPECT_EQ(u8(again->getWorkspaceName()), c.workspaceName);
+  }
 }
 
 // Three workspaces, one current and marked, one default, every kind of reference with
@@ -404,6 +449,23 @@ TEST_F(WorkspaceFormatTest, PackageRoundTripKeepsEveryWorkspaceField) {
   EXPECT_EQ(back->getWorkspaceRoot()->getDefaultWorkspace(),
             back->getWorkspaceRoot()->getWorkspaceAt(1));
   EXPECT_EQ(Json::parse(cuikitSummarizeSection(back.get()))["workspaces"], 3);
+}
+
+// A description printed by the dump builds the same workspaces: a configuration name that
+// differs from the settings name, and a marked workspace that is not the current one.
+TEST_F(WorkspaceFormatTest, ADumpBuildsTheSameWorkspaces) {
+  build(root());
+  CKvWorkspace* renamed = root()->getWorkspaceAt(1);
+  renamed->setName(u"Plotting (old)");
+  root()->setMyWorkspace(root()->getWorkspaceAt(2));
+  ASSERT_EQ(root()->getCurrentWorkspace(), first());
+  const std::string description = cuikitDumpSection(section.get(), true);
+  SectionPtr built;
+  std::vector<CuikitFinding> errors;
+  ASSERT_TRUE(cuikitBuildSection(built.get(), description, errors));
+  // The differences as a patch, empty when the two are the same.
+  EXPECT_EQ(Json::diff(dumpOf(built.get())["workspaces"], dumpOf(section.get())["workspaces"]),
+            Json::array());
 }
 
 TEST_F(WorkspaceFormatTest, DocumentHeaderHoldsTheWorkspaces) {
