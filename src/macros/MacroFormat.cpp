@@ -1,5 +1,7 @@
 #include "MacroFormat.h"
 
+#include <optional>
+
 #include "../section/BuildInternal.h"
 #include "../section/DumpInternal.h"
 #include "../section/MenuGroup.h"
@@ -144,8 +146,17 @@ PartResult writeMenuGroupPart(const PdString& path, CKvCustSection* section, Ima
     if (!group->getCitizen().isEmpty()) writeStringAttribute(node, u"Citizen", group->getCitizen());
     const bool user = isUserGroup(group->getName());
     for (int32_t m = 0; m < group->getMacroCount(); ++m) {
-      auto* macro = dynamic_cast<CMenuMacroImpl*>(group->getMacroAt(m));
-      if (macro && !writeMacro(node, *macro, user, images)) return PartResult::Failed;
+      CKvMenuMacro* macro = group->getMacroAt(m);
+      if (!macro) continue;
+      const auto* own = dynamic_cast<const CMenuMacroImpl*>(macro);
+      // A host's own macro is written from a copy of what its getters show.
+      std::optional<CMenuMacroImpl> copy;
+      if (!own) {
+        copy.emplace(nullptr);
+        copy->copyFrom(macro);
+        own = &*copy;
+      }
+      if (!writeMacro(node, *own, user, images)) return PartResult::Failed;
     }
   }
   return doc.save(path);

@@ -33,15 +33,46 @@ Own* ownOf(Interface* p) {
 }
 }  // namespace
 
+// One record of a host's own macro, read through its getters (Prefix: empty or Base).
+#define CUIKIT_RECORD_OF(Prefix, m)                                                         \
+  [&] {                                                                                     \
+    MacroRecord r;                                                                          \
+    r.type = m.get##Prefix##Type();                                                         \
+    r.revision = {m.get##Prefix##RevisionMajor(), m.get##Prefix##RevisionMinor(),           \
+                  m.get##Prefix##RevisionUser()};                                           \
+    r.modifiedRev = {m.get##Prefix##MajorVersion(), m.get##Prefix##MinorVersion(),          \
+                     m.get##Prefix##UserVersion()};                                         \
+    r.name = {m.get##Prefix##Name(), m.get##Prefix##NameXlate(), m.get##Prefix##NameUID()}; \
+    r.command = m.get##Prefix##Command();                                                   \
+    r.helpString = {m.get##Prefix##HelpString(), m.get##Prefix##HelpStringXlate(),          \
+                    m.get##Prefix##HelpStringUID()};                                        \
+    r.cliCommand = {m.get##Prefix##CLICommand(), m.get##Prefix##CLICommandXlate(),          \
+                    m.get##Prefix##CLICommandUID()};                                        \
+    r.smallImage = m.get##Prefix##SmallImage();                                             \
+    r.largeImage = m.get##Prefix##LargeImage();                                             \
+    r.toolTip = m.get##Prefix##ToolTip();                                                   \
+    for (int32_t i = 0; i < m.get##Prefix##TagsCount(); ++i)                                \
+      r.tags.insertUntrimmedAt(m.get##Prefix##TagAt(i).constPtr(), -1);                     \
+    return r;                                                                               \
+  }()
+
 void CMenuMacroImpl::copyFrom(CKvMenuMacro* other) {
-  auto* impl = dynamic_cast<CMenuMacroImpl*>(other);
-  if (!impl) return;
-  m_uid = impl->m_uid;
-  m_current = impl->m_current;
-  m_base = impl->m_base ? std::make_unique<MacroRecord>(*impl->m_base) : nullptr;
+  if (!other || other == this) return;
+  if (auto* impl = ownOf<CMenuMacroImpl>(other)) {
+    m_uid = impl->m_uid;
+    m_current = impl->m_current;
+    m_base = impl->m_base ? std::make_unique<MacroRecord>(*impl->m_base) : nullptr;
+  } else {
+    // A host's own macro: both records through its getters.
+    m_uid = other->getUID();
+    m_current = CUIKIT_RECORD_OF(, (*other));
+    m_base = std::make_unique<MacroRecord>(CUIKIT_RECORD_OF(Base, (*other)));
+  }
   mark();
   keysChanged();
 }
+
+#undef CUIKIT_RECORD_OF
 
 PdString CMenuMacroImpl::getMenuGroupName() const { return cuikit::menuGroupNameOf(m_owner); }
 

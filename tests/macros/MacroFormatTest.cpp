@@ -29,9 +29,8 @@ class MacroFormatTest : public HostTest {
   SectionPtr s;
 };
 
-// A macro whose current record differs from its base record.
-CKvMenuMacro* changedMacro(CKvMacroGroup* group) {
-  CKvMenuMacro* m = group->createMacro(u"ID_Line");
+// Fills a macro so that its current record differs from its base record.
+void fillChanged(CKvMenuMacro* m) {
   m->setType(7);
   m->setRevisionMajor(1), m->setRevisionMinor(2), m->setRevisionUser(3);
   m->setMajorVersion(4), m->setMinorVersion(5), m->setUserVersion(6);
@@ -47,8 +46,40 @@ CKvMenuMacro* changedMacro(CKvMacroGroup* group) {
   m->setBaseCommand(u"^C^C_line ");
   m->setBaseSmallImage(u"RCDATA_16_LINE");
   m->addBaseTag(u"draw");
+}
+
+CKvMenuMacro* changedMacro(CKvMacroGroup* group) {
+  CKvMenuMacro* m = group->createMacro(u"ID_Line");
+  fillChanged(m);
   return m;
 }
+
+// A macro of the host's own class, holding its two records itself.
+class HostMacro final : public CKvMenuMacro {
+ public:
+  explicit HostMacro(const char16_t* uid) : m_uid(uid) {}
+  void copyFrom(CKvMenuMacro*) override {}
+  PdString getUID() const override { return m_uid; }
+  void setUID(const PdChar* uid) override { m_uid = PdString(uid); }
+  CUIKIT_RECORD_ACCESSORS(, m_current, m_current, true)
+  CUIKIT_RECORD_ACCESSORS(Base, m_base, m_base, false)
+  CKvCustSection* getOwner() const override { return nullptr; }
+  PdString getMenuGroupName() const override { return {}; }
+  bool isSameAs(CKvMenuMacro*) const override { return false; }
+  bool isUnchanged() const override { return false; }
+  void revertToBase() override {}
+
+ private:
+  template <class T>
+  void store(T& field, T value) {
+    field = std::move(value);
+  }
+  void storeClearing(NameTriple& triple, const PdChar* text) { setTripleText(triple, text, true); }
+  void mark() {}
+  void keysChanged() {}
+  PdString m_uid;
+  MacroRecord m_current, m_base;
+};
 
 TEST_F(MacroFormatTest, EmptyRootWritesNothing) {
   EXPECT_EQ(writeMenuGroupPart(pd(file("MenuGroup.cui")), s.get(), nullptr), PartResult::Nothing);
@@ -164,6 +195,23 @@ TEST_F(MacroFormatTest, ChangedMacroIsWrittenWithBaseRecordAndRaisedStamps) {
   EXPECT_EQ(m3->getRevisionUser(), 5);
   EXPECT_EQ(m3->getUserVersion(), 8);
   EXPECT_EQ(m3->getBaseUserVersion(), 7);
+}
+
+// A host's macro is copied and saved with everything its getters show, as one of ours is.
+TEST_F(MacroFormatTest, HostsOwnMacroIsCopiedAndWrittenWhole) {
+  auto* host = new HostMacro(u"ID_Line");
+  fillChanged(host);
+  macros()->createMacroGroup(u"ACME")->addMacro(host);
+  SectionPtr ours;
+  ours->getMenuGroup()->getMacroGroupRoot()->createMacroGroup(u"ACME")->createMacro(u"X")->copyFrom(
+      host);
+  EXPECT_EQ(cuikitDumpSection(ours.get(), true), cuikitDumpSection(s.get(), true));
+
+  ASSERT_EQ(writeMenuGroupPart(pd(file("host.cui")), s.get(), nullptr), PartResult::Written);
+  ASSERT_EQ(writeMenuGroupPart(pd(file("ours.cui")), ours.get(), nullptr), PartResult::Written);
+  std::string written = readFile(file("host.cui"));
+  EXPECT_NE(written.find("<MenuMacro UID=\"ID_Line\">"), std::string::npos) << written;
+  EXPECT_EQ(written, readFile(file("ours.cui")));
 }
 
 TEST_F(MacroFormatTest, UserGroupWritesOneRecordWithStoredStamps) {
