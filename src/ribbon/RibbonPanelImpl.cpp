@@ -1,5 +1,7 @@
 #include "RibbonPanelImpl.h"
 
+#include <vector>
+
 #include "RibbonTab.h"
 
 namespace cuikit {
@@ -30,10 +32,22 @@ void CRibbonPanelSourceImpl::copyFrom(CKvRibbonPanelSource* other) {
   mark();
 }
 
+// A copy of the whole collection is a copy of each panel, aliases included: the panel's own
+// copyFrom keeps the aliases of the panel it fills, and new panels have none.
 void CRibbonPanelSourceCollectionImpl::copyFrom(CKvRibbonPanelSourceCollection* other) {
   if (!other || other == this) return;
+  std::vector<CKvRibbonPanelSource*> sources;
   m_panels.copyFrom(
-      other->getPanelSourceCount(), [&](int32_t i) { return other->getPanelSourceAt(i); }, m_owner);
+      other->getPanelSourceCount(),
+      [&](int32_t i) {
+        CKvRibbonPanelSource* panel = other->getPanelSourceAt(i);
+        if (panel) sources.push_back(panel);
+        return panel;
+      },
+      m_owner);
+  for (int32_t i = 0; i < m_panels.count() && size_t(i) < sources.size(); ++i)
+    for (int32_t a = 0; a < sources[size_t(i)]->getAliasCount(); ++a)
+      m_panels.at(i)->addAlias(sources[size_t(i)]->getAliasAt(a).constPtr());
 }
 
 CKvRibbonPanelSource* CRibbonPanelSourceReferenceImpl::getPanelSource(

@@ -422,3 +422,33 @@ TEST(NullTexts, NeverCrash) {
 }
 
 }  // namespace
+
+// A copy of a whole section holds everything the dump shows but the versions and content
+// sources, which copyFrom leaves, and the current workspace, which a copy takes from the marks
+// (every family's copy, read from real files and fixtures).
+TEST_F(HostTest, CopyOfASectionDumpsTheSameModel) {
+  const std::pair<bool, const char*> files[] = {
+      {true, "cuix/blockmenus.cuix"},
+      {true, "cuix/eleceng_symbols.cuix"},
+      {true, "cuix/TCLLC-Tools_7828479.cuix"},
+      {true, "cuix/TCLLC-Tools_b9bed36.cuix"},
+      {true, "cui/eleceng_symbols.cui"},
+      {false, "cui/Company.cui"},
+      {false, "menus/menus.cui"},
+      {false, "ribbon/every-kind.cui"},
+      {false, "workspaces/header-workspaces.cui"},
+  };
+  auto model = [](CKvCustSection* s) {
+    Json dump = dumpJson(s);
+    for (const char* left : {"fileVersion", "headerRevision", "contentSources"}) dump.erase(left);
+    dump["workspaces"].erase("currentIndex");
+    return dump;
+  };
+  for (const auto& [fromCorpus, name] : files) {
+    SCOPED_TRACE(name);
+    SectionPtr source, copy;
+    ASSERT_TRUE(source->load(pd(fromCorpus ? corpus(name) : data(name)).constPtr()));
+    copy->copyFrom(source.get());
+    EXPECT_EQ(model(copy.get()).dump(1), model(source.get()).dump(1));
+  }
+}
