@@ -76,7 +76,7 @@ class CUIKIT_API CKvImageMenu {
   virtual PdString getAliasAt(int32_t index) const = 0;
   virtual void clearAliases() = 0;
   virtual int32_t getItemCount() const = 0;
-  // Not range-checked.
+  // Callers stay in range; out of range answers null rather than reading past the list.
   virtual CKvImageMenuItem* getItemAt(int32_t index) const = 0;
   virtual CKvImageMenuItem* createItemAt(int32_t index) = 0;
   virtual void removeItemAt(int32_t index) = 0;
@@ -88,7 +88,7 @@ class CUIKIT_API CKvImageMenuRoot {
  public:
   virtual ~CKvImageMenuRoot() = default;
   virtual int32_t getImageMenuCount() const = 0;
-  // Not range-checked.
+  // Callers stay in range; out of range answers null rather than reading past the list.
   virtual CKvImageMenu* getImageMenuAt(int32_t index) const = 0;
   virtual CKvImageMenu* createImageMenuAt(int32_t index) = 0;
   virtual void removeImageMenu(CKvImageMenu* menu) = 0;

@@ -87,7 +87,7 @@ class CImageMenuImpl final : public CKvImageMenu {
   PdString getAliasAt(int32_t index) const override { return m_aliases.at(index); }
   void clearAliases() override { markIf(m_aliases.clear()); }
   int32_t getItemCount() const override { return m_items.count(); }
-  CKvImageMenuItem* getItemAt(int32_t index) const override { return m_items.at(index); }
+  CKvImageMenuItem* getItemAt(int32_t index) const override { return m_items.checkedAt(index); }
   CKvImageMenuItem* createItemAt(int32_t index) override;
   void removeItemAt(int32_t index) override { markIf(m_items.removeAt(index)); }
   void moveItem(int32_t from, int32_t to) override { markIf(m_items.move(from, to)); }
@@ -116,7 +116,7 @@ class CImageMenuRootImpl final : public CKvImageMenuRoot {
  public:
   explicit CImageMenuRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getImageMenuCount() const override { return m_menus.count(); }
-  CKvImageMenu* getImageMenuAt(int32_t index) const override { return m_menus.at(index); }
+  CKvImageMenu* getImageMenuAt(int32_t index) const override { return m_menus.checkedAt(index); }
   CKvImageMenu* createImageMenuAt(int32_t index) override;
   void removeImageMenu(CKvImageMenu* menu) override { markIf(m_menus.remove(menu)); }
   void removeImageMenuAt(int32_t index) override { markIf(m_menus.removeAt(index)); }

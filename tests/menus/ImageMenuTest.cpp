@@ -102,6 +102,18 @@ TEST_F(ImageMenuTest, MovesAndCopies) {
   EXPECT_NE(copy->getImageMenuAt(0)->getItemAt(0), root()->getImageMenuAt(0)->getItemAt(0));
 }
 
+TEST_F(ImageMenuTest, IndexedGettersAnswerNullOutOfRange) {
+  EXPECT_EQ(root()->getImageMenuAt(0), nullptr);
+  CKvImageMenu* menu = root()->createImageMenuAt(-1);
+  menu->createItemAt(-1);
+  for (int32_t index : {-1, 1, 1000}) {
+    EXPECT_EQ(root()->getImageMenuAt(index), nullptr) << index;
+    EXPECT_EQ(menu->getItemAt(index), nullptr) << index;
+  }
+  EXPECT_EQ(root()->getImageMenuAt(0), menu);
+  EXPECT_NE(menu->getItemAt(0), nullptr);
+}
+
 TEST_F(ImageMenuTest, MenuGroupClearsAndAsksEveryNewRoot) {
   CKvMenuGroup* group = section->getMenuGroup();
   EXPECT_FALSE(group->isModified());
