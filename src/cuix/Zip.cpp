@@ -2,12 +2,12 @@
 
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
-#include <unicode/ucnv.h>
 
 #include <ctime>
 
 #include "../host/HostServices.h"
 #include "../host/Paths.h"
+#include "../host/Text.h"
 
 namespace cuikit {
 
@@ -24,39 +24,9 @@ bool isValidUtf8(std::string_view s) {
   return true;
 }
 
-PdString decodeAnsi(std::string_view bytes) {
-  UErrorCode status = U_ZERO_ERROR;
-  UConverter* conv = ucnv_open(pdHostGetAnsiCodePage().c_str(), &status);
-  if (U_FAILURE(status)) {
-    status = U_ZERO_ERROR;
-    conv = ucnv_open("windows-1252", &status);
-    if (U_FAILURE(status)) return PdString::fromUtf8(bytes);
-  }
-  std::u16string out(bytes.size() * 2 + 4, u'\0');
-  int32_t n = ucnv_toUChars(conv, out.data(), static_cast<int32_t>(out.size()), bytes.data(),
-                            static_cast<int32_t>(bytes.size()), &status);
-  ucnv_close(conv);
-  if (U_FAILURE(status)) return PdString::fromUtf8(bytes);
-  out.resize(static_cast<size_t>(n));
-  return PdString(std::move(out));
-}
-
-std::string encodeAnsi(const PdString& text) {
-  UErrorCode status = U_ZERO_ERROR;
-  UConverter* conv = ucnv_open(pdHostGetAnsiCodePage().c_str(), &status);
-  if (U_FAILURE(status)) return text.toUtf8();
-  std::string out(text.getLength() * 4 + 4, '\0');
-  int32_t n = ucnv_fromUChars(conv, out.data(), static_cast<int32_t>(out.size()), text.constPtr(),
-                              static_cast<int32_t>(text.getLength()), &status);
-  ucnv_close(conv);
-  if (U_FAILURE(status)) return text.toUtf8();
-  out.resize(static_cast<size_t>(n));
-  return out;
-}
-
 PdString ZipEntry::name() const {
   if (utf8Flag || isValidUtf8(storedName)) return PdString::fromUtf8(storedName);
-  return decodeAnsi(storedName);
+  return AnsiDecoder().decode(storedName);
 }
 
 uint32_t dosDateOf(std::time_t time) {

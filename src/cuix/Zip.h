@@ -58,8 +58,5 @@ class ZipWriter {
 uint32_t dosDateOf(std::time_t time);
 std::time_t timeOfDosDate(uint32_t dosDate);
 bool isValidUtf8(std::string_view bytes);
-// Text in the host's ANSI code page (legacy menus, entry names without the UTF-8 flag).
-PdString decodeAnsi(std::string_view bytes);
-std::string encodeAnsi(const PdString& text);
 
 }  // namespace cuikit

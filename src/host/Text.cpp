@@ -1,8 +1,11 @@
 #include "Text.h"
 
 #include <unicode/uchar.h>
+#include <unicode/ucnv.h>
 
 #include <limits>
+
+#include "HostServices.h"
 
 namespace cuikit {
 
@@ -79,6 +82,33 @@ int32_t leadingInteger(Text text) {
   if (negative) value = -value;
   if (value > std::numeric_limits<int32_t>::max()) value = std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(value);
+}
+
+AnsiDecoder::AnsiDecoder(bool utf8) {
+  if (utf8) return;
+  UErrorCode status = U_ZERO_ERROR;
+  m_converter = ucnv_open(pdHostGetAnsiCodePage().c_str(), &status);
+  if (U_FAILURE(status)) {
+    status = U_ZERO_ERROR;
+    m_converter = ucnv_open("windows-1252", &status);
+    if (U_FAILURE(status)) m_converter = nullptr;
+  }
+}
+
+AnsiDecoder::~AnsiDecoder() {
+  if (m_converter) ucnv_close(m_converter);
+}
+
+PdString AnsiDecoder::decode(std::string_view bytes) {
+  if (!m_converter) return PdString::fromUtf8(bytes);
+  UErrorCode status = U_ZERO_ERROR;
+  std::u16string out(bytes.size() * 2 + 2, u'\0');
+  ucnv_resetToUnicode(m_converter);
+  int32_t n = ucnv_toUChars(m_converter, out.data(), int32_t(out.size()), bytes.data(),
+                            int32_t(bytes.size()), &status);
+  if (U_FAILURE(status)) return PdString::fromUtf8(bytes);
+  out.resize(size_t(n));
+  return PdString(std::move(out));
 }
 
 }  // namespace cuikit

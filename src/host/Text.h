@@ -6,6 +6,8 @@
 
 #include "PdTypes.h"
 
+struct UConverter;
+
 namespace cuikit {
 
 using Text = std::u16string_view;
@@ -34,5 +36,20 @@ Text trimRight(Text text);
 int32_t leadingInteger(Text text);
 // Same text ignoring case (for ordered containers keyed ignoring case).
 std::u16string foldedCopy(Text text);
+
+// Bytes in the host's ANSI code page (windows-1252 when that one cannot be opened), or in
+// UTF-8 when asked for; one converter for any number of texts. Bytes the converter refuses
+// are read as UTF-8.
+class AnsiDecoder {
+ public:
+  explicit AnsiDecoder(bool utf8 = false);
+  ~AnsiDecoder();
+  AnsiDecoder(const AnsiDecoder&) = delete;
+  AnsiDecoder& operator=(const AnsiDecoder&) = delete;
+  PdString decode(std::string_view bytes);
+
+ private:
+  ::UConverter* m_converter = nullptr;
+};
 
 }  // namespace cuikit

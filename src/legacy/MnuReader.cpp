@@ -1,6 +1,5 @@
 // Reading a legacy menu: the file line by line in the host's ANSI code page, gathered into
 // sections that start with "***", each handed to its section reader.
-#include <unicode/ucnv.h>
 
 #include <cstdio>
 
@@ -18,41 +17,6 @@ namespace {
 constexpr int32_t kMaxMenuDepth = 256;
 // One read of the host's text-mode line reader takes at most this many bytes.
 constexpr size_t kMaxRead = 1022;
-
-// Decodes lines from the ANSI code page, or from UTF-8 after a byte-order mark.
-class LineDecoder {
- public:
-  explicit LineDecoder(bool utf8) {
-    if (utf8) return;
-    UErrorCode status = U_ZERO_ERROR;
-    m_converter = ucnv_open(pdHostGetAnsiCodePage().c_str(), &status);
-    if (U_FAILURE(status)) {
-      status = U_ZERO_ERROR;
-      m_converter = ucnv_open("windows-1252", &status);
-      if (U_FAILURE(status)) m_converter = nullptr;
-    }
-  }
-  ~LineDecoder() {
-    if (m_converter) ucnv_close(m_converter);
-  }
-  LineDecoder(const LineDecoder&) = delete;
-  LineDecoder& operator=(const LineDecoder&) = delete;
-
-  PdString decode(std::string_view bytes) {
-    if (!m_converter) return PdString::fromUtf8(bytes);
-    UErrorCode status = U_ZERO_ERROR;
-    std::u16string out(bytes.size() * 2 + 2, u'\0');
-    ucnv_resetToUnicode(m_converter);
-    int32_t n = ucnv_toUChars(m_converter, out.data(), int32_t(out.size()), bytes.data(),
-                              int32_t(bytes.size()), &status);
-    if (U_FAILURE(status)) return PdString::fromUtf8(bytes);
-    out.resize(size_t(n));
-    return PdString(std::move(out));
-  }
-
- private:
-  UConverter* m_converter = nullptr;
-};
 
 // The file as the host's text-mode reading sees it: a Ctrl-Z ends it, CR LF is one line end,
 // and a line longer than one read continues as the next line.
@@ -203,7 +167,7 @@ bool CKvMNULoader::load(const PdChar* path, CKvCustSection* section) {
   begin(section);
   bool utf8 = bytes->compare(0, 3, "\xEF\xBB\xBF") == 0;
   if (utf8) bytes->erase(0, 3);
-  LineDecoder decoder(utf8);
+  AnsiDecoder decoder(utf8);  // UTF-8 after a byte-order mark
   Lines gathering;
   for (const std::string& raw : readRawLines(std::move(*bytes))) {
     PdString line(trim(decoder.decode(raw).view()));
