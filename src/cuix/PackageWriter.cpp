@@ -247,9 +247,13 @@ std::vector<FoundImage> findImages(const std::vector<PdString>& names, const fs:
       fs::path direct = toPath(name);
       file = findIgnoringCase(direct.parent_path(), fromPath(direct.filename()));
     }
-    if (!file) file = targetFiles.find(entry);
-    std::error_code ec;
-    if (!file || !fs::is_regular_file(*file, ec)) continue;
+    // Only a file is an image: anything else of that name lets the target's folder answer.
+    auto isFile = [](const std::optional<fs::path>& found) {
+      std::error_code ec;
+      return found && fs::is_regular_file(*found, ec);
+    };
+    if (!isFile(file)) file = targetFiles.find(entry);
+    if (!isFile(file)) continue;
     if (!seen.insert(foldedCopy(entry.view())).second) continue;
     found.push_back({entry.toUtf8(), *file});
   }

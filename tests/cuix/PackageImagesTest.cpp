@@ -31,9 +31,13 @@ TEST_F(HostTest, SavedImagesAreAddedOnceAndMissingOnesLeftOut) {
   fs::create_directories(icons);
   std::ofstream(icons / "Shared.png", std::ios::binary) << kPng16;
   write("out/beside.bmp", "BM beside");
+  // A folder in the icon folder is no image: the file beside the target is taken.
+  fs::create_directories(icons / "folder.png");
+  write("out/folder.png", kPng32);
   SectionPtr section;
   addMacro(section.get(), "MM_A", "shared.png", "missing.png");
   addMacro(section.get(), "MM_B", "SHARED.PNG", "beside.bmp");
+  addMacro(section.get(), "MM_C", "folder.png", "");
   fs::path target = file("out/Images.cuix");
   ASSERT_TRUE(section->saveAs(pd(target).constPtr()));
 
@@ -46,6 +50,7 @@ TEST_F(HostTest, SavedImagesAreAddedOnceAndMissingOnesLeftOut) {
   EXPECT_EQ(names.back(), "_rels/.rels");
   auto entries = entryMap(target);
   EXPECT_EQ(entries.count("shared.png") ? entries["shared.png"] : entries["SHARED.PNG"], kPng16);
+  EXPECT_EQ(entries["folder.png"], kPng32);
   const std::string& types = entries["[Content_Types].xml"];
   EXPECT_NE(types.find("Extension=\"png\" ContentType=\"image/png\""), std::string::npos);
   EXPECT_NE(types.find("Extension=\"bmp\" ContentType=\"image/bmp\""), std::string::npos);
