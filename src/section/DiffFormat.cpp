@@ -1,6 +1,7 @@
 // Comparing two models through their dumps: what was added, removed or changed, by place.
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <map>
 #include <set>
 
@@ -53,12 +54,16 @@ class Differ {
     std::string note;  // what names a removed list entry
   };
   std::vector<Change> changes;
+  // Values a change shows that are in neither tree (the places of a moved element).
+  std::deque<Json> m_owned;
 
   std::string text() const {
     std::string out;
     for (const Change& c : changes) {
       out += std::string(c.change) + " " + c.place;
-      if (c.before && c.after)
+      if (!c.note.empty() && c.after)
+        out += c.note;
+      else if (c.before && c.after)
         out += ": " + shown(*c.before) + " -> " + shown(*c.after);
       else if (c.after)
         out += ": " + shown(*c.after);
@@ -112,6 +117,7 @@ class Differ {
   void compareLists(const Json& a, const Json& b, const std::string& at) {
     auto ua = uidsOf(a), ub = uidsOf(b);
     if (ua && ub) {
+      reportMoves(a, *ub, at);
       for (size_t i = 0; i < a.size(); ++i) {
         const std::string uid = a[i]["uid"].get<std::string>();
         auto it = ub->find(uid);
@@ -151,6 +157,40 @@ class Differ {
         add("removed", at + "/" + std::to_string(i), &a[i], nullptr);
         ++i;
       }
+    }
+  }
+
+  // Elements held by both lists whose order changed: the longest run that kept its order
+  // stays, every other common element is reported as moved from its old place to its new one.
+  void reportMoves(const Json& a, const std::map<std::string, size_t>& ub, const std::string& at) {
+    std::vector<std::pair<size_t, size_t>> common;  // (index in a, index in b), in a's order
+    for (size_t i = 0; i < a.size(); ++i) {
+      auto it = ub.find(a[i]["uid"].get<std::string>());
+      if (it != ub.end()) common.emplace_back(i, it->second);
+    }
+    // Longest increasing run of b's indexes (patience method): tails[k] is the position in
+    // `common` ending the best run of length k + 1, back[p] the entry before p in its run.
+    std::vector<size_t> tails, back(common.size(), SIZE_MAX);
+    for (size_t p = 0; p < common.size(); ++p) {
+      auto slot = std::lower_bound(tails.begin(), tails.end(), common[p].second,
+                                   [&](size_t t, size_t b) { return common[t].second < b; });
+      if (slot != tails.begin()) back[p] = *(slot - 1);
+      if (slot == tails.end())
+        tails.push_back(p);
+      else
+        *slot = p;
+    }
+    std::vector<bool> kept(common.size(), false);
+    for (size_t p = tails.empty() ? SIZE_MAX : tails.back(); p != SIZE_MAX; p = back[p])
+      kept[p] = true;
+    for (size_t p = 0; p < common.size(); ++p) {
+      if (kept[p]) continue;
+      std::string from = at + "/" + std::to_string(common[p].first);
+      std::string to = at + "/" + std::to_string(common[p].second);
+      const Json* before = &m_owned.emplace_back(from);
+      const Json* after = &m_owned.emplace_back(to);
+      add("moved", to, before, after,
+          ": from " + from + " (uid " + a[common[p].first]["uid"].get<std::string>() + ")");
     }
   }
 

@@ -150,4 +150,28 @@ TEST_F(CheckDiff, DiffReportsExactlyTheEdits) {
   EXPECT_EQ(cuikitDiffSections(before.get(), before.get(), true), "");
 }
 
+// Moving an element is an edit: a list whose elements only changed places is not reported
+// equal, and only the element that moved is named.
+TEST_F(CheckDiff, DiffReportsElementsThatChangedPlaces) {
+  ASSERT_TRUE(section->saveAs(pd(file("before.cuix")).constPtr()));
+  CKvPopMenuRoot* menus = group()->getPopMenuRoot();
+  ASSERT_GE(menus->getPopMenuCount(), 3);
+  std::string moved = PdString(menus->getPopMenuAt(0)->getUID()).toUtf8();
+  menus->movePopMenu(0, 2);  // towards the end: it ends just before index 2
+  ASSERT_TRUE(section->saveAs(pd(file("after.cuix")).constPtr()));
+  SectionPtr before, after;
+  ASSERT_TRUE(before->load(pd(file("before.cuix")).constPtr()));
+  ASSERT_TRUE(after->load(pd(file("after.cuix")).constPtr()));
+
+  std::string diff = cuikitDiffSections(before.get(), after.get());
+  EXPECT_EQ(diff, "moved /popMenus/1: from /popMenus/0 (uid " + moved + ")\n");
+  nlohmann::json changes =
+      nlohmann::json::parse(cuikitDiffSections(before.get(), after.get(), true));
+  ASSERT_EQ(changes.size(), 1u) << changes.dump();
+  EXPECT_EQ(changes[0]["change"], "moved");
+  EXPECT_EQ(changes[0]["place"], "/popMenus/1");
+  EXPECT_EQ(changes[0]["before"], "/popMenus/0");
+  EXPECT_EQ(changes[0]["after"], "/popMenus/1");
+}
+
 }  // namespace
