@@ -14,8 +14,8 @@ CUIKIT_API std::string cuikitDumpSection(CKvCustSection* section, bool asJson);
 // One JSON object with the menu group name, file version, file lists and a count per family.
 CUIKIT_API std::string cuikitSummarizeSection(CKvCustSection* section);
 // The differences between two models, element by element (list entries matched by UID where
-// they have distinct ones): one per line, "added", "removed" or "changed", each with the place
-// in the dump as a JSON pointer and the old and new values; or, with asJson, a JSON array of
+// they have distinct ones): one per line, "added", "removed", "changed" or "moved", each with the
+// place in the dump as a JSON pointer and the old and new values; or, with asJson, a JSON array of
 // {change, place, before, after}. Empty when the two are equal.
 CUIKIT_API std::string cuikitDiffSections(CKvCustSection* before, CKvCustSection* after,
                                           bool asJson = false);

@@ -106,6 +106,13 @@ TEST_F(ToolTest, ReportWritesOnePageAndNothingBesideTheInput) {
       run("report '" + cui.string() + "' -o '" + file("no/such/report.html").string() + "'");
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_NE(unwritable.err.find("report.html"), std::string::npos) << unwritable.err;
+  // A file of the user's under the temporary file's name stays as it was.
+  write("again.html.tmp", "mine");
+  ASSERT_EQ(run("report '" + cui.string() + "' -o '" + file("again.html").string() + "'").status,
+            0);
+  EXPECT_EQ(readFile(file("again.html")), page);
+  EXPECT_EQ(readFile(file("again.html.tmp")), "mine");
+  EXPECT_FALSE(fs::exists(file("again.html.1.tmp")));
 }
 
 TEST_F(ToolTest, InfoAndDumpLookWithoutWriting) {

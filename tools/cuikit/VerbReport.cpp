@@ -1,6 +1,11 @@
 // cuikit report FILE [-o report.html]: one self-contained HTML page that shows the file.
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <string>
 
 #include "Tool.h"
 
@@ -24,19 +29,30 @@ Verb addReportVerb(CLI::App& app, const Options&) {
               std::cout << page;
               return 0;
             }
-            // Written beside the target and renamed over it, so a failed write loses nothing.
+            // Written beside the target and renamed over it, so a failed write loses nothing. The
+            // temporary file is made anew: a file already there under its name is left alone.
             fs::path target(*output);
-            fs::path temporary = target;
-            temporary += ".tmp";
-            {
-              std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-              out << page;
-              out.flush();
-              if (!out) {
-                std::error_code ec;
-                fs::remove(temporary, ec);
-                throw Failure{*output + ": cannot be written"};
-              }
+            fs::path temporary;
+            int fd = -1;
+            for (int n = 0; fd < 0 && n < 100; ++n) {
+              temporary = target;
+              temporary += n ? "." + std::to_string(n) + ".tmp" : std::string(".tmp");
+              fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+              if (fd < 0 && errno != EEXIST) break;
+            }
+            if (fd < 0) throw Failure{*output + ": cannot be written: " + std::strerror(errno)};
+            bool written = true;
+            for (size_t done = 0; written && done < page.size();) {
+              ssize_t n = ::write(fd, page.data() + done, page.size() - done);
+              if (n < 0 && errno == EINTR) continue;
+              written = n > 0;
+              if (written) done += size_t(n);
+            }
+            written = ::close(fd) == 0 && written;
+            if (!written) {
+              std::error_code ec;
+              fs::remove(temporary, ec);
+              throw Failure{*output + ": cannot be written"};
             }
             std::error_code ec;
             fs::rename(temporary, target, ec);
