@@ -2,6 +2,9 @@
 // reads and parsing them (load), or deflating the parts the saver writes (save).
 #include <minizip/zip.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "BenchSupport.h"
 
 using namespace cuikit::bench;
@@ -54,6 +57,92 @@ void BaselineDeflate(benchmark::State& state) {
   setSize(state, package);
 }
 
+// Floors of what the reading and writing frames ask beyond the physical work, measured with
+// pugixml alone: no code of ours is in them but the conversion of a text to UTF-16.
+
+// A value of digits becomes a number, as the readers read their integer attributes; any other
+// value, and every text, becomes a text.
+void convertValue(const char* value, std::vector<PdString>& texts, int64_t& numbers) {
+  char* end = nullptr;
+  long number = std::strtol(value, &end, 10);
+  if (*value && !*end)
+    numbers += number;
+  else
+    texts.push_back(PdString::fromUtf8(value));
+}
+
+void convertTree(pugi::xml_node node, std::vector<PdString>& texts, int64_t& numbers) {
+  for (pugi::xml_attribute a : node.attributes()) convertValue(a.value(), texts, numbers);
+  if (const char* text = node.child_value(); *text) convertValue(text, texts, numbers);
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+    if (child.type() == pugi::node_element) convertTree(child, texts, numbers);
+}
+
+// Loading: the parts inflated and parsed, then every element visited and every attribute value
+// and text made into a number or a text of the model's kind, all held until the end as a model
+// holds them.
+void FloorParseAndConvert(benchmark::State& state) {
+  const fs::path& package = Workspace::get().package(int32_t(state.range(0)));
+  for (auto _ : state) {
+    std::map<std::string, std::string> parts = inflateAll(package, false);
+    std::vector<PdString> texts;
+    int64_t numbers = 0;
+    for (auto& [name, bytes] : parts) {
+      if (!isReadPart(name)) continue;
+      pugi::xml_document doc;
+      doc.load_buffer_inplace(bytes.data(), bytes.size());
+      convertTree(doc.document_element(), texts, numbers);
+    }
+    benchmark::DoNotOptimize(texts.data());
+    benchmark::DoNotOptimize(numbers);
+  }
+  setSize(state, package);
+}
+
+void copyTree(pugi::xml_node from, pugi::xml_node to) {
+  for (pugi::xml_attribute a : from.attributes())
+    to.append_attribute(a.name()).set_value(a.value());
+  for (pugi::xml_node child : from.children()) {
+    if (child.type() == pugi::node_element)
+      copyTree(child, to.append_child(child.name()));
+    else if (child.type() == pugi::node_pcdata)
+      to.append_child(pugi::node_pcdata).set_value(child.value());
+  }
+}
+
+struct StringWriter : pugi::xml_writer {
+  std::string bytes;
+  void write(const void* data, size_t size) override {
+    bytes.append(static_cast<const char*>(data), size);
+  }
+};
+
+// Saving: each part the saver writes built as a document node by node, attribute by attribute,
+// and written out as the saver writes it (into memory, not a file).
+void FloorBuildAndWriteParts(benchmark::State& state) {
+  const fs::path& package = Workspace::get().package(int32_t(state.range(0)));
+  std::map<std::string, std::string> parts = inflateAll(package, false);
+  std::vector<std::unique_ptr<pugi::xml_document>> sources;
+  for (auto& [name, bytes] : parts) {
+    if (!isWrittenPart(name)) continue;
+    sources.push_back(std::make_unique<pugi::xml_document>());
+    sources.back()->load_buffer(bytes.data(), bytes.size());
+  }
+  for (auto _ : state) {
+    for (const auto& source : sources) {
+      pugi::xml_document doc;
+      pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+      declaration.append_attribute("version").set_value("1.0");
+      declaration.append_attribute("encoding").set_value("utf-8");
+      copyTree(source->document_element(), doc.append_child(source->document_element().name()));
+      StringWriter writer;
+      doc.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+      benchmark::DoNotOptimize(writer.bytes.data());
+    }
+  }
+  setSize(state, package);
+}
+
 }  // namespace
 
 BENCHMARK(PackageLoad)->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond);
@@ -64,3 +153,13 @@ BENCHMARK(BaselineInflateAndParse)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(PackageSave)->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BaselineDeflate)->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorParseAndConvert)
+    ->Arg(kSmall)
+    ->Arg(kMedium)
+    ->Arg(kLarge)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorBuildAndWriteParts)
+    ->Arg(kSmall)
+    ->Arg(kMedium)
+    ->Arg(kLarge)
+    ->Unit(benchmark::kMillisecond);
