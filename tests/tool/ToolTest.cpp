@@ -188,6 +188,7 @@ TEST_P(ToolFailureTest, FailsWithOneLineNamingTheFile) {
   write("in/broken.cuix", "not a zip at all");
   write("in/empty.cuix", "");
   write("in/menu.txt", "text");
+  fs::create_directories(file("in/folder.cuix"));
   const auto before = snapshot(file("in"));
   std::string args = GetParam().args;
   for (size_t at; (at = args.find("{in}")) != std::string::npos;)
@@ -204,7 +205,8 @@ TEST_P(ToolFailureTest, FailsWithOneLineNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, ToolFailureTest,
     ::testing::Values(
-        ToolFailure{"Missing", "info {in}/none.cuix", 1, "none.cuix"},
+        ToolFailure{"Missing", "info {in}/none.cuix", 1, "none.cuix: no such file"},
+        ToolFailure{"Folder", "info {in}/folder.cuix", 1, "folder.cuix: not a file"},
         ToolFailure{"NotAZip", "info {in}/broken.cuix", 1, "broken.cuix"},
         ToolFailure{"EmptyFile", "dump --json {in}/empty.cuix", 1, "empty.cuix"},
         ToolFailure{"UnknownKind", "info {in}/menu.txt", 1, "menu.txt"},

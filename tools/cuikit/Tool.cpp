@@ -39,7 +39,8 @@ Scratch::~Scratch() {
 fs::path existingInput(const std::string& file) {
   std::error_code ec;
   fs::path path = fs::absolute(file, ec);
-  if (ec || !fs::is_regular_file(path, ec)) throw Failure{file + ": no such file"};
+  if (ec || !fs::exists(path, ec)) throw Failure{file + ": no such file"};
+  if (!fs::is_regular_file(path, ec)) throw Failure{file + ": not a file"};
   return path;
 }
 
