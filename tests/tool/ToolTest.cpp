@@ -188,6 +188,7 @@ TEST_P(ToolFailureTest, FailsWithOneLineNamingTheFile) {
   write("in/broken.cuix", "not a zip at all");
   write("in/empty.cuix", "");
   write("in/menu.txt", "text");
+  write("in/tiny.cui", "<?xml version=\"1.0\"?><CustSection><MenuGroup Name=\"X\"/></CustSection>");
   fs::create_directories(file("in/folder.cuix"));
   const auto before = snapshot(file("in"));
   std::string args = GetParam().args;
@@ -216,7 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
         ToolFailure{"UnknownOption", "info --bogus {in}/broken.cuix", 2, "bogus"},
         ToolFailure{"MissingArgument", "convert", 2, ""},
         ToolFailure{"ReportBroken", "report {in}/broken.cuix -o {in}/report.html", 1,
-                    "broken.cuix"}),
+                    "broken.cuix"},
+        ToolFailure{"ReportOverAFolder", "report {in}/tiny.cui -o {in}/folder.cuix", 1,
+                    "folder.cuix: cannot be written: Is a directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A legacy menu in a multibyte code page converts with --codepage and its labels decode.

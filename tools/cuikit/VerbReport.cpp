@@ -57,7 +57,8 @@ Verb addReportVerb(CLI::App& app, const Options&) {
             std::error_code ec;
             fs::rename(temporary, target, ec);
             if (ec) {
-              fs::remove(temporary, ec);
+              std::error_code removed;
+              fs::remove(temporary, removed);
               throw Failure{*output + ": cannot be written: " + ec.message()};
             }
             return 0;
