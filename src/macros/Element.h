@@ -166,6 +166,14 @@ class AliasList {
   bool contains(Text text) const { return indexOf(text) >= 0; }
   const PdStringArray& texts() const { return m_texts; }
   bool operator==(const AliasList&) const = default;
+  // Another element's aliases, read through its interface, in its order.
+  template <class Element>
+  static AliasList copyOf(const Element& other) {
+    AliasList list;
+    for (int32_t i = 0; i < other.getAliasCount(); ++i)
+      list.insertAt(other.getAliasAt(i).constPtr(), -1);
+    return list;
+  }
 
  private:
   bool insertText(Text text, int32_t index) {
@@ -175,6 +183,15 @@ class AliasList {
   }
   PdStringArray m_texts;
 };
+
+// Whether an element has an alias equal to `key` ignoring case, read through its interface
+// (the look-ups by alias of every root).
+template <class Element>
+bool hasAliasOf(const Element& element, Text key) {
+  for (int32_t i = 0; i < element.getAliasCount(); ++i)
+    if (equalsIgnoringCase(element.getAliasAt(i).view(), key)) return true;
+  return false;
+}
 
 // One enumeration: its words with their values, in table order.
 struct Word {

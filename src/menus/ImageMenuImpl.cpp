@@ -29,9 +29,7 @@ void CImageMenuImpl::copyFrom(CKvImageMenu* other) {
                    other->getDialogTitleUID()};
   m_description = {other->getDescription(), other->getDescriptionXlate(),
                    other->getDescriptionUID()};
-  m_aliases.clear();
-  for (int32_t i = 0; i < other->getAliasCount(); ++i)
-    m_aliases.insertAt(other->getAliasAt(i).constPtr(), -1);
+  m_aliases = AliasList::copyOf(*other);
   m_items.clear();
   for (int32_t i = 0; i < other->getItemCount(); ++i)
     m_items.append(new CImageMenuItemImpl(m_owner))->copyFrom(other->getItemAt(i));

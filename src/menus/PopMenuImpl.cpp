@@ -92,9 +92,7 @@ void CPopMenuImpl::copyFrom(CKvPopMenu* other) {
   m_description = {other->getDescription(), other->getDescriptionXlate(),
                    other->getDescriptionUID()};
   m_workspaceBehavior = other->getWorkspaceBehavior();
-  m_aliases.clear();
-  for (int32_t i = 0; i < other->getAliasCount(); ++i)
-    m_aliases.insertAt(other->getAliasAt(i).constPtr(), -1);
+  m_aliases = AliasList::copyOf(*other);
   m_items.clear();
   for (int32_t i = 0; i < other->getItemCount(); ++i) {
     CKvPopMenuItemBase* source = other->getItemAt(i);
@@ -147,11 +145,7 @@ CKvPopMenu* CPopMenuRootImpl::findPopMenuByUID(const PdChar* uid) const {
 CKvPopMenu* CPopMenuRootImpl::findPopMenuByAlias(const PdChar* alias) const {
   Text key = textOf(alias);
   if (key.empty()) return nullptr;
-  return m_menus.findFirst([&](CKvPopMenu& menu) {
-    for (int32_t i = 0; i < menu.getAliasCount(); ++i)
-      if (equalsIgnoringCase(menu.getAliasAt(i).view(), key)) return true;
-    return false;
-  });
+  return m_menus.findFirst([&](CKvPopMenu& menu) { return hasAliasOf(menu, key); });
 }
 
 void CPopMenuRootImpl::insertPopMenuAt(CKvPopMenu* menu, int32_t index) {

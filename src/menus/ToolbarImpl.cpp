@@ -81,9 +81,7 @@ void CToolbarImpl::copyFrom(CKvToolbar* other) {
   m_description = {other->getDescription(), other->getDescriptionXlate(),
                    other->getDescriptionUID()};
   m_name = {other->getName(), other->getNameXlate(), other->getNameUID()};
-  m_aliases.clear();
-  for (int32_t i = 0; i < other->getAliasCount(); ++i)
-    m_aliases.insertAt(other->getAliasAt(i).constPtr(), -1);
+  m_aliases = AliasList::copyOf(*other);
   m_items.clear();
   for (int32_t i = 0; i < other->getItemCount(); ++i) {
     CKvToolbarItemBase* source = other->getItemAt(i);
@@ -124,11 +122,7 @@ CKvToolbar* CToolbarRootImpl::findToolbarByUID(const PdChar* uid) const {
 CKvToolbar* CToolbarRootImpl::findToolbarByAlias(const PdChar* alias) const {
   Text key = textOf(alias);
   if (key.empty()) return nullptr;
-  return m_toolbars.findFirst([&](CKvToolbar& toolbar) {
-    for (int32_t i = 0; i < toolbar.getAliasCount(); ++i)
-      if (equalsIgnoringCase(toolbar.getAliasAt(i).view(), key)) return true;
-    return false;
-  });
+  return m_toolbars.findFirst([&](CKvToolbar& toolbar) { return hasAliasOf(toolbar, key); });
 }
 
 void CToolbarRootImpl::insertToolbarAt(CKvToolbar* toolbar, int32_t index) {

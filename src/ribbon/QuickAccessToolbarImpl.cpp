@@ -5,10 +5,7 @@ using namespace cuikit;
 void CQuickAccessToolbarImpl::copyFrom(CKvQuickAccessToolbar* other) {
   if (!other || other == this) return;
   copyFields(*other);
-  AliasList aliases;
-  for (int32_t i = 0; i < other->getAliasCount(); ++i)
-    aliases.insertAt(other->getAliasAt(i).constPtr(), -1);
-  m_aliases = std::move(aliases);
+  m_aliases = AliasList::copyOf(*other);
   copyItemsFrom(*other);
   mark();
 }

@@ -85,6 +85,12 @@ class RibbonAliasesImpl : public Base {
   void clearAliases() override {
     if (m_aliases.clear()) this->mark();
   }
+  // Another element's aliases in place of these.
+  template <class Other>
+  void copyAliasesFrom(const Other& other) {
+    m_aliases = AliasList::copyOf(other);
+    this->mark();
+  }
 
  protected:
   AliasList m_aliases;
@@ -118,19 +124,24 @@ class UidList {
   void remove(T* item) { m_modified |= m_items.remove(item); }
   void removeAt(int32_t index) { m_modified |= m_items.removeAt(index); }
   void move(int32_t from, int32_t to) { m_modified |= m_items.move(from, to); }
-  // Copies of count() elements of another collection, read through its getter.
-  template <class At>
-  void copyFrom(int32_t count, At at, CKvCustSection* owner) {
+  // Copies of count() elements of another collection, read through its getter; `fill` makes
+  // each new element a copy of its source (the element's copyFrom unless told otherwise).
+  template <class At, class Fill>
+  void copyFrom(int32_t count, At at, CKvCustSection* owner, Fill fill) {
     OwningList<T> copies;
     for (int32_t i = 0; i < count; ++i) {
       if (T* from = at(i)) {
         auto* item = new Impl(owner);
-        item->copyFrom(from);
+        fill(*item, *from);
         copies.append(item);
       }
     }
     m_items = std::move(copies);
     m_modified = true;
+  }
+  template <class At>
+  void copyFrom(int32_t count, At at, CKvCustSection* owner) {
+    copyFrom(count, at, owner, [](Impl& item, T& from) { item.copyFrom(&from); });
   }
   bool modified() const { return m_modified; }
   void setModified(bool modified) { m_modified = modified; }

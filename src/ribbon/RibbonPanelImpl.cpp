@@ -1,7 +1,5 @@
 #include "RibbonPanelImpl.h"
 
-#include <vector>
-
 #include "RibbonTab.h"
 
 namespace cuikit {
@@ -36,18 +34,12 @@ void CRibbonPanelSourceImpl::copyFrom(CKvRibbonPanelSource* other) {
 // copyFrom keeps the aliases of the panel it fills, and new panels have none.
 void CRibbonPanelSourceCollectionImpl::copyFrom(CKvRibbonPanelSourceCollection* other) {
   if (!other || other == this) return;
-  std::vector<CKvRibbonPanelSource*> sources;
   m_panels.copyFrom(
-      other->getPanelSourceCount(),
-      [&](int32_t i) {
-        CKvRibbonPanelSource* panel = other->getPanelSourceAt(i);
-        if (panel) sources.push_back(panel);
-        return panel;
-      },
-      m_owner);
-  for (int32_t i = 0; i < m_panels.count() && size_t(i) < sources.size(); ++i)
-    for (int32_t a = 0; a < sources[size_t(i)]->getAliasCount(); ++a)
-      m_panels.at(i)->addAlias(sources[size_t(i)]->getAliasAt(a).constPtr());
+      other->getPanelSourceCount(), [&](int32_t i) { return other->getPanelSourceAt(i); }, m_owner,
+      [](CRibbonPanelSourceImpl& copy, CKvRibbonPanelSource& from) {
+        copy.copyFrom(&from);
+        copy.copyAliasesFrom(from);
+      });
 }
 
 CKvRibbonPanelSource* CRibbonPanelSourceReferenceImpl::getPanelSource(

@@ -41,10 +41,7 @@ using namespace cuikit;
 void CRibbonTabSourceImpl::copyFrom(CKvRibbonTabSource* other) {
   if (!other || other == this) return;
   copyFields(*other);
-  AliasList aliases;
-  for (int32_t i = 0; i < other->getAliasCount(); ++i)
-    aliases.insertAt(other->getAliasAt(i).constPtr(), -1);
-  m_aliases = std::move(aliases);
+  m_aliases = AliasList::copyOf(*other);
   mark();
 }
 

@@ -21,9 +21,7 @@ class CButtonGroupImplOf : public Interface {
     if (!other || other == this) return;
     m_uid = other->getUID();
     m_revision = {other->getMajorVersion(), other->getMinorVersion(), other->getUserVersion()};
-    m_aliases.clear();
-    for (int32_t i = 0; i < other->getAliasCount(); ++i)
-      m_aliases.insertAt(other->getAliasAt(i).constPtr(), -1);
+    m_aliases = cuikit::AliasList::copyOf(*other);
     m_items.clear();
     for (int32_t i = 0; i < other->getItemCount(); ++i)
       m_items.append(new ItemImpl(m_owner))->copyFrom(other->getItemAt(i));
@@ -103,11 +101,7 @@ class CButtonRootImplOf : public Interface {
   Group* findGroupByAlias(const PdChar* alias) const override {
     cuikit::Text wanted = cuikit::textOf(alias);
     if (wanted.empty()) return nullptr;
-    return m_groups.findFirst([&](Group& g) {
-      for (int32_t i = 0; i < g.getAliasCount(); ++i)
-        if (cuikit::equalsIgnoringCase(g.getAliasAt(i).view(), wanted)) return true;
-      return false;
-    });
+    return m_groups.findFirst([&](Group& g) { return cuikit::hasAliasOf(g, wanted); });
   }
   void addGroup(Group* group) override { insertGroupAt(group, -1); }
   void insertGroupAt(Group* group, int32_t index) override {

@@ -22,9 +22,7 @@ void CTabletMenuImpl::copyFrom(CKvTabletMenu* other) {
   m_rowCount = other->getRows();
   m_columnCount = other->getColumns();
   m_revision = {other->getMajorVersion(), other->getMinorVersion(), other->getUserVersion()};
-  m_aliases.clear();
-  for (int32_t i = 0; i < other->getAliasCount(); ++i)
-    m_aliases.insertAt(other->getAliasAt(i).constPtr(), -1);
+  m_aliases = AliasList::copyOf(*other);
   m_rows.clear();
   m_emptyRows.clear();
   m_items.clear();
@@ -102,11 +100,7 @@ CKvTabletMenu* CTabletMenuRootImpl::findTabletMenuByUID(const PdChar* uid) const
 CKvTabletMenu* CTabletMenuRootImpl::findTabletMenuByAlias(const PdChar* alias) const {
   Text wanted = textOf(alias);
   if (wanted.empty()) return nullptr;
-  return m_menus.findFirst([&](CKvTabletMenu& m) {
-    for (int32_t i = 0; i < m.getAliasCount(); ++i)
-      if (equalsIgnoringCase(m.getAliasAt(i).view(), wanted)) return true;
-    return false;
-  });
+  return m_menus.findFirst([&](CKvTabletMenu& m) { return hasAliasOf(m, wanted); });
 }
 
 void CTabletMenuRootImpl::insertTabletMenuAt(CKvTabletMenu* menu, int32_t index) {
