@@ -51,7 +51,7 @@ class Differ {
     std::string place;
     const Json* before;
     const Json* after;
-    std::string note;  // what names a removed list entry
+    std::string note;  // what names a removed list entry, or where a moved one came from
   };
   std::vector<Change> changes;
   // Values a change shows that are in neither tree (the places of a moved element).

@@ -13,6 +13,23 @@ namespace {
 class QuickPropertiesTest : public HostTest {
  protected:
   CQuickPropertiesRoot* root() { return section->getMenuGroup()->getQuickPropertiesRoot(); }
+  // One element at every level, each created in the one above.
+  struct Chain {
+    CKvQuickObjectType* type;
+    CKvQuickProperties* list;
+    CKvQuickObjectPropertyCategory* category;
+    CKvSubQuickProperties* props;
+    CKvQuickObjectProperty* property;
+  };
+  Chain chain() {
+    Chain c{};
+    c.type = root()->createObjectTypeAt(-1, u"QP");
+    c.list = c.type->createQuickPropertiesAt(-1);
+    c.category = c.list->createCategoryAt(-1);
+    c.props = c.category->createSubQuickPropertiesAt(-1);
+    c.property = c.props->createPropertyAt(-1);
+    return c;
+  }
   SectionPtr section;
 };
 
@@ -59,11 +76,7 @@ TEST_F(QuickPropertiesTest, LookupsFollowTheirCaseRules) {
 }
 
 TEST_F(QuickPropertiesTest, IndexedGettersAnswerNullOutOfRange) {
-  CKvQuickObjectType* type = root()->createObjectTypeAt(-1, u"QP");
-  CKvQuickProperties* list = type->createQuickPropertiesAt(-1);
-  CKvQuickObjectPropertyCategory* category = list->createCategoryAt(-1);
-  CKvSubQuickProperties* props = category->createSubQuickPropertiesAt(-1);
-  CKvQuickObjectProperty* property = props->createPropertyAt(-1);
+  auto [type, list, category, props, property] = chain();
   EXPECT_EQ(props->getPropertyAt(0), property);
   for (int32_t index : {-1, 1, INT32_MAX}) {
     SCOPED_TRACE(index);
@@ -76,10 +89,7 @@ TEST_F(QuickPropertiesTest, IndexedGettersAnswerNullOutOfRange) {
 }
 
 TEST_F(QuickPropertiesTest, EmptyNameClearsItsUIDAtEveryLevel) {
-  CKvQuickObjectType* type = root()->createObjectTypeAt(-1, u"QP");
-  CKvQuickObjectPropertyCategory* category =
-      type->createQuickPropertiesAt(-1)->createCategoryAt(-1);
-  CKvQuickObjectProperty* property = category->createSubQuickPropertiesAt(-1)->createPropertyAt(-1);
+  auto [type, list, category, props, property] = chain();
   category->setNameUID(u"C");
   property->setNameUID(u"P");
   type->setName(u"");
@@ -91,11 +101,7 @@ TEST_F(QuickPropertiesTest, EmptyNameClearsItsUIDAtEveryLevel) {
 }
 
 TEST_F(QuickPropertiesTest, ThreeMarkingRules) {
-  CKvQuickObjectType* type = root()->createObjectTypeAt(-1, u"QP");
-  CKvQuickProperties* list = type->createQuickPropertiesAt(-1);
-  CKvQuickObjectPropertyCategory* category = list->createCategoryAt(-1);
-  CKvSubQuickProperties* props = category->createSubQuickPropertiesAt(-1);
-  CKvQuickObjectProperty* property = props->createPropertyAt(-1);
+  auto [type, list, category, props, property] = chain();
   EXPECT_TRUE(root()->isModified());  // rule 1: the root's own list change
   root()->setModified(false);
 
