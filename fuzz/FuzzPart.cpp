@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 #include "cui/CuiRead.h"
 #include "cuix/PackageParts.h"
-#include "section/Dump.h"
+#include "inspect/Inspect.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;

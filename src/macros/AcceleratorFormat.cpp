@@ -1,7 +1,7 @@
 #include "AcceleratorFormat.h"
 
-#include "../section/BuildInternal.h"
-#include "../section/DumpInternal.h"
+#include "../json/JsonRead.h"
+#include "../json/JsonWrite.h"
 #include "../section/MenuGroup.h"
 
 namespace cuikit {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "../section/BuildInternal.h"
-#include "../section/DumpInternal.h"
+#include "../json/JsonRead.h"
+#include "../json/JsonWrite.h"
 #include "../section/MenuGroup.h"
 #include "MenuMacroImpl.h"
 

@@ -1,7 +1,7 @@
 #include "ImageMenuFormat.h"
 
+#include "../json/JsonRead.h"
 #include "../roots/FormatInternal.h"
-#include "../section/BuildInternal.h"
 #include "../section/MenuGroup.h"
 
 namespace cuikit {

@@ -1,6 +1,6 @@
 #include "PopMenuFormat.h"
 
-#include "../section/BuildInternal.h"
+#include "../json/JsonRead.h"
 #include "../section/MenuGroup.h"
 
 namespace cuikit {

@@ -1,6 +1,6 @@
 #include "ToolbarFormat.h"
 
-#include "../section/BuildInternal.h"
+#include "../json/JsonRead.h"
 #include "../section/MenuGroup.h"
 #include "ToolbarDockSideFormat.h"
 #include "ToolbarImpl.h"

@@ -3,7 +3,7 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
-#include "../section/DumpInternal.h"
+#include "../json/JsonWrite.h"
 #include "Toolbar.h"
 
 namespace cuikit {

@@ -1,6 +1,6 @@
 #include "QuickAccessToolbarFormat.h"
 
-#include "../section/BuildInternal.h"
+#include "../json/JsonRead.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
 #include "RibbonItemFormat.h"

@@ -1,6 +1,6 @@
 #include "RibbonItemFormat.h"
 
-#include "../section/BuildInternal.h"
+#include "../json/JsonRead.h"
 namespace cuikit {
 
 // The kind table, in the order name lookups scan it.

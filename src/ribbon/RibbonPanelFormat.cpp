@@ -1,6 +1,6 @@
 #include "RibbonPanelFormat.h"
 
-#include "../section/BuildInternal.h"
+#include "../json/JsonRead.h"
 namespace cuikit {
 
 const Word kRibbonPanelResizeStyleWords[3] = {

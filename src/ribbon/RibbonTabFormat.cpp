@@ -1,6 +1,6 @@
 #include "RibbonTabFormat.h"
 
-#include "../section/BuildInternal.h"
+#include "../json/JsonRead.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
 #include "RibbonPanelFormat.h"

@@ -1,6 +1,6 @@
 #include "RibbonTabSelectorFormat.h"
 
-#include "../section/BuildInternal.h"
+#include "../json/JsonRead.h"
 #include "RibbonItemFormat.h"
 
 namespace cuikit {

@@ -3,8 +3,8 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
-#include "../section/BuildInternal.h"
-#include "../section/DumpInternal.h"
+#include "../json/JsonRead.h"
+#include "../json/JsonWrite.h"
 #include "RibbonTabSelector.h"
 
 namespace cuikit {

@@ -1,6 +1,6 @@
 #include "ButtonMenuFormat.h"
 
-#include "../section/BuildInternal.h"
+#include "../json/JsonRead.h"
 #include "../section/MenuGroup.h"
 #include "FormatInternal.h"
 

@@ -4,7 +4,7 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
-#include "../section/DumpInternal.h"
+#include "../json/JsonWrite.h"
 #include "ButtonMenu.h"
 
 namespace cuikit {

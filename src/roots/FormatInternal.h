@@ -4,8 +4,8 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
-#include "../section/BuildInternal.h"
-#include "../section/DumpInternal.h"
+#include "../json/JsonRead.h"
+#include "../json/JsonWrite.h"
 
 namespace cuikit {
 

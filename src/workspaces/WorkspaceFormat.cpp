@@ -1,6 +1,6 @@
 #include "WorkspaceFormat.h"
 
-#include "../section/BuildInternal.h"
+#include "../json/JsonRead.h"
 #include "../section/CustSection.h"
 #include "WorkspaceReferenceFormat.h"
 

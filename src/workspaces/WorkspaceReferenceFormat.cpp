@@ -1,7 +1,7 @@
 #include "WorkspaceReferenceFormat.h"
 
 #include <span>
-#include "../section/BuildInternal.h"
+#include "../json/JsonRead.h"
 
 #include "../menus/ToolbarDockSideFormat.h"
 

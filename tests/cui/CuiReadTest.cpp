@@ -1,9 +1,9 @@
 #include "cui/CuiRead.h"
 
+#include "inspect/Inspect.h"
+#include "json/JsonWrite.h"
 #include "macros/Accelerator.h"
 #include "macros/MenuMacro.h"
-#include "section/Dump.h"
-#include "section/DumpInternal.h"
 #include "section/MenuGroup.h"
 #include "support/TestHost.h"
 

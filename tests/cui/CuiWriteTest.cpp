@@ -3,8 +3,8 @@
 #include <functional>
 #include "cui/CuiRead.h"
 
-#include "section/Dump.h"
-#include "section/DumpInternal.h"
+#include "inspect/Inspect.h"
+#include "json/JsonWrite.h"
 #include "support/TestHost.h"
 
 using namespace cuikit;

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "inspect/Inspect.h"
 #include "macros/MenuMacro.h"
-#include "section/Dump.h"
 #include "section/MenuGroup.h"
 #include "support/TestHost.h"
 

@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "inspect/Inspect.h"
 #include "macros/Accelerator.h"
 #include "macros/MenuMacro.h"
 #include "menus/ImageMenu.h"
 #include "menus/PopMenu.h"
 #include "menus/Toolbar.h"
-#include "section/Dump.h"
 #include "section/MenuGroup.h"
 #include "support/TestHost.h"
 

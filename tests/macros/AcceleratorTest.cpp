@@ -1,7 +1,7 @@
 #include "macros/AcceleratorFormat.h"
 
+#include "inspect/Inspect.h"
 #include "macros/AcceleratorImpl.h"
-#include "section/Dump.h"
 #include "section/MenuGroup.h"
 #include "support/TestHost.h"
 

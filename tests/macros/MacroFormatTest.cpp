@@ -1,7 +1,7 @@
 #include "macros/MacroFormat.h"
 
+#include "inspect/Inspect.h"
 #include "macros/MenuMacroImpl.h"
-#include "section/Dump.h"
 #include "section/MenuGroup.h"
 #include "support/TestHost.h"
 

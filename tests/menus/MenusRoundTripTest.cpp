@@ -1,9 +1,9 @@
 // Pop menus and toolbars through a CUI document, a package and back, and from real files.
 #include <nlohmann/json.hpp>
 
+#include "inspect/Inspect.h"
 #include "menus/PopMenu.h"
 #include "menus/Toolbar.h"
-#include "section/Dump.h"
 #include "section/MenuGroup.h"
 #include "support/TestHost.h"
 

@@ -5,12 +5,12 @@
 #include <set>
 
 #include "cuix/Zip.h"
+#include "inspect/Inspect.h"
 #include "ribbon/QuickAccessToolbar.h"
 #include "ribbon/QuickAccessToolbarFormat.h"
 #include "ribbon/RibbonTab.h"
 #include "ribbon/RibbonTabFormat.h"
 #include "ribbon/RibbonTabSelector.h"
-#include "section/Dump.h"
 #include "section/MenuGroup.h"
 #include "support/TestHost.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cui/CuiRead.h"
-#include "section/Dump.h"
+#include "inspect/Inspect.h"
 #include "support/TestHost.h"
 
 namespace cuikit::test {

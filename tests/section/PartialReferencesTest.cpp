@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "inspect/Inspect.h"
 #include "menus/PopMenu.h"
 #include "menus/Toolbar.h"
 #include "ribbon/RibbonPanel.h"
 #include "ribbon/RibbonTab.h"
-#include "section/Dump.h"
 #include "section/MenuGroup.h"
 #include "support/TestHost.h"
 #include "workspaces/Workspace.h"

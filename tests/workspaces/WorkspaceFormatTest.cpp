@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "cui/CuiRead.h"
-#include "section/Dump.h"
+#include "inspect/Inspect.h"
 #include "support/TestHost.h"
 #include "workspaces/Workspace.h"
 #include "workspaces/WorkspaceFormat.h"

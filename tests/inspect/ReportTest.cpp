@@ -9,8 +9,8 @@
 #include <regex>
 #include <sstream>
 
+#include "inspect/Inspect.h"
 #include "menus/PopMenu.h"
-#include "section/Dump.h"
 #include "section/MenuGroup.h"
 #include "support/TestHost.h"
 

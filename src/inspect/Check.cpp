@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "../host/Text.h"
-#include "CustSection.h"
-#include "Dump.h"
-#include "DumpInternal.h"
+#include "../json/JsonWrite.h"
+#include "../section/CustSection.h"
+#include "Inspect.h"
 
 namespace cuikit {
 

@@ -9,13 +9,13 @@
 #include <set>
 #include <string_view>
 
-#include "../cuix/TempFolder.h"
-#include "../host/Paths.h"
-#include "../host/Text.h"
-#include "../menus/PopMenuImpl.h"
-#include "CustSection.h"
-#include "Dump.h"
-#include "DumpInternal.h"
+#include "../../cuix/TempFolder.h"
+#include "../../host/Paths.h"
+#include "../../host/Text.h"
+#include "../../json/JsonWrite.h"
+#include "../../menus/PopMenuImpl.h"
+#include "../../section/CustSection.h"
+#include "../Inspect.h"
 
 namespace cuikit {
 

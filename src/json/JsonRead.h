@@ -8,9 +8,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "../inspect/Inspect.h"
 #include "../macros/Element.h"
-#include "Dump.h"
-#include "DumpInternal.h"
+#include "JsonWrite.h"
 
 namespace cuikit {
 

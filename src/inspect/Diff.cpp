@@ -6,9 +6,9 @@
 #include <set>
 
 #include "../host/PdTypes.h"
-#include "CustSection.h"
-#include "Dump.h"
-#include "DumpInternal.h"
+#include "../json/JsonWrite.h"
+#include "../section/CustSection.h"
+#include "Inspect.h"
 
 namespace cuikit {
 

@@ -2,6 +2,7 @@
 // interfaces. One row per family key, in dump order; each family's builder sits beside its dump.
 #include <algorithm>
 
+#include "../json/JsonRead.h"
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
 #include "../menus/ImageMenuFormat.h"
@@ -13,10 +14,9 @@
 #include "../roots/DoubleClickFormat.h"
 #include "../roots/QuickPropertiesFormat.h"
 #include "../roots/TabletMenuFormat.h"
+#include "../section/CustSection.h"
+#include "../section/MenuGroup.h"
 #include "../workspaces/WorkspaceFormat.h"
-#include "BuildInternal.h"
-#include "CustSection.h"
-#include "MenuGroup.h"
 
 namespace cuikit {
 

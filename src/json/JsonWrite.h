@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../host/PdTypes.h"
-#include "Dump.h"
+#include "../inspect/Inspect.h"
 
 class CKvCustSection;
 

@@ -1,7 +1,8 @@
-#include "Dump.h"
+#include "Inspect.h"
 
 #include <span>
 
+#include "../json/JsonWrite.h"
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
 #include "../menus/ImageMenu.h"
@@ -17,10 +18,9 @@
 #include "../roots/DoubleClickFormat.h"
 #include "../roots/QuickPropertiesFormat.h"
 #include "../roots/TabletMenuFormat.h"
+#include "../section/CustSection.h"
+#include "../section/MenuGroup.h"
 #include "../workspaces/WorkspaceFormat.h"
-#include "CustSection.h"
-#include "DumpInternal.h"
-#include "MenuGroup.h"
 
 namespace cuikit {
 

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "inspect/Inspect.h"
 #include "macros/MenuMacro.h"
 #include "menus/PopMenu.h"
 #include "menus/Toolbar.h"
@@ -10,7 +11,6 @@
 #include "ribbon/RibbonPanel.h"
 #include "ribbon/RibbonTab.h"
 #include "ribbon/RibbonTabSelector.h"
-#include "section/Dump.h"
 #include "section/MenuGroup.h"
 #include "support/TestHost.h"
 #include "workspaces/Workspace.h"
