@@ -1,14 +1,12 @@
 // Reading a package: every entry is unpacked into a fresh temporary folder, the known parts
 // are read in order, the images become the icon resource, and the folder is removed.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <map>
 
+#include "../host/FileSystem.h"
 #include "../host/HostServices.h"
+#include "../host/IconFolder.h"
 #include "../host/Paths.h"
 #include "../section/CustSectionImpl.h"
 #include "KeptEntries.h"
@@ -73,20 +71,13 @@ bool hasImageExtension(Text name) {
 
 namespace {
 
-Unpacked unpackedOf(int error) {
-  switch (error) {
-    case 0:
-      return Unpacked::Ok;
-    case EEXIST:
-    case ENOTDIR:
-    case EISDIR:
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EILSEQ:
-      return Unpacked::Skipped;
-    default:
-      return Unpacked::Failed;
-  }
+Unpacked unpackedOf(std::error_code error) {
+  if (!error) return Unpacked::Ok;
+  for (std::errc skipped : {std::errc::file_exists, std::errc::not_a_directory,
+                            std::errc::is_a_directory, std::errc::filename_too_long,
+                            std::errc::invalid_argument, std::errc::illegal_byte_sequence})
+    if (error == skipped) return Unpacked::Skipped;
+  return Unpacked::Failed;
 }
 
 }  // namespace
@@ -95,23 +86,13 @@ Unpacked writeEntryFile(const fs::path& path, const std::string& bytes) {
   if (path.has_parent_path()) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    if (ec) return unpackedOf(ec.value());
+    if (ec) return unpackedOf(ec);
   }
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return unpackedOf(errno);
-  size_t done = 0;
-  int error = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? errno : ENOSPC;
-      break;
-    }
-    done += size_t(n);
-  }
-  if (::close(fd) != 0 && error == 0) error = errno;
-  return error == 0 ? Unpacked::Ok : Unpacked::Failed;
+  OutputFile file;
+  if (std::error_code ec = file.open(path, FileCreation::Replace, 0600)) return unpackedOf(ec);
+  std::error_code written = file.write(bytes);
+  std::error_code closed = file.close();
+  return written || closed ? Unpacked::Failed : Unpacked::Ok;
 }
 
 namespace {
@@ -134,13 +115,13 @@ std::vector<PdString> packageImages(const fs::path& folder) {
 void loadPackageImages(const fs::path& folder, CKvCustSection* section, const PdString& package) {
   std::vector<PdString> names = packageImages(folder);
   if (names.empty()) return;
-  if (!iconFolder(true, false)) {
+  if (!iconFolder(IconFolderUse::OrDefault)) {
     // No icon folder: the images are listed but not copied, and no resource is built.
     for (const PdString& name : names) section->addImageFile(name.constPtr());
     return;
   }
   // An icon folder that cannot be made ends the image step.
-  std::optional<fs::path> icons = iconFolder(true, true);
+  std::optional<fs::path> icons = iconFolder(IconFolderUse::OrDefaultMade);
   if (!icons) return;
   PdString mnrPath = package;
   pdutPathRenameExtension(mnrPath, u".mnr");

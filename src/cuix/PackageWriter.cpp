@@ -1,8 +1,5 @@
 // Writing a package: the parts into a fresh temporary folder, the bookkeeping parts, then one
 // archive beside the target that replaces it only once it is complete.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -11,7 +8,9 @@
 #include <set>
 #include <unordered_set>
 
+#include "../host/FileSystem.h"
 #include "../host/HostServices.h"
+#include "../host/IconFolder.h"
 #include "../host/Paths.h"
 #include "../section/CustSectionImpl.h"
 #include "KeptEntries.h"
@@ -29,21 +28,15 @@ namespace {
 
 // The package writer's pseudo-random numbers: 0 to 32767, seeded with the tick count.
 int nextRandom() {
-  static uint32_t state = [] {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<uint32_t>(uint64_t(ts.tv_sec) * 1000 + uint64_t(ts.tv_nsec) / 1000000);
-  }();
+  static uint32_t state = tickCount();
   state = state * 214013u + 2531011u;
   return static_cast<int>((state >> 16) & 0x7FFF);
 }
 
 std::string timestamp(std::time_t when) {
-  std::tm tm{};
-  localtime_r(&when, &tm);
-  tzset();
-  // The standard-time bias in whole hours, negated: east of UTC is positive.
-  long offset = -timezone / 3600;
+  const std::tm tm = localTimeOf(when);
+  // The standard-time bias in whole hours: east of UTC is positive.
+  long offset = standardTimeOffset() / 3600;
   long fraction = 1000000 + static_cast<long>(int64_t(nextRandom()) * 8999999 / 32767);
   char text[128];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%07ld%c%02ld:00",
@@ -176,7 +169,7 @@ PdString fileNameOf(const PdString& name) {
 
 // Names in the icon folder are cut to their file names; later duplicates go.
 std::vector<PdString> tidyImages(const PdStringArray& images) {
-  std::optional<fs::path> icons = iconFolder(true, true);
+  std::optional<fs::path> icons = iconFolder(IconFolderUse::OrDefaultMade);
   // File names are compared through a set (a model names thousands of images); names with
   // folders, which are few, one by one.
   std::vector<PdString> tidy, withFolders;
@@ -233,7 +226,7 @@ class FolderListing {
 // The icon folder first for a plain name, the name itself for a name with a folder; then the
 // target's folder under the entry name.
 std::vector<FoundImage> findImages(const std::vector<PdString>& names, const fs::path& target) {
-  std::optional<fs::path> icons = iconFolder(false, false);
+  std::optional<fs::path> icons = iconFolder(IconFolderUse::Setting);
   fs::path targetFolder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const FolderListing iconFiles(icons ? *icons : fs::path()), targetFiles(targetFolder);
   std::vector<FoundImage> found;
@@ -258,28 +251,6 @@ std::vector<FoundImage> findImages(const std::vector<PdString>& names, const fs:
     found.push_back({entry.toUtf8(), *file});
   }
   return found;
-}
-
-bool flushFile(const fs::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
-}
-
-// The archive holds what it should: flush it and put it in the target's place.
-bool replaceTarget(const fs::path& archive, const fs::path& target) {
-  std::error_code ec;
-  if (!flushFile(archive)) {
-    fs::remove(archive, ec);
-    return false;
-  }
-  fs::rename(archive, target, ec);
-  if (ec) {
-    fs::remove(archive, ec);
-    return false;
-  }
-  return true;
 }
 
 bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
@@ -307,9 +278,7 @@ class TemporaryArchive {
   ZipWriter* create() {
     // Anything but a plain file in its place is not ours, a link that leads nowhere too: the
     // archive would be written where the link points and the link renamed over the target.
-    std::error_code ec;
-    fs::file_status status = fs::symlink_status(m_path, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status)) return nullptr;
+    if (!isPlainFileOrNothing(m_path)) return nullptr;
     m_zip = ZipWriter::create(fromPath(m_path));
     m_created = m_zip != nullptr;
     return m_zip.get();
@@ -319,7 +288,9 @@ class TemporaryArchive {
     bool empty = m_zip->count() == 0;
     if (!m_zip->close() || empty) return false;
     m_zip.reset();
-    m_done = replaceTarget(m_path, target);
+    // The archive holds what it should: flushed, it takes the target's place.
+    std::error_code ec = flushFile(m_path);
+    m_done = !ec && !moveIntoPlace(m_path, target);
     return m_done;
   }
 

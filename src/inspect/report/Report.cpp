@@ -9,7 +9,7 @@
 #include <set>
 #include <string_view>
 
-#include "../../cuix/TempFolder.h"
+#include "../../host/IconFolder.h"
 #include "../../host/Paths.h"
 #include "../../host/Text.h"
 #include "../../json/JsonWrite.h"
@@ -406,7 +406,7 @@ class Report {
 
   // ---- images ----
   void findImageFolders(CKvCustSection* section, const PdChar* imageFolder) {
-    if (std::optional<fs::path> icons = iconFolder(false, false))
+    if (std::optional<fs::path> icons = iconFolder(IconFolderUse::Setting))
       m_imageFolders.push_back(listFolder(*icons));
     PdString file = section->getFileName();
     if (!file.isEmpty()) m_imageFolders.push_back(listFolder(toPath(file).parent_path()));
