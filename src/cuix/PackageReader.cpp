@@ -8,7 +8,7 @@
 #include "../host/HostServices.h"
 #include "../host/IconFolder.h"
 #include "../host/Paths.h"
-#include "../section/CustSectionImpl.h"
+#include "../section/CustSection.h"
 #include "KeptEntries.h"
 #include "Package.h"
 #include "PackageLimits.h"
@@ -144,6 +144,7 @@ void loadPackageImages(const fs::path& folder, CKvCustSection* section, const Pd
 
 class CKvCUIXLoader final : public CKvCUILoader {
  public:
+  explicit CKvCUIXLoader(PackageState& state) : m_state(state) {}
   bool load(const PdChar* path, CKvCustSection* section) override {
     PdString package(path);
     std::unique_ptr<ZipReader> zip = ZipReader::open(package);
@@ -200,14 +201,18 @@ class CKvCUIXLoader final : public CKvCUILoader {
       if (document.root()) row.read(document.root(), section);
     }
     loadPackageImages(folder.path(), section, package);
-    if (auto* impl = dynamic_cast<CCustSectionImpl*>(section))
-      impl->keptEntries().entries() = std::move(keptEntries);
+    m_state.kept.entries() = std::move(keptEntries);
     return true;
   }
+
+ private:
+  PackageState& m_state;
 };
 
 }  // namespace
 
-std::unique_ptr<CKvDataLoader> createPackageLoader() { return std::make_unique<CKvCUIXLoader>(); }
+std::unique_ptr<CKvDataLoader> createPackageLoader(PackageState& state) {
+  return std::make_unique<CKvCUIXLoader>(state);
+}
 
 }  // namespace cuikit

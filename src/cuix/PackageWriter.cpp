@@ -12,7 +12,7 @@
 #include "../host/HostServices.h"
 #include "../host/IconFolder.h"
 #include "../host/Paths.h"
-#include "../section/CustSectionImpl.h"
+#include "../section/CustSection.h"
 #include "KeptEntries.h"
 #include "Package.h"
 #include "PackageLimits.h"
@@ -303,7 +303,7 @@ class TemporaryArchive {
 
 }  // namespace
 
-bool savePackage(const PdString& targetText, CCustSectionImpl& section) {
+bool savePackage(const PdString& targetText, CKvCustSection& section, const PackageState& state) {
   fs::path target = existingCaseOf(toPath(targetText));
   ImageList images;
   for (int32_t i = 0; i < section.getImageFileCount(); ++i)
@@ -342,13 +342,13 @@ bool savePackage(const PdString& targetText, CCustSectionImpl& section) {
   for (const FoundImage& image : found)
     written.insert(foldedCopy(PdString::fromUtf8(image.entryName).view()));
   const bool lspUnchanged = [&] {
-    if (section.getLSPFileCount() != int32_t(section.lspFilesAtLoad().size())) return false;
+    if (section.getLSPFileCount() != int32_t(state.lspFilesAtLoad.size())) return false;
     for (int32_t i = 0; i < section.getLSPFileCount(); ++i)
-      if (section.getLSPFileAt(i) != section.lspFilesAtLoad()[size_t(i)]) return false;
+      if (section.getLSPFileAt(i) != state.lspFilesAtLoad[size_t(i)]) return false;
     return true;
   }();
   std::vector<PackageEntry> keptParts, keptImages;
-  for (const KeptEntries::Entry& kept : section.keptEntries().entries()) {
+  for (const KeptEntries::Entry& kept : state.kept.entries()) {
     PdString name = PdString::fromUtf8(kept.name);
     if (!written.insert(foldedCopy(name.view())).second) continue;
     if (equalsIgnoringCase(name.view(), u"LSPFiles.cui") && !lspUnchanged) continue;
@@ -400,7 +400,7 @@ bool savePackage(const PdString& targetText, CCustSectionImpl& section) {
   return archive.finish(target);
 }
 
-bool savePackagePart(const PdString& packageText, CCustSectionImpl& section, const PdString& part) {
+bool savePackagePart(const PdString& packageText, CKvCustSection& section, const PdString& part) {
   fs::path package = existingCaseOf(toPath(packageText));
   std::unique_ptr<ZipReader> source = ZipReader::open(fromPath(package));
   if (!source || !withinBudget(source->entries())) return false;
