@@ -162,11 +162,6 @@ bool hasFolder(const PdString& name) {
   return name.str().find_first_of(u"\\/") != std::u16string::npos;
 }
 
-PdString fileNameOf(const PdString& name) {
-  size_t sep = name.str().find_last_of(u"\\/");
-  return sep == std::u16string::npos ? name : PdString(name.str().substr(sep + 1));
-}
-
 // Names in the icon folder are cut to their file names; later duplicates go.
 std::vector<PdString> tidyImages(const PdStringArray& images) {
   std::optional<fs::path> icons = iconFolder(IconFolderUse::OrDefaultMade);
@@ -199,28 +194,6 @@ std::vector<PdString> tidyImages(const PdStringArray& images) {
 struct FoundImage {
   std::string entryName;
   fs::path file;
-};
-
-// The names in a folder, listed once: a model names thousands of images and most are looked
-// up in the same two folders. An exact name first, then one equal ignoring case.
-class FolderListing {
- public:
-  explicit FolderListing(const fs::path& folder) {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-      PdString name = fromPath(it->path().filename());
-      m_exact.emplace(name.str(), it->path());
-      m_folded.emplace(foldedCopy(name.view()), it->path());
-    }
-  }
-  std::optional<fs::path> find(const PdString& name) const {
-    if (auto it = m_exact.find(name.str()); it != m_exact.end()) return it->second;
-    if (auto it = m_folded.find(foldedCopy(name.view())); it != m_folded.end()) return it->second;
-    return std::nullopt;
-  }
-
- private:
-  std::map<std::u16string, fs::path> m_exact, m_folded;
 };
 
 // The icon folder first for a plain name, the name itself for a name with a folder; then the

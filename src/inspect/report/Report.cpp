@@ -224,10 +224,7 @@ const Json& list(const Json& object, const char* key) {
   auto it = object.find(key);
   return it != object.end() && it->is_array() ? *it : kEmpty;
 }
-std::string folded(const std::string& text) {
-  std::u16string f = foldedCopy(PdString::fromUtf8(text).view());
-  return PdString(f).toUtf8();
-}
+std::string folded(const std::string& text) { return foldedUtf8(text); }
 
 enum class MenuRole { PullDown, Shortcut, Other };
 // The menu's role by its "POPn" aliases, by the pop menu family's own rules.
