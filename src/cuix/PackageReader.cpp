@@ -9,6 +9,8 @@
 #include "../host/IconFolder.h"
 #include "../host/Paths.h"
 #include "../section/CustSection.h"
+#include "EntryFiles.h"
+#include "EntryNames.h"
 #include "KeptEntries.h"
 #include "Package.h"
 #include "PackageLimits.h"
@@ -19,81 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace cuikit {
-
-std::optional<std::string> safeEntryName(const PdString& stored) {
-  std::u16string name = stored.str();
-  // A drive prefix and leading separators go, then everything up to each parent step.
-  if (name.size() >= 2 && name[1] == u':') name.erase(0, 2);
-  while (!name.empty() && (name[0] == u'\\' || name[0] == u'/')) name.erase(0, 1);
-  for (;;) {
-    size_t cut = std::u16string::npos;
-    for (const char16_t* step : {u"\\..\\", u"\\../", u"/../", u"/..\\"}) {
-      size_t at = name.rfind(step);
-      if (at != std::u16string::npos && (cut == std::u16string::npos || at + 4 > cut)) cut = at + 4;
-    }
-    if (cut == std::u16string::npos) break;
-    name.erase(0, cut);
-  }
-  std::replace(name.begin(), name.end(), u'\\', u'/');
-  // What is left must stay inside the folder: no absolute name, no parent step, no empty or
-  // current-folder step, and no drive prefix left after the cuts.
-  std::string utf8 = PdString(name).toUtf8();
-  // A zero byte would cut the path short of the name that was checked.
-  if (utf8.empty() || utf8.front() == '/' || utf8.find(':') != std::string::npos ||
-      utf8.find('\0') != std::string::npos)
-    return std::nullopt;
-  size_t start = 0;
-  while (start <= utf8.size()) {
-    size_t end = utf8.find('/', start);
-    if (end == std::string::npos) end = utf8.size();
-    std::string_view step(utf8.data() + start, end - start);
-    bool last = end == utf8.size();
-    if (step == ".." || step == "." || (step.empty() && !last)) return std::nullopt;
-    start = end + 1;
-  }
-  return utf8;
-}
-
-bool isBookkeepingPart(std::string_view name) {
-  PdString text = PdString::fromUtf8(name);
-  for (const char16_t* part : {u"[Content_Types].xml", u"_rels/.rels", u"Menu_Package_Info.xml"})
-    if (equalsIgnoringCase(text.view(), part)) return true;
-  return false;
-}
-
-bool hasImageExtension(Text name) {
-  if (name.size() < 4) return false;
-  Text tail = name.substr(name.size() - 4);
-  for (const char16_t* ext : {u".bmp", u".rle", u".dib", u".png", u".ico"})
-    if (equalsIgnoringCase(tail, ext)) return true;
-  return false;
-}
-
-namespace {
-
-Unpacked unpackedOf(std::error_code error) {
-  if (!error) return Unpacked::Ok;
-  for (std::errc skipped : {std::errc::file_exists, std::errc::not_a_directory,
-                            std::errc::is_a_directory, std::errc::filename_too_long,
-                            std::errc::invalid_argument, std::errc::illegal_byte_sequence})
-    if (error == skipped) return Unpacked::Skipped;
-  return Unpacked::Failed;
-}
-
-}  // namespace
-
-Unpacked writeEntryFile(const fs::path& path, const std::string& bytes) {
-  if (path.has_parent_path()) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    if (ec) return unpackedOf(ec);
-  }
-  OutputFile file;
-  if (std::error_code ec = file.open(path, FileCreation::Replace, 0600)) return unpackedOf(ec);
-  std::error_code written = file.write(bytes);
-  std::error_code closed = file.close();
-  return written || closed ? Unpacked::Failed : Unpacked::Ok;
-}
 
 namespace {
 

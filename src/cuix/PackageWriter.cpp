@@ -13,6 +13,8 @@
 #include "../host/IconFolder.h"
 #include "../host/Paths.h"
 #include "../section/CustSection.h"
+#include "EntryFiles.h"
+#include "EntryNames.h"
 #include "KeptEntries.h"
 #include "Package.h"
 #include "PackageLimits.h"
@@ -70,14 +72,10 @@ const PdChar* contentTypeOf(const PdString& extension) {
       {u"cui", u"text/xml"},
       {u"rels", u"application/vnd.openxmlformats-package.relationships+xml"},
       {u"xml", u"text/xml"},
-      {u"png", u"image/png"},
-      {u"bmp", u"image/bmp"},
-      {u"dib", u"image/bmp"},
-      {u"rle", u"image/bmp"},
-      {u"ico", u"image/x-icon"},
   };
   for (const Row& row : rows)
     if (extension.view() == row.extension) return row.type;
+  if (const PdChar* image = imageContentType(extension.view())) return image;
   return u"application/octet-stream";
 }
 
