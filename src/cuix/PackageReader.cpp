@@ -69,6 +69,69 @@ void loadPackageImages(const fs::path& folder, CKvCustSection* section, const Pd
   }
 }
 
+// What unpacking leaves besides the files: the bytes of every part file a reader takes, and
+// the entries the model does not hold, kept for the next save.
+struct UnpackedEntries {
+  std::map<std::string, std::string> partBytes;
+  std::vector<KeptEntries::Entry> kept;
+  std::map<std::u16string, size_t> keptIndex;  // folded name to its place in `kept`
+
+  // A later entry of the same name is the one in the folder; it replaces the earlier.
+  void keep(const std::string& name, std::string bytes, uint32_t dosDate) {
+    auto [at, fresh] =
+        keptIndex.try_emplace(foldedCopy(PdString::fromUtf8(name).view()), kept.size());
+    if (fresh)
+      kept.push_back({name, std::move(bytes), dosDate});
+    else
+      kept[at->second] = {name, std::move(bytes), dosDate};
+  }
+};
+
+// Every entry that stays inside the folder is written there; a damaged entry or one the
+// folder cannot hold is skipped. False when the machine could not write what it read: fail
+// rather than hold half a model.
+bool unpack(ZipReader& zip, const fs::path& folder, UnpackedEntries& out) {
+  for (size_t i = 0; i < zip.entries().size(); ++i) {
+    const ZipEntry& entry = zip.entries()[i];
+    std::optional<std::string> name = safeEntryName(entry.name());
+    if (!name) continue;
+    std::error_code ec;
+    fs::path target = folder / fs::path(*name);
+    if (entry.isFolder || name->back() == '/') {
+      fs::create_directories(target, ec);
+      continue;
+    }
+    std::string bytes;
+    if (zip.read(i, bytes) != ZipReader::ReadStatus::Ok) continue;
+    Unpacked written = writeEntryFile(target, bytes);
+    if (written == Unpacked::Failed) return false;
+    if (written == Unpacked::Skipped) continue;
+    setFileTimeOf(target, timeOfDosDate(entry.dosDate));
+    PdString text = PdString::fromUtf8(*name);
+    // A part the readers take is parsed from these bytes, which are what its file holds.
+    bool kept = !isBookkeepingPart(*name) && !partWriterFor(text.view());
+    if (partReaderFor(text.view())) out.partBytes[*name] = kept ? bytes : std::move(bytes);
+    if (kept) out.keep(*name, std::move(bytes), entry.dosDate);
+  }
+  return true;
+}
+
+// Each part as the folder holds it, in reading order: the file of exactly its name, else one
+// whose name differs in case.
+void readParts(std::map<std::string, std::string>& partBytes, CKvCustSection* section) {
+  for (const PartReaderRow& row : packagePartReaders()) {
+    auto held = partBytes.find(PdString(row.part).toUtf8());
+    if (held == partBytes.end())
+      held = std::find_if(partBytes.begin(), partBytes.end(), [&](const auto& entry) {
+        return equalsIgnoringCase(PdString::fromUtf8(entry.first).view(), row.part);
+      });
+    if (held == partBytes.end()) continue;
+    LoadedDocument document(std::move(held->second), row.keepWhitespaceText);
+    partBytes.erase(held);
+    if (document.root()) row.read(document.root(), section);
+  }
+}
+
 class CKvCUIXLoader final : public CKvCUILoader {
  public:
   explicit CKvCUIXLoader(PackageState& state) : m_state(state) {}
@@ -78,57 +141,14 @@ class CKvCUIXLoader final : public CKvCUILoader {
     if (!zip || !withinBudget(zip->entries())) return false;
     TempFolder folder;
     if (!folder) return false;
-
-    std::vector<KeptEntries::Entry> keptEntries;
-    std::map<std::u16string, size_t> keptIndex;
-    std::map<std::string, std::string> partBytes;
-    for (size_t i = 0; i < zip->entries().size(); ++i) {
-      const ZipEntry& entry = zip->entries()[i];
-      std::optional<std::string> name = safeEntryName(entry.name());
-      if (!name) continue;
-      std::error_code ec;
-      fs::path target = folder.path() / fs::path(*name);
-      if (entry.isFolder || name->back() == '/') {
-        fs::create_directories(target, ec);
-        continue;
-      }
-      std::string bytes;
-      if (zip->read(i, bytes) != ZipReader::ReadStatus::Ok) continue;  // a damaged entry
-      // The machine could not write what it read: fail rather than hold half a model.
-      Unpacked written = writeEntryFile(target, bytes);
-      if (written == Unpacked::Failed) return false;
-      if (written == Unpacked::Skipped) continue;
-      setFileTimeOf(target, timeOfDosDate(entry.dosDate));
-      PdString text = PdString::fromUtf8(*name);
-      // A part the readers take is parsed from these bytes, which are what its file holds.
-      bool kept = !isBookkeepingPart(*name) && !partWriterFor(text.view());
-      if (partReaderFor(text.view())) partBytes[*name] = kept ? bytes : std::move(bytes);
-      if (!kept) continue;
-      // A later entry of the same name is the one in the folder; it replaces the earlier.
-      auto [at, fresh] = keptIndex.try_emplace(foldedCopy(text.view()), keptEntries.size());
-      if (fresh)
-        keptEntries.push_back({*name, std::move(bytes), entry.dosDate});
-      else
-        keptEntries[at->second] = {*name, std::move(bytes), entry.dosDate};
-    }
+    UnpackedEntries unpacked;
+    if (!unpack(*zip, folder.path(), unpacked)) return false;
     zip.reset();
 
     attach(section);
-    // Each part as the folder holds it: the file of exactly its name, else one whose name
-    // differs in case. The bytes held are every part file that was written.
-    for (const PartReaderRow& row : packagePartReaders()) {
-      auto held = partBytes.find(PdString(row.part).toUtf8());
-      if (held == partBytes.end())
-        held = std::find_if(partBytes.begin(), partBytes.end(), [&](const auto& entry) {
-          return equalsIgnoringCase(PdString::fromUtf8(entry.first).view(), row.part);
-        });
-      if (held == partBytes.end()) continue;
-      LoadedDocument document(std::move(held->second), row.keepWhitespaceText);
-      partBytes.erase(held);
-      if (document.root()) row.read(document.root(), section);
-    }
+    readParts(unpacked.partBytes, section);
     loadPackageImages(folder.path(), section, package);
-    m_state.kept.entries() = std::move(keptEntries);
+    m_state.kept.entries() = std::move(unpacked.kept);
     return true;
   }
 
