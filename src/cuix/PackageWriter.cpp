@@ -274,101 +274,138 @@ class TemporaryArchive {
 
 }  // namespace
 
-bool savePackage(const PdString& targetText, CKvCustSection& section, const PackageState& state) {
-  fs::path target = existingCaseOf(toPath(targetText));
+namespace {
+
+// What goes into a package, in the groups the archive is written in.
+struct PackagePlan {
+  std::vector<PackageEntry> parts;  // written by the part writers into the folder
+  std::vector<FoundImage> images;   // found in the icon folder or beside the target
+  std::vector<PackageEntry> keptParts, keptImages;
+};
+
+bool lspUnchangedSinceLoad(CKvCustSection& section, const PackageState& state) {
+  if (section.getLSPFileCount() != int32_t(state.lspFilesAtLoad.size())) return false;
+  for (int32_t i = 0; i < section.getLSPFileCount(); ++i)
+    if (section.getLSPFileAt(i) != state.lspFilesAtLoad[size_t(i)]) return false;
+  return true;
+}
+
+// Writes the parts into the folder and decides which images and kept entries go with them;
+// false when a part cannot be written.
+bool planPackage(CKvCustSection& section, const PackageState& state, const fs::path& folder,
+                 const fs::path& target, PackagePlan& plan) {
   ImageList images;
   for (int32_t i = 0; i < section.getImageFileCount(); ++i)
     images.emplace_back(section.getImageFileAt(i));
-
-  TemporaryArchive archive(target);
-  ZipWriter* zip = archive.create();
-  if (!zip) return false;
-  TempFolder folder;
-  if (!folder) return false;
-
-  std::vector<PackageEntry> parts;
   ImageList handed;
   for (const PartWriterRow& row : packagePartWriters()) {
-    fs::path file = folder.path() / fs::path(PdString(row.part).toUtf8());
+    fs::path file = folder / fs::path(PdString(row.part).toUtf8());
     PartResult result = row.write(fromPath(file), &section, &handed);
     if (result == PartResult::Failed) return false;
-    if (result == PartResult::Written) parts.push_back({PdString(row.part).toUtf8(), file});
+    if (result == PartResult::Written) plan.parts.push_back({PdString(row.part).toUtf8(), file});
   }
   for (const PdString& name : handed)
     if (hasImageExtension(name.view())) images.push_back(name);
 
   // Kept entries go back unless something of the same name was written; "LSPFiles.cui" only
   // while the LSP list is as it was loaded.
-  std::vector<FoundImage> found = findImages(tidyImages(images), target);
+  plan.images = findImages(tidyImages(images), target);
   std::set<std::u16string> written;
-  for (const PackageEntry& part : parts)
+  for (const PackageEntry& part : plan.parts)
     written.insert(foldedCopy(PdString::fromUtf8(part.name).view()));
   // A file the image list names under the name of one of the package's own parts would stand
   // beside that part in the archive, and the reader would take it for the part: it stays out.
   written.insert(foldedCopy(u"Menu_Package_Info.xml"));
   written.insert(foldedCopy(u"[Content_Types].xml"));
-  std::erase_if(found, [&](const FoundImage& image) {
+  std::erase_if(plan.images, [&](const FoundImage& image) {
     return written.count(foldedCopy(PdString::fromUtf8(image.entryName).view())) != 0;
   });
-  for (const FoundImage& image : found)
+  for (const FoundImage& image : plan.images)
     written.insert(foldedCopy(PdString::fromUtf8(image.entryName).view()));
-  const bool lspUnchanged = [&] {
-    if (section.getLSPFileCount() != int32_t(state.lspFilesAtLoad.size())) return false;
-    for (int32_t i = 0; i < section.getLSPFileCount(); ++i)
-      if (section.getLSPFileAt(i) != state.lspFilesAtLoad[size_t(i)]) return false;
-    return true;
-  }();
-  std::vector<PackageEntry> keptParts, keptImages;
+  const bool lspUnchanged = lspUnchangedSinceLoad(section, state);
   for (const KeptEntries::Entry& kept : state.kept.entries()) {
     PdString name = PdString::fromUtf8(kept.name);
     if (!written.insert(foldedCopy(name.view())).second) continue;
     if (equalsIgnoringCase(name.view(), u"LSPFiles.cui") && !lspUnchanged) continue;
     bool image = hasImageExtension(name.view());
-    (image ? keptImages : keptParts).push_back({kept.name, {}, &kept.bytes, kept.dosDate, !image});
+    (image ? plan.keptImages : plan.keptParts)
+        .push_back({kept.name, {}, &kept.bytes, kept.dosDate, !image});
   }
+  return true;
+}
 
+// The bookkeeping parts' files in the folder.
+struct BookkeepingFiles {
+  fs::path info, types, relationships;
+};
+
+// The package information, the content types and the relationships of the plan, written in
+// that order into the folder.
+bool writeBookkeepingParts(const PackagePlan& plan, const fs::path& folder,
+                           BookkeepingFiles& files) {
   std::vector<InfoRow> info;
   std::time_t now = std::time(nullptr);
-  for (const PackageEntry& part : parts)
+  for (const PackageEntry& part : plan.parts)
     info.push_back({timestamp(fileTimeOf(part.file)), part.name});
-  for (const PackageEntry& part : keptParts)
+  for (const PackageEntry& part : plan.keptParts)
     info.push_back({timestamp(timeOfDosDate(part.dosDate)), part.name});
-  for (const FoundImage& image : found) info.push_back({timestamp(now), image.entryName});
-  for (const PackageEntry& image : keptImages)
+  for (const FoundImage& image : plan.images) info.push_back({timestamp(now), image.entryName});
+  for (const PackageEntry& image : plan.keptImages)
     info.push_back({timestamp(timeOfDosDate(image.dosDate)), image.name});
   info.push_back({timestamp(now), "Menu_Package_Info.xml"});
 
-  std::vector<PackageEntry> listed = parts;
-  listed.insert(listed.end(), keptParts.begin(), keptParts.end());
-  const fs::path infoFile = folder.path() / "Menu_Package_Info.xml";
-  const fs::path typesFile = folder.path() / "[Content_Types].xml";
-  if (!writePackageInfo(infoFile, info)) return false;
-  listed.push_back({"Menu_Package_Info.xml", infoFile});
+  std::vector<PackageEntry> listed = plan.parts;
+  listed.insert(listed.end(), plan.keptParts.begin(), plan.keptParts.end());
+  files.info = folder / "Menu_Package_Info.xml";
+  files.types = folder / "[Content_Types].xml";
+  if (!writePackageInfo(files.info, info)) return false;
+  listed.push_back({"Menu_Package_Info.xml", files.info});
   std::vector<PackageEntry> all = listed;
-  for (const FoundImage& image : found)
+  for (const FoundImage& image : plan.images)
     all.push_back({image.entryName, image.file, nullptr, 0, false});
-  all.insert(all.end(), keptImages.begin(), keptImages.end());
-  if (!writeContentTypes(typesFile, all)) return false;
-  listed.push_back({"[Content_Types].xml", typesFile});
+  all.insert(all.end(), plan.keptImages.begin(), plan.keptImages.end());
+  if (!writeContentTypes(files.types, all)) return false;
+  listed.push_back({"[Content_Types].xml", files.types});
   std::error_code ec;
-  fs::create_directory(folder.path() / "_rels", ec);
-  const fs::path relsFile = folder.path() / "_rels" / ".rels";
-  if (ec || !writeRelationships(relsFile, listed)) return false;
+  fs::create_directory(folder / "_rels", ec);
+  files.relationships = folder / "_rels" / ".rels";
+  return !ec && writeRelationships(files.relationships, listed);
+}
 
-  // Archive order: the parts, the bookkeeping parts, the images, then the relationships.
-  std::vector<PackageEntry> order = parts;
-  order.insert(order.end(), keptParts.begin(), keptParts.end());
-  order.push_back({"Menu_Package_Info.xml", infoFile});
-  order.push_back({"[Content_Types].xml", typesFile});
-  if (!addEntries(*zip, order)) return false;
+// Archive order: the parts, the bookkeeping parts, the images, then the relationships. A
+// modified model's images make the icon resource beside the target stale: it goes.
+bool writeArchive(ZipWriter& zip, const PackagePlan& plan, const BookkeepingFiles& files,
+                  const fs::path& target, bool modified) {
+  std::vector<PackageEntry> order = plan.parts;
+  order.insert(order.end(), plan.keptParts.begin(), plan.keptParts.end());
+  order.push_back({"Menu_Package_Info.xml", files.info});
+  order.push_back({"[Content_Types].xml", files.types});
+  if (!addEntries(zip, order)) return false;
   PdString mnr = fromPath(target);
   pdutPathRenameExtension(mnr, u".mnr");
-  for (const FoundImage& image : found) {
-    if (!addEntries(*zip, {{image.entryName, image.file}})) return false;
-    if (section.isModified()) fs::remove(toPath(mnr), ec);
+  for (const FoundImage& image : plan.images) {
+    if (!addEntries(zip, {{image.entryName, image.file}})) return false;
+    std::error_code ec;
+    if (modified) fs::remove(toPath(mnr), ec);
   }
-  if (!addEntries(*zip, keptImages) || !addEntries(*zip, {{"_rels/.rels", relsFile}})) return false;
-  return archive.finish(target);
+  return addEntries(zip, plan.keptImages) &&
+         addEntries(zip, {{"_rels/.rels", files.relationships}});
+}
+
+}  // namespace
+
+bool savePackage(const PdString& targetText, CKvCustSection& section, const PackageState& state) {
+  fs::path target = existingCaseOf(toPath(targetText));
+  TemporaryArchive archive(target);
+  ZipWriter* zip = archive.create();
+  if (!zip) return false;
+  TempFolder folder;
+  if (!folder) return false;
+  PackagePlan plan;
+  BookkeepingFiles files;
+  return planPackage(section, state, folder.path(), target, plan) &&
+         writeBookkeepingParts(plan, folder.path(), files) &&
+         writeArchive(*zip, plan, files, target, section.isModified()) && archive.finish(target);
 }
 
 bool savePackagePart(const PdString& packageText, CKvCustSection& section, const PdString& part) {
