@@ -1,5 +1,6 @@
 #include "CuiRead.h"
 
+#include "../host/Text.h"
 #include "../host/XmlFilerInternal.h"
 #include "../macros/AcceleratorFormat.h"
 #include "../macros/MacroFormat.h"
@@ -19,20 +20,15 @@ namespace cuikit {
 
 bool nameIs(CKvUtXmlNode* node, std::string_view name) {
   if (!node) return false;
-  auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
   // The filer's own nodes are compared in place, stopping at the first letter that differs
   // (the readers test each child against a list of names).
   if (const char* stored = storedNameOf(node)) {
     size_t i = 0;
     for (; i < name.size(); ++i)
-      if (!stored[i] || fold(stored[i]) != fold(name[i])) return false;
+      if (!stored[i] || asciiLower(stored[i]) != asciiLower(name[i])) return false;
     return !stored[i];
   }
-  std::string actual = node->getNarrowName();
-  if (actual.size() != name.size()) return false;
-  for (size_t i = 0; i < name.size(); ++i)
-    if (fold(actual[i]) != fold(name[i])) return false;
-  return true;
+  return asciiEqualsIgnoringCase(node->getNarrowName(), name);
 }
 
 bool readStringAttribute(CKvUtXmlNode* node, const PdChar* name, PdString& out) {

@@ -4,15 +4,23 @@
 #include <memory>
 
 #include "../cui/CuiRead.h"
-
-class CCustSectionImpl;
+#include "KeptEntries.h"
 
 namespace cuikit {
 
-std::unique_ptr<CKvDataLoader> createPackageLoader();
+// What a section holds for its package beyond the model: the entries kept from the last load
+// and the LSP list as it was then (the kept "LSPFiles.cui" is valid while the list is
+// unchanged). The section owns it; the loader fills it and the writers read it.
+struct PackageState {
+  KeptEntries kept;
+  PdStringArray lspFilesAtLoad;
+};
+
+// A loader that leaves what it keeps of the package in `state`.
+std::unique_ptr<CKvDataLoader> createPackageLoader(PackageState& state);
 // Writes the whole model as a package at the target; the old target stays whole on failure.
-bool savePackage(const PdString& target, CCustSectionImpl& section);
+bool savePackage(const PdString& target, CKvCustSection& section, const PackageState& state);
 // Rewrites one part inside an existing package.
-bool savePackagePart(const PdString& package, CCustSectionImpl& section, const PdString& part);
+bool savePackagePart(const PdString& package, CKvCustSection& section, const PdString& part);
 
 }  // namespace cuikit

@@ -1,12 +1,9 @@
-// Limits for untrusted packages and the entry-name rules shared by reading and rewriting.
+// Limits for untrusted packages.
 #pragma once
 
-#include <filesystem>
-#include <optional>
-#include <string>
+#include <cstdint>
 #include <vector>
 
-#include "../host/Text.h"
 #include "Zip.h"
 
 namespace cuikit {
@@ -24,17 +21,5 @@ inline bool withinBudget(const std::vector<ZipEntry>& entries) {
   }
   return true;
 }
-
-// The stored name cleaned of drive prefixes, leading separators and parent steps, with "/"
-// separators; none when it would still leave the folder.
-std::optional<std::string> safeEntryName(const PdString& stored);
-bool isBookkeepingPart(std::string_view name);
-
-// Writing an entry into the temporary folder: a name the folder cannot hold (a file where a
-// folder is needed, a name too long) skips that entry; anything else (no space, a file size
-// limit) is the machine's fault and fails.
-enum class Unpacked { Ok, Skipped, Failed };
-Unpacked writeEntryFile(const std::filesystem::path& path, const std::string& bytes);
-bool hasImageExtension(Text name);
 
 }  // namespace cuikit

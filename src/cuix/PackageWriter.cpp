@@ -1,8 +1,5 @@
 // Writing a package: the parts into a fresh temporary folder, the bookkeeping parts, then one
 // archive beside the target that replaces it only once it is complete.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -11,9 +8,13 @@
 #include <set>
 #include <unordered_set>
 
+#include "../host/FileSystem.h"
 #include "../host/HostServices.h"
+#include "../host/IconFolder.h"
 #include "../host/Paths.h"
-#include "../section/CustSectionImpl.h"
+#include "../section/CustSection.h"
+#include "EntryFiles.h"
+#include "EntryNames.h"
 #include "KeptEntries.h"
 #include "Package.h"
 #include "PackageLimits.h"
@@ -29,21 +30,15 @@ namespace {
 
 // The package writer's pseudo-random numbers: 0 to 32767, seeded with the tick count.
 int nextRandom() {
-  static uint32_t state = [] {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<uint32_t>(uint64_t(ts.tv_sec) * 1000 + uint64_t(ts.tv_nsec) / 1000000);
-  }();
+  static uint32_t state = tickCount();
   state = state * 214013u + 2531011u;
   return static_cast<int>((state >> 16) & 0x7FFF);
 }
 
 std::string timestamp(std::time_t when) {
-  std::tm tm{};
-  localtime_r(&when, &tm);
-  tzset();
-  // The standard-time bias in whole hours, negated: east of UTC is positive.
-  long offset = -timezone / 3600;
+  const std::tm tm = localTimeOf(when);
+  // The standard-time bias in whole hours: east of UTC is positive.
+  long offset = standardTimeOffset() / 3600;
   long fraction = 1000000 + static_cast<long>(int64_t(nextRandom()) * 8999999 / 32767);
   char text[128];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%07ld%c%02ld:00",
@@ -77,14 +72,10 @@ const PdChar* contentTypeOf(const PdString& extension) {
       {u"cui", u"text/xml"},
       {u"rels", u"application/vnd.openxmlformats-package.relationships+xml"},
       {u"xml", u"text/xml"},
-      {u"png", u"image/png"},
-      {u"bmp", u"image/bmp"},
-      {u"dib", u"image/bmp"},
-      {u"rle", u"image/bmp"},
-      {u"ico", u"image/x-icon"},
   };
   for (const Row& row : rows)
     if (extension.view() == row.extension) return row.type;
+  if (const PdChar* image = imageContentType(extension.view())) return image;
   return u"application/octet-stream";
 }
 
@@ -169,14 +160,9 @@ bool hasFolder(const PdString& name) {
   return name.str().find_first_of(u"\\/") != std::u16string::npos;
 }
 
-PdString fileNameOf(const PdString& name) {
-  size_t sep = name.str().find_last_of(u"\\/");
-  return sep == std::u16string::npos ? name : PdString(name.str().substr(sep + 1));
-}
-
 // Names in the icon folder are cut to their file names; later duplicates go.
 std::vector<PdString> tidyImages(const PdStringArray& images) {
-  std::optional<fs::path> icons = iconFolder(true, true);
+  std::optional<fs::path> icons = iconFolder(IconFolderUse::OrDefaultMade);
   // File names are compared through a set (a model names thousands of images); names with
   // folders, which are few, one by one.
   std::vector<PdString> tidy, withFolders;
@@ -208,32 +194,10 @@ struct FoundImage {
   fs::path file;
 };
 
-// The names in a folder, listed once: a model names thousands of images and most are looked
-// up in the same two folders. An exact name first, then one equal ignoring case.
-class FolderListing {
- public:
-  explicit FolderListing(const fs::path& folder) {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-      PdString name = fromPath(it->path().filename());
-      m_exact.emplace(name.str(), it->path());
-      m_folded.emplace(foldedCopy(name.view()), it->path());
-    }
-  }
-  std::optional<fs::path> find(const PdString& name) const {
-    if (auto it = m_exact.find(name.str()); it != m_exact.end()) return it->second;
-    if (auto it = m_folded.find(foldedCopy(name.view())); it != m_folded.end()) return it->second;
-    return std::nullopt;
-  }
-
- private:
-  std::map<std::u16string, fs::path> m_exact, m_folded;
-};
-
 // The icon folder first for a plain name, the name itself for a name with a folder; then the
 // target's folder under the entry name.
 std::vector<FoundImage> findImages(const std::vector<PdString>& names, const fs::path& target) {
-  std::optional<fs::path> icons = iconFolder(false, false);
+  std::optional<fs::path> icons = iconFolder(IconFolderUse::Setting);
   fs::path targetFolder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const FolderListing iconFiles(icons ? *icons : fs::path()), targetFiles(targetFolder);
   std::vector<FoundImage> found;
@@ -258,28 +222,6 @@ std::vector<FoundImage> findImages(const std::vector<PdString>& names, const fs:
     found.push_back({entry.toUtf8(), *file});
   }
   return found;
-}
-
-bool flushFile(const fs::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
-}
-
-// The archive holds what it should: flush it and put it in the target's place.
-bool replaceTarget(const fs::path& archive, const fs::path& target) {
-  std::error_code ec;
-  if (!flushFile(archive)) {
-    fs::remove(archive, ec);
-    return false;
-  }
-  fs::rename(archive, target, ec);
-  if (ec) {
-    fs::remove(archive, ec);
-    return false;
-  }
-  return true;
 }
 
 bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
@@ -307,9 +249,7 @@ class TemporaryArchive {
   ZipWriter* create() {
     // Anything but a plain file in its place is not ours, a link that leads nowhere too: the
     // archive would be written where the link points and the link renamed over the target.
-    std::error_code ec;
-    fs::file_status status = fs::symlink_status(m_path, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status)) return nullptr;
+    if (!isPlainFileOrNothing(m_path)) return nullptr;
     m_zip = ZipWriter::create(fromPath(m_path));
     m_created = m_zip != nullptr;
     return m_zip.get();
@@ -319,7 +259,9 @@ class TemporaryArchive {
     bool empty = m_zip->count() == 0;
     if (!m_zip->close() || empty) return false;
     m_zip.reset();
-    m_done = replaceTarget(m_path, target);
+    // The archive holds what it should: flushed, it takes the target's place.
+    std::error_code ec = flushFile(m_path);
+    m_done = !ec && !moveIntoPlace(m_path, target);
     return m_done;
   }
 
@@ -332,104 +274,141 @@ class TemporaryArchive {
 
 }  // namespace
 
-bool savePackage(const PdString& targetText, CCustSectionImpl& section) {
-  fs::path target = existingCaseOf(toPath(targetText));
+namespace {
+
+// What goes into a package, in the groups the archive is written in.
+struct PackagePlan {
+  std::vector<PackageEntry> parts;  // written by the part writers into the folder
+  std::vector<FoundImage> images;   // found in the icon folder or beside the target
+  std::vector<PackageEntry> keptParts, keptImages;
+};
+
+bool lspUnchangedSinceLoad(CKvCustSection& section, const PackageState& state) {
+  if (section.getLSPFileCount() != int32_t(state.lspFilesAtLoad.size())) return false;
+  for (int32_t i = 0; i < section.getLSPFileCount(); ++i)
+    if (section.getLSPFileAt(i) != state.lspFilesAtLoad[size_t(i)]) return false;
+  return true;
+}
+
+// Writes the parts into the folder and decides which images and kept entries go with them;
+// false when a part cannot be written.
+bool planPackage(CKvCustSection& section, const PackageState& state, const fs::path& folder,
+                 const fs::path& target, PackagePlan& plan) {
   ImageList images;
   for (int32_t i = 0; i < section.getImageFileCount(); ++i)
     images.emplace_back(section.getImageFileAt(i));
-
-  TemporaryArchive archive(target);
-  ZipWriter* zip = archive.create();
-  if (!zip) return false;
-  TempFolder folder;
-  if (!folder) return false;
-
-  std::vector<PackageEntry> parts;
   ImageList handed;
   for (const PartWriterRow& row : packagePartWriters()) {
-    fs::path file = folder.path() / fs::path(PdString(row.part).toUtf8());
+    fs::path file = folder / fs::path(PdString(row.part).toUtf8());
     PartResult result = row.write(fromPath(file), &section, &handed);
     if (result == PartResult::Failed) return false;
-    if (result == PartResult::Written) parts.push_back({PdString(row.part).toUtf8(), file});
+    if (result == PartResult::Written) plan.parts.push_back({PdString(row.part).toUtf8(), file});
   }
   for (const PdString& name : handed)
     if (hasImageExtension(name.view())) images.push_back(name);
 
   // Kept entries go back unless something of the same name was written; "LSPFiles.cui" only
   // while the LSP list is as it was loaded.
-  std::vector<FoundImage> found = findImages(tidyImages(images), target);
+  plan.images = findImages(tidyImages(images), target);
   std::set<std::u16string> written;
-  for (const PackageEntry& part : parts)
+  for (const PackageEntry& part : plan.parts)
     written.insert(foldedCopy(PdString::fromUtf8(part.name).view()));
   // A file the image list names under the name of one of the package's own parts would stand
   // beside that part in the archive, and the reader would take it for the part: it stays out.
   written.insert(foldedCopy(u"Menu_Package_Info.xml"));
   written.insert(foldedCopy(u"[Content_Types].xml"));
-  std::erase_if(found, [&](const FoundImage& image) {
+  std::erase_if(plan.images, [&](const FoundImage& image) {
     return written.count(foldedCopy(PdString::fromUtf8(image.entryName).view())) != 0;
   });
-  for (const FoundImage& image : found)
+  for (const FoundImage& image : plan.images)
     written.insert(foldedCopy(PdString::fromUtf8(image.entryName).view()));
-  const bool lspUnchanged = [&] {
-    if (section.getLSPFileCount() != int32_t(section.lspFilesAtLoad().size())) return false;
-    for (int32_t i = 0; i < section.getLSPFileCount(); ++i)
-      if (section.getLSPFileAt(i) != section.lspFilesAtLoad()[size_t(i)]) return false;
-    return true;
-  }();
-  std::vector<PackageEntry> keptParts, keptImages;
-  for (const KeptEntries::Entry& kept : section.keptEntries().entries()) {
+  const bool lspUnchanged = lspUnchangedSinceLoad(section, state);
+  for (const KeptEntries::Entry& kept : state.kept.entries()) {
     PdString name = PdString::fromUtf8(kept.name);
     if (!written.insert(foldedCopy(name.view())).second) continue;
     if (equalsIgnoringCase(name.view(), u"LSPFiles.cui") && !lspUnchanged) continue;
     bool image = hasImageExtension(name.view());
-    (image ? keptImages : keptParts).push_back({kept.name, {}, &kept.bytes, kept.dosDate, !image});
+    (image ? plan.keptImages : plan.keptParts)
+        .push_back({kept.name, {}, &kept.bytes, kept.dosDate, !image});
   }
+  return true;
+}
 
+// The bookkeeping parts' files in the folder.
+struct BookkeepingFiles {
+  fs::path info, types, relationships;
+};
+
+// The package information, the content types and the relationships of the plan, written in
+// that order into the folder.
+bool writeBookkeepingParts(const PackagePlan& plan, const fs::path& folder,
+                           BookkeepingFiles& files) {
   std::vector<InfoRow> info;
   std::time_t now = std::time(nullptr);
-  for (const PackageEntry& part : parts)
+  for (const PackageEntry& part : plan.parts)
     info.push_back({timestamp(fileTimeOf(part.file)), part.name});
-  for (const PackageEntry& part : keptParts)
+  for (const PackageEntry& part : plan.keptParts)
     info.push_back({timestamp(timeOfDosDate(part.dosDate)), part.name});
-  for (const FoundImage& image : found) info.push_back({timestamp(now), image.entryName});
-  for (const PackageEntry& image : keptImages)
+  for (const FoundImage& image : plan.images) info.push_back({timestamp(now), image.entryName});
+  for (const PackageEntry& image : plan.keptImages)
     info.push_back({timestamp(timeOfDosDate(image.dosDate)), image.name});
   info.push_back({timestamp(now), "Menu_Package_Info.xml"});
 
-  std::vector<PackageEntry> listed = parts;
-  listed.insert(listed.end(), keptParts.begin(), keptParts.end());
-  const fs::path infoFile = folder.path() / "Menu_Package_Info.xml";
-  const fs::path typesFile = folder.path() / "[Content_Types].xml";
-  if (!writePackageInfo(infoFile, info)) return false;
-  listed.push_back({"Menu_Package_Info.xml", infoFile});
+  std::vector<PackageEntry> listed = plan.parts;
+  listed.insert(listed.end(), plan.keptParts.begin(), plan.keptParts.end());
+  files.info = folder / "Menu_Package_Info.xml";
+  files.types = folder / "[Content_Types].xml";
+  if (!writePackageInfo(files.info, info)) return false;
+  listed.push_back({"Menu_Package_Info.xml", files.info});
   std::vector<PackageEntry> all = listed;
-  for (const FoundImage& image : found)
+  for (const FoundImage& image : plan.images)
     all.push_back({image.entryName, image.file, nullptr, 0, false});
-  all.insert(all.end(), keptImages.begin(), keptImages.end());
-  if (!writeContentTypes(typesFile, all)) return false;
-  listed.push_back({"[Content_Types].xml", typesFile});
+  all.insert(all.end(), plan.keptImages.begin(), plan.keptImages.end());
+  if (!writeContentTypes(files.types, all)) return false;
+  listed.push_back({"[Content_Types].xml", files.types});
   std::error_code ec;
-  fs::create_directory(folder.path() / "_rels", ec);
-  const fs::path relsFile = folder.path() / "_rels" / ".rels";
-  if (ec || !writeRelationships(relsFile, listed)) return false;
-
-  // Archive order: the parts, the bookkeeping parts, the images, then the relationships.
-  std::vector<PackageEntry> order = parts;
-  order.insert(order.end(), keptParts.begin(), keptParts.end());
-  order.push_back({"Menu_Package_Info.xml", infoFile});
-  order.push_back({"[Content_Types].xml", typesFile});
-  if (!addEntries(*zip, order)) return false;
-  PdString mnr = fromPath(target);
-  pdutPathRenameExtension(mnr, u".mnr");
-  for (const FoundImage& image : found) {
-    if (!addEntries(*zip, {{image.entryName, image.file}})) return false;
-    if (section.isModified()) fs::remove(toPath(mnr), ec);
-  }
-  if (!addEntries(*zip, keptImages) || !addEntries(*zip, {{"_rels/.rels", relsFile}})) return false;
-  return archive.finish(target);
+  fs::create_directory(folder / "_rels", ec);
+  files.relationships = folder / "_rels" / ".rels";
+  return !ec && writeRelationships(files.relationships, listed);
 }
 
-bool savePackagePart(const PdString& packageText, CCustSectionImpl& section, const PdString& part) {
+// Archive order: the parts, the bookkeeping parts, the images, then the relationships. A
+// modified model's images make the icon resource beside the target stale: it goes.
+bool writeArchive(ZipWriter& zip, const PackagePlan& plan, const BookkeepingFiles& files,
+                  const fs::path& target, bool modified) {
+  std::vector<PackageEntry> order = plan.parts;
+  order.insert(order.end(), plan.keptParts.begin(), plan.keptParts.end());
+  order.push_back({"Menu_Package_Info.xml", files.info});
+  order.push_back({"[Content_Types].xml", files.types});
+  if (!addEntries(zip, order)) return false;
+  PdString mnr = fromPath(target);
+  pdutPathRenameExtension(mnr, u".mnr");
+  for (const FoundImage& image : plan.images) {
+    if (!addEntries(zip, {{image.entryName, image.file}})) return false;
+    std::error_code ec;
+    if (modified) fs::remove(toPath(mnr), ec);
+  }
+  return addEntries(zip, plan.keptImages) &&
+         addEntries(zip, {{"_rels/.rels", files.relationships}});
+}
+
+}  // namespace
+
+bool savePackage(const PdString& targetText, CKvCustSection& section, const PackageState& state) {
+  fs::path target = existingCaseOf(toPath(targetText));
+  TemporaryArchive archive(target);
+  ZipWriter* zip = archive.create();
+  if (!zip) return false;
+  TempFolder folder;
+  if (!folder) return false;
+  PackagePlan plan;
+  BookkeepingFiles files;
+  return planPackage(section, state, folder.path(), target, plan) &&
+         writeBookkeepingParts(plan, folder.path(), files) &&
+         writeArchive(*zip, plan, files, target, section.isModified()) && archive.finish(target);
+}
+
+bool savePackagePart(const PdString& packageText, CKvCustSection& section, const PdString& part) {
   fs::path package = existingCaseOf(toPath(packageText));
   std::unique_ptr<ZipReader> source = ZipReader::open(fromPath(package));
   if (!source || !withinBudget(source->entries())) return false;

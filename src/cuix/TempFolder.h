@@ -1,10 +1,8 @@
-// Temporary folders of package reading and writing, and the host's icon folder.
+// Temporary folders of package reading and writing.
 #pragma once
 
 #include <filesystem>
 #include <optional>
-
-#include "../host/PdTypes.h"
 
 namespace cuikit {
 
@@ -28,10 +26,5 @@ class TempFolder {
  private:
   std::optional<std::filesystem::path> m_path;
 };
-
-// The icon folder: the "IconFilePath" setting, else the host root followed by Support/Icons
-// (stored back as the setting). None without a host or a root. With `create`, a missing
-// folder is created; none when that fails.
-std::optional<std::filesystem::path> iconFolder(bool setDefault, bool create);
 
 }  // namespace cuikit

@@ -5,6 +5,7 @@
 
 #include <ctime>
 
+#include "../host/FileSystem.h"
 #include "../host/HostServices.h"
 #include "../host/Paths.h"
 #include "../host/Text.h"
@@ -30,8 +31,7 @@ PdString ZipEntry::name() const {
 }
 
 uint32_t dosDateOf(std::time_t time) {
-  std::tm tm{};
-  localtime_r(&time, &tm);
+  const std::tm tm = localTimeOf(time);
   if (tm.tm_year < 80) return (1 << 21) | (1 << 16);  // 1980-01-01, the earliest DOS date
   if (tm.tm_year > 207) return 0xFF9FBF7Du;           // 2107-12-31 23:59:58, the latest
   uint32_t date = uint32_t((tm.tm_year - 80) << 9 | (tm.tm_mon + 1) << 5 | tm.tm_mday);

@@ -114,6 +114,26 @@ std::optional<fs::path> findIgnoringCase(const fs::path& folder, const PdString&
   return found;
 }
 
+FolderListing::FolderListing(const fs::path& folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    PdString name = fromPath(it->path().filename());
+    m_exact.emplace(name.str(), it->path());
+    m_folded.emplace(foldedCopy(name.view()), it->path());
+  }
+}
+
+std::optional<fs::path> FolderListing::find(const PdString& name) const {
+  if (auto it = m_exact.find(name.str()); it != m_exact.end()) return it->second;
+  if (auto it = m_folded.find(foldedCopy(name.view())); it != m_folded.end()) return it->second;
+  return std::nullopt;
+}
+
+PdString fileNameOf(const PdString& path) {
+  size_t sep = path.str().find_last_of(u"\\/");
+  return sep == std::u16string::npos ? path : PdString(path.str().substr(sep + 1));
+}
+
 fs::path existingCaseOf(const fs::path& path) {
   std::error_code ec;
   if (fs::exists(path, ec)) return path;

@@ -5,6 +5,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "PdTypes.h"
@@ -85,6 +87,17 @@ CUIKIT_API bool pdutDeleteFolder(const PdChar* path);
 CUIKIT_API bool pdutPathRenameExtension(PdString& path, const PdChar* extension);
 CUIKIT_API bool pdutPathIsSame(const PdChar* a, const PdChar* b);
 CUIKIT_API bool pdutCopyFile(const PdChar* destination, const PdChar* source);
+
+// Writes a file whole and puts it in the target's place in one step: a failure at any point
+// leaves the target as it was. `reason`, when given, receives the system's words for a failure.
+CUIKIT_API bool cuikitWriteFile(const PdChar* path, std::string_view bytes,
+                                std::string* reason = nullptr);
+// A new folder of the caller's own (mode 0700) in the system's temporary folder, named `prefix`
+// followed by a random part; empty when none can be made.
+CUIKIT_API PdString cuikitMakeTemporaryFolder(const char* prefix);
+// The path of the file or folder in `folder` whose name equals `name` ignoring case (an exact
+// match first); false when there is none.
+CUIKIT_API bool cuikitFindIgnoringCase(PdString& found, const PdChar* folder, const PdChar* name);
 
 // Reference-counted output streams.
 class CUIKIT_API PdStreamBuf {

@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "PdTypes.h"
@@ -17,6 +18,18 @@ PdString fromPath(const std::filesystem::path& path);
 // first); none when there is none.
 std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::path& folder,
                                                       const PdString& name);
+// The names in a folder, listed once, for many look-ups in the same folder (a model names
+// thousands of images): an exact name first, then one equal ignoring case.
+class FolderListing {
+ public:
+  explicit FolderListing(const std::filesystem::path& folder);
+  std::optional<std::filesystem::path> find(const PdString& name) const;
+
+ private:
+  std::map<std::u16string, std::filesystem::path> m_exact, m_folded;
+};
+// The last step of a path, after the last "\" or "/".
+PdString fileNameOf(const PdString& path);
 // The path to write: an existing file whose name differs only in letter case, else the path.
 std::filesystem::path existingCaseOf(const std::filesystem::path& path);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "PdTypes.h"
@@ -36,6 +37,22 @@ Text trimRight(Text text);
 int32_t leadingInteger(Text text);
 // Same text ignoring case (for ordered containers keyed ignoring case).
 std::u16string foldedCopy(Text text);
+// The same for UTF-8 text, answered in UTF-8.
+inline std::string foldedUtf8(std::string_view utf8) {
+  return PdString(foldedCopy(PdString::fromUtf8(utf8).view())).toUtf8();
+}
+
+// ASCII letters only, for names known to be ASCII (element names, file extensions).
+constexpr char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+constexpr char16_t asciiLower(char16_t c) {
+  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+}
+inline bool asciiEqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+  return true;
+}
 
 // Bytes in the host's ANSI code page (windows-1252 when that one cannot be opened), or in
 // UTF-8 when asked for; one converter for any number of texts. Bytes the converter refuses

@@ -22,20 +22,11 @@
 
 namespace {
 
+using cuikit::asciiEqualsIgnoringCase;
+using cuikit::asciiLower;
 using cuikit::equalsIgnoringCase;
 
 class XmlFilerImpl;
-
-bool asciiEqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 // Name comparison ignoring case: ASCII directly, anything else through the one folding rule.
 bool namesEqual(const char* stored, const std::string& wanted) {
@@ -118,8 +109,8 @@ bool asciiNameIs(const char* stored, const PdChar* wanted, bool ignoreCase) {
   for (; *stored && *wanted; ++stored, ++wanted) {
     PdChar x = static_cast<unsigned char>(*stored), y = *wanted;
     if (ignoreCase) {
-      if (x >= 'A' && x <= 'Z') x = PdChar(x + 32);
-      if (y >= 'A' && y <= 'Z') y = PdChar(y + 32);
+      x = asciiLower(x);
+      y = asciiLower(y);
     }
     if (x != y) return false;
   }

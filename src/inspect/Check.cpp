@@ -169,7 +169,7 @@ std::vector<Match> find(const Json& dump, const char* pattern) {
 
 std::string folded(const std::string& text, bool exact) {
   if (exact) return text;
-  return PdString(foldedCopy(PdString::fromUtf8(text).view())).toUtf8();
+  return foldedUtf8(text);
 }
 
 bool sameGroup(const Json& holder, const std::string& group) {

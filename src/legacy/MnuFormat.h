@@ -8,6 +8,8 @@
 #include "../cui/CuiRead.h"
 #include "../macros/MenuMacro.h"
 
+class CKvToolbar;
+
 namespace cuikit {
 
 // An item line: an ID, a label in square brackets, then the rest (a macro, for most sections).
@@ -40,6 +42,7 @@ class CKvMNULoader final : public CKvDataLoader {
   int32_t readMenuBody(class CKvPopMenu* menu, int32_t depth);
   void readAuxSection(const Lines& lines);
   void readToolbarsSection(const Lines& lines);
+  void readButtonForm(CKvToolbar* toolbar, const ItemLine& item, Text arguments);
   void readAcceleratorsSection(const Lines& lines);
   void readHelpStringsSection(const Lines& lines);
   void readImageSection(const Lines& lines);

@@ -67,98 +67,121 @@ std::optional<KeywordCall> keywordCall(Text label) {
   return call;
 }
 
-}  // namespace
-
-void CKvMNULoader::readToolbarsSection(const Lines& lines) {
-  if (!startsWith(toUpper(lines[0].view()), u"***TOOLBARS")) return;
-  CKvToolbarRoot* root = m_section->getMenuGroup()->getToolbarRoot();
-  CKvToolbar* current = nullptr;
-  bool newToolbar = true;
+// The toolbar and image sections are runs of blocks: a run of "**alias" lines opens a new
+// element and names it, and the lines after it up to the next run are its items.
+template <class Create, class ReadItem>
+void walkAliasBlocks(const std::vector<PdString>& lines, Create create, ReadItem readItem) {
+  decltype(create()) current = nullptr;
+  bool fresh = true;
   for (size_t at = 1; at < lines.size(); ++at) {
     Text line = lines[at].view();
     if (startsWith(line, u"**")) {
-      if (newToolbar) {
-        current = root->createToolbarAt(-1, nextSharedId("TB_UID%04d").constPtr());
-        newToolbar = false;
+      if (fresh) {
+        current = create();
+        fresh = false;
       }
       if (current) current->addAlias(PdString(line.substr(2)).constPtr());
       continue;
     }
     if (!current) continue;
-    newToolbar = true;
+    fresh = true;
+    readItem(current, line);
+  }
+}
+
+// TOOLBAR("name", side, show, x, y, rows): the toolbar's own settings.
+void readToolbarForm(CKvToolbar* toolbar, const ItemLine& item, Text arguments) {
+  toolbar->setUID(item.id.constPtr());
+  std::vector<PdString> args = splitArguments(arguments);
+  if (args.size() != 6) return;
+  PdString name = unquoted(args[0]);
+  toolbar->setName(name.constPtr());
+  toolbar->addAlias(name.constPtr());
+  std::u16string side = toUpper(args[1].view());
+  int32_t orient = 1;
+  for (const OrientRow& row : kOrients)
+    if (contains(side, row.word)) {
+      orient = row.orient;
+      break;
+    }
+  toolbar->setToolbarOrient(orient);
+  toolbar->setVisible(contains(toUpper(args[2].view()), u"HIDE") ? 0 : 1);
+  int32_t first = leadingInteger(args[3].view()), second = leadingInteger(args[4].view());
+  bool vertical = orient == 4 || orient == 5;
+  toolbar->setXVal(vertical ? second : first);
+  toolbar->setYVal(vertical ? first : second);
+  toolbar->setRows(leadingInteger(args[5].view()));
+}
+
+// FLYOUT("name", small, large, ownicon, alias).
+void readFlyoutForm(CKvToolbar* toolbar, Text arguments) {
+  std::vector<PdString> args = splitArguments(arguments);
+  if (args.size() != 5) return;
+  auto* flyout = static_cast<CKvToolbarFlyout*>(toolbar->createItemAt(-1, 3));
+  flyout->setFlyoutName(unquoted(args[0]).constPtr());
+  flyout->setLargeImage(unquoted(args[2]).constPtr());
+  flyout->setSmallImage(unquoted(args[1]).constPtr());
+  flyout->setUseOwnIcon(contains(toUpper(args[3].view()), u"OWNICON") ? 1 : 0);
+  flyout->setTargetAlias(args[4].constPtr());
+}
+
+// CONTROL(word): the host control whose word the argument holds.
+void readControlForm(CKvToolbar* toolbar, Text arguments) {
+  std::u16string argument = toUpper(arguments);
+  for (const ControlRow& row : kControls)
+    if (contains(argument, row.word)) {
+      auto* control = static_cast<CKvToolbarControl*>(toolbar->createItemAt(-1, 2));
+      control->setControl(row.control);
+      return;
+    }
+}
+
+}  // namespace
+
+// BUTTON("name", small, large): a button with its macro.
+void CKvMNULoader::readButtonForm(CKvToolbar* toolbar, const ItemLine& item, Text arguments) {
+  std::vector<PdString> args = splitArguments(arguments);
+  if (args.size() != 3) return;
+  PdString name = unquoted(args[0]);
+  CKvMenuMacro* macro = findOrCreateMacro(item.id, item.rest, name, true);
+  if (!macro) return;
+  auto* button = static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, 0));
+  button->setName(name.constPtr());
+  button->setMenuMacroID(macro->getUID().constPtr());
+  if (!item.rest.isEmpty()) macro->setCommand(item.rest.constPtr());
+  macro->setType(0);
+  if (macro->getName().isEmpty()) macro->setName(name.constPtr());
+  macro->setSmallImage(unquoted(args[1]).constPtr());
+  macro->setLargeImage(unquoted(args[2]).constPtr());
+}
+
+void CKvMNULoader::readToolbarsSection(const Lines& lines) {
+  if (!startsWith(toUpper(lines[0].view()), u"***TOOLBARS")) return;
+  CKvToolbarRoot* root = m_section->getMenuGroup()->getToolbarRoot();
+  auto create = [&] { return root->createToolbarAt(-1, nextSharedId("TB_UID%04d").constPtr()); };
+  walkAliasBlocks(lines, create, [&](CKvToolbar* toolbar, Text line) {
     std::optional<ItemLine> item = parseItemLine(line);
-    if (!item || item->label.isEmpty()) continue;
+    if (!item || item->label.isEmpty()) return;
     if (item->label.view() == u"--") {
-      current->createItemAt(-1, 1);
-      continue;
+      toolbar->createItemAt(-1, 1);
+      return;
     }
     std::optional<KeywordCall> call = keywordCall(item->label.view());
-    if (!call) continue;
+    if (!call) return;
+    Text arguments = call->arguments.view();
     switch (call->form) {
-      case Form::Toolbar: {
-        current->setUID(item->id.constPtr());
-        std::vector<PdString> args = splitArguments(call->arguments.view());
-        if (args.size() != 6) break;
-        PdString name = unquoted(args[0]);
-        current->setName(name.constPtr());
-        current->addAlias(name.constPtr());
-        std::u16string side = toUpper(args[1].view());
-        int32_t orient = 1;
-        for (const OrientRow& row : kOrients)
-          if (contains(side, row.word)) {
-            orient = row.orient;
-            break;
-          }
-        current->setToolbarOrient(orient);
-        current->setVisible(contains(toUpper(args[2].view()), u"HIDE") ? 0 : 1);
-        int32_t first = leadingInteger(args[3].view()), second = leadingInteger(args[4].view());
-        bool vertical = orient == 4 || orient == 5;
-        current->setXVal(vertical ? second : first);
-        current->setYVal(vertical ? first : second);
-        current->setRows(leadingInteger(args[5].view()));
-        break;
-      }
-      case Form::Flyout: {
-        std::vector<PdString> args = splitArguments(call->arguments.view());
-        if (args.size() != 5) break;
-        auto* flyout = static_cast<CKvToolbarFlyout*>(current->createItemAt(-1, 3));
-        flyout->setFlyoutName(unquoted(args[0]).constPtr());
-        flyout->setLargeImage(unquoted(args[2]).constPtr());
-        flyout->setSmallImage(unquoted(args[1]).constPtr());
-        flyout->setUseOwnIcon(contains(toUpper(args[3].view()), u"OWNICON") ? 1 : 0);
-        flyout->setTargetAlias(args[4].constPtr());
-        break;
-      }
-      case Form::Button: {
-        std::vector<PdString> args = splitArguments(call->arguments.view());
-        if (args.size() != 3) break;
-        PdString name = unquoted(args[0]);
-        CKvMenuMacro* macro = findOrCreateMacro(item->id, item->rest, name, true);
-        if (!macro) break;
-        auto* button = static_cast<CKvToolbarButton*>(current->createItemAt(-1, 0));
-        button->setName(name.constPtr());
-        button->setMenuMacroID(macro->getUID().constPtr());
-        if (!item->rest.isEmpty()) macro->setCommand(item->rest.constPtr());
-        macro->setType(0);
-        if (macro->getName().isEmpty()) macro->setName(name.constPtr());
-        macro->setSmallImage(unquoted(args[1]).constPtr());
-        macro->setLargeImage(unquoted(args[2]).constPtr());
-        break;
-      }
-      case Form::Control: {
-        std::u16string argument = toUpper(call->arguments.view());
-        for (const ControlRow& row : kControls)
-          if (contains(argument, row.word)) {
-            auto* control = static_cast<CKvToolbarControl*>(current->createItemAt(-1, 2));
-            control->setControl(row.control);
-            break;
-          }
-        break;
-      }
+      case Form::Toolbar:
+        return readToolbarForm(toolbar, *item, arguments);
+      case Form::Flyout:
+        return readFlyoutForm(toolbar, arguments);
+      case Form::Button:
+        return readButtonForm(toolbar, *item, arguments);
+      case Form::Control:
+        return readControlForm(toolbar, arguments);
       case Form::None:
-        break;
+        return;
     }
-  }
+  });
 }
 
 void CKvMNULoader::readAcceleratorsSection(const Lines& lines) {
@@ -207,68 +230,69 @@ void CKvMNULoader::readHelpStringsSection(const Lines& lines) {
   }
 }
 
+namespace {
+
+// library(slide,display): the label's last character closes the parentheses.
+void readLibraryForm(CKvImageMenuItem* entry, CKvMenuMacro* macro, Text label, size_t paren) {
+  Text library = label.substr(0, paren);
+  Text inner = label.substr(paren + 1);
+  if (!inner.empty()) inner.remove_suffix(1);
+  size_t comma = inner.find(u',');
+  Text display = comma == Text::npos ? inner : inner.substr(comma + 1);
+  Text slide = comma == Text::npos ? display : inner.substr(0, comma);
+  macro->setName(PdString(display).constPtr());
+  entry->setDisplayName(PdString(display).constPtr());
+  entry->setSlideName(PdString(slide).constPtr());
+  entry->setSlideLibrary(PdString(library).constPtr());
+}
+
+// slide,display: a display name that starts with a blank has no library; a slide named
+// "blank" is a blank line.
+void readSlideForm(CKvImageMenuItem* entry, CKvMenuMacro* macro, Text label) {
+  size_t comma = label.rfind(u',');
+  Text display = comma == Text::npos ? label : label.substr(comma + 1);
+  Text slide = comma == Text::npos ? display : label.substr(0, comma);
+  macro->setName(PdString(display).constPtr());
+  entry->setDisplayName(PdString(display).constPtr());
+  entry->setSlideName(PdString(slide).constPtr());
+  if (!display.empty() && display.front() == u' ') {
+    entry->setSlideLibrary(u"");
+    macro->setName(PdString(display.substr(1)).constPtr());
+  } else if (equalsIgnoringCase(entry->getSlideName().view(), u"blank")) {
+    entry->setBlankLine(1);
+    entry->setSlideName(u"");
+    entry->setSlideLibrary(u"");
+    entry->setMenuMacroID(u"");
+  }
+}
+
+}  // namespace
+
 void CKvMNULoader::readImageSection(const Lines& lines) {
   if (!equalsIgnoringCase(lines[0].view(), u"***IMAGE") &&
       !equalsIgnoringCase(lines[0].view(), u"***ICON"))
     return;
   CKvImageMenuRoot* root = m_section->getMenuGroup()->getImageMenuRoot();
-  CKvImageMenu* current = nullptr;
-  bool newMenu = true;
-  for (size_t at = 1; at < lines.size(); ++at) {
-    Text line = lines[at].view();
-    if (startsWith(line, u"**")) {
-      if (newMenu) {
-        current = root->createImageMenuAt(-1);
-        newMenu = false;
-      }
-      if (current) current->addAlias(PdString(line.substr(2)).constPtr());
-      continue;
-    }
-    if (!current) continue;
-    newMenu = true;
+  auto create = [&] { return root->createImageMenuAt(-1); };
+  walkAliasBlocks(lines, create, [&](CKvImageMenu* menu, Text line) {
     std::optional<ItemLine> item = parseItemLine(line);
-    if (!item || item->label.isEmpty()) continue;
+    if (!item || item->label.isEmpty()) return;
     if (item->rest.isEmpty()) {
-      current->setDialogTitle(item->label.constPtr());
-      continue;
+      menu->setDialogTitle(item->label.constPtr());
+      return;
     }
     CKvMenuMacro* macro = firstGroup()->createMacro(freeMacroId("MMUI_%04d").constPtr());
     macro->setCommand(item->rest.constPtr());
     macro->setType(13);
-    CKvImageMenuItem* entry = current->createItemAt(-1);
+    CKvImageMenuItem* entry = menu->createItemAt(-1);
     entry->setMenuMacroID(macro->getUID().constPtr());
     Text label = item->label.view();
     size_t paren = label.rfind(u'(');
-    if (paren != Text::npos) {
-      // library(slide,display): the label's last character closes the parentheses.
-      Text library = label.substr(0, paren);
-      Text inner = label.substr(paren + 1);
-      if (!inner.empty()) inner.remove_suffix(1);
-      size_t comma = inner.find(u',');
-      Text display = comma == Text::npos ? inner : inner.substr(comma + 1);
-      Text slide = comma == Text::npos ? display : inner.substr(0, comma);
-      macro->setName(PdString(display).constPtr());
-      entry->setDisplayName(PdString(display).constPtr());
-      entry->setSlideName(PdString(slide).constPtr());
-      entry->setSlideLibrary(PdString(library).constPtr());
-      continue;
-    }
-    size_t comma = label.rfind(u',');
-    Text display = comma == Text::npos ? label : label.substr(comma + 1);
-    Text slide = comma == Text::npos ? display : label.substr(0, comma);
-    macro->setName(PdString(display).constPtr());
-    entry->setDisplayName(PdString(display).constPtr());
-    entry->setSlideName(PdString(slide).constPtr());
-    if (!display.empty() && display.front() == u' ') {
-      entry->setSlideLibrary(u"");
-      macro->setName(PdString(display.substr(1)).constPtr());
-    } else if (equalsIgnoringCase(entry->getSlideName().view(), u"blank")) {
-      entry->setBlankLine(1);
-      entry->setSlideName(u"");
-      entry->setSlideLibrary(u"");
-      entry->setMenuMacroID(u"");
-    }
-  }
+    if (paren != Text::npos)
+      readLibraryForm(entry, macro, label, paren);
+    else
+      readSlideForm(entry, macro, label);
+  });
 }
 
 }  // namespace cuikit

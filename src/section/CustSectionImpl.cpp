@@ -3,7 +3,6 @@
 #include <new>
 
 #include "../cui/CuiRead.h"
-#include "../cuix/KeptEntries.h"
 #include "../cuix/Package.h"
 #include "../host/Text.h"
 #include "../legacy/MnuFormat.h"
@@ -34,20 +33,20 @@ namespace {
 // The loaders by extension, compared ignoring case.
 struct LoaderRow {
   const char16_t* extension;
-  std::unique_ptr<CKvDataLoader> (*create)();
+  std::unique_ptr<CKvDataLoader> (*create)(PackageState& state);
 };
 
 const LoaderRow kLoaders[] = {
-    {u".CUI", [] { return std::unique_ptr<CKvDataLoader>(new CKvCUILoader()); }},
-    {u".TDT", [] { return std::unique_ptr<CKvDataLoader>(new CKvTDTLoader()); }},
+    {u".CUI", [](PackageState&) { return std::unique_ptr<CKvDataLoader>(new CKvCUILoader()); }},
+    {u".TDT", [](PackageState&) { return std::unique_ptr<CKvDataLoader>(new CKvTDTLoader()); }},
     {u".CUIX", createPackageLoader},
-    {u".MNU", createLegacyMenuLoader},
-    {u".MNS", createLegacyMenuLoader},
+    {u".MNU", [](PackageState&) { return createLegacyMenuLoader(); }},
+    {u".MNS", [](PackageState&) { return createLegacyMenuLoader(); }},
 };
 
-std::unique_ptr<CKvDataLoader> loaderFor(const PdString& extension) {
+std::unique_ptr<CKvDataLoader> loaderFor(const PdString& extension, PackageState& state) {
   for (const LoaderRow& row : kLoaders)
-    if (equalsIgnoringCase(row.extension, extension.view())) return row.create();
+    if (equalsIgnoringCase(row.extension, extension.view())) return row.create(state);
   return nullptr;
 }
 
@@ -81,7 +80,7 @@ CCustSectionImpl::CCustSectionImpl()
     : m_menuGroup(std::make_unique<CMenuGroupImpl>(this)),
       m_workspaceRoot(std::make_unique<CWorkspaceRootImpl>(this)),
       m_mnrData(std::make_unique<CKvMNRData>(static_cast<CKvCustSection*>(nullptr))),
-      m_kept(std::make_unique<KeptEntries>()) {}
+      m_package(std::make_unique<PackageState>()) {}
 
 CCustSectionImpl::~CCustSectionImpl() {
   m_menuGroup.reset();
@@ -91,7 +90,7 @@ CCustSectionImpl::~CCustSectionImpl() {
 
 bool CCustSectionImpl::load(const PdChar* path) {
   PdString file(path);
-  std::unique_ptr<CKvDataLoader> loader = loaderFor(extensionOf(file));
+  std::unique_ptr<CKvDataLoader> loader = loaderFor(extensionOf(file), *m_package);
   if (!loader) return false;
   bool ok = loader->load(file.constPtr(), this);
   if (ok) {
@@ -102,14 +101,14 @@ bool CCustSectionImpl::load(const PdChar* path) {
     }
   }
   loader.reset();
-  rememberLoadedState();
+  m_package->lspFilesAtLoad = m_lspFiles;
   setModified(false);
   return ok;
 }
 
 bool CCustSectionImpl::writePackage(const PdString& path) {
   if (!isPackagePath(path)) return false;
-  return savePackage(path, *this);
+  return savePackage(path, *this, *m_package);
 }
 
 bool CCustSectionImpl::save() {
@@ -227,8 +226,7 @@ void CCustSectionImpl::copyFrom(CKvCustSection* other) {
   copyList(m_imageFiles, other->getImageFileCount(),
            [&](int32_t i) { return PdString(other->getImageFileAt(i)); });
   if (auto* impl = dynamic_cast<CCustSectionImpl*>(other)) {
-    *m_kept = *impl->m_kept;
-    m_lspAtLoad = impl->m_lspAtLoad;
+    *m_package = *impl->m_package;
   }
   setModified(true);
 }

@@ -8,7 +8,7 @@
 #include "MenuGroupImpl.h"
 
 namespace cuikit {
-class KeptEntries;
+struct PackageState;
 // The extension of a path: from the last "." when it lies after the last separator.
 PdString extensionOf(const PdString& path);
 PdString stemOf(const PdString& path);
@@ -75,13 +75,6 @@ class CCustSectionImpl final : public CKvCustSection {
   const PdChar* getImageFileAt(int32_t index) const override;
   int32_t getImageFileCount() const override { return count(m_imageFiles); }
 
-  // Package entries the model does not hold, kept from the last load for the next save.
-  cuikit::KeptEntries& keptEntries() { return *m_kept; }
-  // The LSP list as it was after the last load (the kept "LSPFiles.cui" is valid while the
-  // list is unchanged).
-  const PdStringArray& lspFilesAtLoad() const { return m_lspAtLoad; }
-  void rememberLoadedState() { m_lspAtLoad = m_lspFiles; }
-
  private:
   static int32_t count(const PdStringArray& list) { return static_cast<int32_t>(list.size()); }
   static PdString at(const PdStringArray& list, int32_t index);
@@ -104,6 +97,6 @@ class CCustSectionImpl final : public CKvCustSection {
   PdStringArray m_partialFiles;
   PdStringArray m_imageFiles;
   bool m_modified = false;
-  std::unique_ptr<cuikit::KeptEntries> m_kept;
-  PdStringArray m_lspAtLoad;
+  // What the package loader kept for the next save.
+  std::unique_ptr<cuikit::PackageState> m_package;
 };

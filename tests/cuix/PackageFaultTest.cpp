@@ -10,6 +10,7 @@
 #include <functional>
 #include <random>
 
+#include "../host/FileSizeLimit.h"
 #include "cuix/PackageSupport.h"
 #include "host/Paths.h"
 #include "macros/Accelerator.h"
@@ -44,22 +45,6 @@ std::vector<fs::path> leftTempFolders() {
   for (const auto& entry : fs::directory_iterator(fs::temp_directory_path()))
     if (entry.path().filename().string().rfind(prefix, 0) == 0) left.push_back(entry.path());
   return left;
-}
-
-// Runs f in a forked child whose files may not grow past `limit` bytes (writes past it fail
-// with EFBIG instead of killing the child); answers f's result.
-bool underFileSizeLimit(rlim_t limit, const std::function<bool()>& f) {
-  pid_t child = fork();
-  if (child == 0) {
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit rl{limit, limit};
-    setrlimit(RLIMIT_FSIZE, &rl);
-    _exit(f() ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status));
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Adds a group of `count` macros, each with some text.

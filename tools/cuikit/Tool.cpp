@@ -26,9 +26,9 @@ Host::Host(const fs::path& root) : m_system(PdString::fromUtf8(root.string()).co
 Host::~Host() { CKvSystem::setInstance(nullptr); }
 
 Scratch::Scratch() {
-  std::string pattern = (fs::temp_directory_path() / "cuikit-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw Failure{"cannot make a temporary folder"};
-  m_path = pattern;
+  PdString folder = cuikitMakeTemporaryFolder("cuikit-");
+  if (folder.isEmpty()) throw Failure{"cannot make a temporary folder"};
+  m_path = fs::path(folder.toUtf8());
 }
 
 Scratch::~Scratch() {
@@ -73,10 +73,10 @@ fs::path copyInto(const fs::path& folder, const fs::path& input, const std::stri
 bool existsIgnoringCase(const fs::path& path) {
   std::error_code ec;
   if (fs::exists(path, ec)) return true;
-  std::string wanted = lower(path.filename().string());
-  for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec))
-    if (lower(it->path().filename().string()) == wanted) return true;
-  return false;
+  PdString found;
+  fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  return cuikitFindIgnoringCase(found, PdString::fromUtf8(folder.string()).constPtr(),
+                                PdString::fromUtf8(path.filename().string()).constPtr());
 }
 
 void lookAt(const std::string& file, const std::function<void(Section&)>& look) {
@@ -100,15 +100,13 @@ bool plainName(const std::string& name) {
 std::optional<fs::path> imageIn(const fs::path& folder, const std::string& name) {
   std::error_code ec;
   fs::path real = fs::canonical(folder, ec);
-  if (ec) return std::nullopt;
-  std::string wanted = lower(name);
-  for (fs::directory_iterator it(real, ec), end; !ec && it != end; it.increment(ec)) {
-    if (lower(it->path().filename().string()) != wanted) continue;
-    fs::path target = fs::canonical(it->path(), ec);
-    if (ec || target.parent_path() != real || !fs::is_regular_file(target, ec)) return std::nullopt;
-    return target;
-  }
-  return std::nullopt;
+  PdString found;
+  if (ec || !cuikitFindIgnoringCase(found, PdString::fromUtf8(real.string()).constPtr(),
+                                    PdString::fromUtf8(name).constPtr()))
+    return std::nullopt;
+  fs::path target = fs::canonical(fs::path(found.toUtf8()), ec);
+  if (ec || target.parent_path() != real || !fs::is_regular_file(target, ec)) return std::nullopt;
+  return target;
 }
 
 }  // namespace cuikit::tool

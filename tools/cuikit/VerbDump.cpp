@@ -40,8 +40,9 @@ void writeImages(CKvCustSection* section, const fs::path& folder, const std::str
       if (bytesOf(target) == bytesOf(*file)) continue;
       throw Failure{target.string() + ": exists with other bytes; not replaced"};
     }
-    fs::copy_file(*file, target, ec);
-    if (ec) throw Failure{target.string() + ": cannot be written: " + ec.message()};
+    std::string reason;
+    if (!cuikitWriteFile(PdString::fromUtf8(target.string()).constPtr(), bytesOf(*file), &reason))
+      throw Failure{target.string() + ": cannot be written: " + reason};
   }
 }
 

@@ -1,9 +1,4 @@
 // cuikit report FILE [-o report.html]: one self-contained HTML page that shows the file.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -29,38 +24,11 @@ Verb addReportVerb(CLI::App& app, const Options&) {
               std::cout << page;
               return 0;
             }
-            // Written beside the target and renamed over it, so a failed write loses nothing. The
-            // temporary file is made anew: a file already there under its name is left alone.
-            fs::path target(*output);
-            fs::path temporary;
-            int fd = -1;
-            for (int n = 0; fd < 0 && n < 100; ++n) {
-              temporary = target;
-              temporary += n ? "." + std::to_string(n) + ".tmp" : std::string(".tmp");
-              fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-              if (fd < 0 && errno != EEXIST) break;
-            }
-            if (fd < 0) throw Failure{*output + ": cannot be written: " + std::strerror(errno)};
-            bool written = true;
-            for (size_t done = 0; written && done < page.size();) {
-              ssize_t n = ::write(fd, page.data() + done, page.size() - done);
-              if (n < 0 && errno == EINTR) continue;
-              written = n > 0;
-              if (written) done += size_t(n);
-            }
-            written = ::close(fd) == 0 && written;
-            if (!written) {
-              std::error_code ec;
-              fs::remove(temporary, ec);
-              throw Failure{*output + ": cannot be written"};
-            }
-            std::error_code ec;
-            fs::rename(temporary, target, ec);
-            if (ec) {
-              std::error_code removed;
-              fs::remove(temporary, removed);
-              throw Failure{*output + ": cannot be written: " + ec.message()};
-            }
+            // The library writes it beside the target and renames it over it, so a failed write
+            // loses nothing and a file already there under a temporary name is left alone.
+            std::string reason;
+            if (!cuikitWriteFile(PdString::fromUtf8(*output).constPtr(), page, &reason))
+              throw Failure{*output + ": cannot be written: " + reason};
             return 0;
           }};
 }

@@ -9,7 +9,7 @@
 #include <set>
 #include <string_view>
 
-#include "../../cuix/TempFolder.h"
+#include "../../host/IconFolder.h"
 #include "../../host/Paths.h"
 #include "../../host/Text.h"
 #include "../../json/JsonWrite.h"
@@ -224,10 +224,7 @@ const Json& list(const Json& object, const char* key) {
   auto it = object.find(key);
   return it != object.end() && it->is_array() ? *it : kEmpty;
 }
-std::string folded(const std::string& text) {
-  std::u16string f = foldedCopy(PdString::fromUtf8(text).view());
-  return PdString(f).toUtf8();
-}
+std::string folded(const std::string& text) { return foldedUtf8(text); }
 
 enum class MenuRole { PullDown, Shortcut, Other };
 // The menu's role by its "POPn" aliases, by the pop menu family's own rules.
@@ -406,7 +403,7 @@ class Report {
 
   // ---- images ----
   void findImageFolders(CKvCustSection* section, const PdChar* imageFolder) {
-    if (std::optional<fs::path> icons = iconFolder(false, false))
+    if (std::optional<fs::path> icons = iconFolder(IconFolderUse::Setting))
       m_imageFolders.push_back(listFolder(*icons));
     PdString file = section->getFileName();
     if (!file.isEmpty()) m_imageFolders.push_back(listFolder(toPath(file).parent_path()));

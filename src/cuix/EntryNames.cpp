@@ -1,0 +1,74 @@
+#include "EntryNames.h"
+
+#include <algorithm>
+
+#include "../host/Text.h"
+
+namespace cuikit {
+
+std::optional<std::string> safeEntryName(const PdString& stored) {
+  std::u16string name = stored.str();
+  // A drive prefix and leading separators go, then everything up to each parent step.
+  if (name.size() >= 2 && name[1] == u':') name.erase(0, 2);
+  while (!name.empty() && (name[0] == u'\\' || name[0] == u'/')) name.erase(0, 1);
+  for (;;) {
+    size_t cut = std::u16string::npos;
+    for (const char16_t* step : {u"\\..\\", u"\\../", u"/../", u"/..\\"}) {
+      size_t at = name.rfind(step);
+      if (at != std::u16string::npos && (cut == std::u16string::npos || at + 4 > cut)) cut = at + 4;
+    }
+    if (cut == std::u16string::npos) break;
+    name.erase(0, cut);
+  }
+  std::replace(name.begin(), name.end(), u'\\', u'/');
+  // What is left must stay inside the folder: no absolute name, no parent step, no empty or
+  // current-folder step, and no drive prefix left after the cuts.
+  std::string utf8 = PdString(name).toUtf8();
+  // A zero byte would cut the path short of the name that was checked.
+  if (utf8.empty() || utf8.front() == '/' || utf8.find(':') != std::string::npos ||
+      utf8.find('\0') != std::string::npos)
+    return std::nullopt;
+  size_t start = 0;
+  while (start <= utf8.size()) {
+    size_t end = utf8.find('/', start);
+    if (end == std::string::npos) end = utf8.size();
+    std::string_view step(utf8.data() + start, end - start);
+    bool last = end == utf8.size();
+    if (step == ".." || step == "." || (step.empty() && !last)) return std::nullopt;
+    start = end + 1;
+  }
+  return utf8;
+}
+
+bool isBookkeepingPart(std::string_view name) {
+  PdString text = PdString::fromUtf8(name);
+  for (const char16_t* part : {u"[Content_Types].xml", u"_rels/.rels", u"Menu_Package_Info.xml"})
+    if (equalsIgnoringCase(text.view(), part)) return true;
+  return false;
+}
+
+namespace {
+
+struct ImageType {
+  const char16_t* extension;
+  const char16_t* contentType;
+};
+constexpr ImageType kImageTypes[] = {
+    {u"png", u"image/png"}, {u"bmp", u"image/bmp"},    {u"dib", u"image/bmp"},
+    {u"rle", u"image/bmp"}, {u"ico", u"image/x-icon"},
+};
+
+}  // namespace
+
+bool hasImageExtension(Text name) {
+  if (name.size() < 4 || name[name.size() - 4] != u'.') return false;
+  return imageContentType(name.substr(name.size() - 3)) != nullptr;
+}
+
+const char16_t* imageContentType(Text extension) {
+  for (const ImageType& type : kImageTypes)
+    if (equalsIgnoringCase(extension, type.extension)) return type.contentType;
+  return nullptr;
+}
+
+}  // namespace cuikit

@@ -1,0 +1,117 @@
+// The parts of the file layer that need nothing of the platform beyond the calls in
+// FileSystemPosix.cpp (and, on Windows, its counterpart).
+#include "FileSystem.h"
+
+#include <random>
+
+#include "HostServices.h"
+#include "Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace cuikit {
+
+std::string randomNamePart(size_t length) {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device source;
+  std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+  std::string part;
+  for (size_t i = 0; i < length; ++i) part += kLetters[pick(source)];
+  return part;
+}
+
+std::optional<fs::path> makePrivateFolder(const fs::path& parent, std::string_view prefix) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path folder = parent / (std::string(prefix) + randomNamePart(10));
+    std::error_code ec = makeFolder(folder, 0700);
+    if (!ec) return folder;
+    if (ec != std::errc::file_exists) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool isPlainFileOrNothing(const fs::path& path) {
+  std::error_code ec;
+  fs::file_status status = fs::symlink_status(path, ec);
+  return !fs::exists(status) || fs::is_regular_file(status);
+}
+
+std::error_code moveIntoPlace(const fs::path& file, const fs::path& target) {
+  std::error_code ec;
+  fs::rename(file, target, ec);
+  if (ec) {
+    std::error_code removed;
+    fs::remove(file, removed);
+    return ec;
+  }
+  // The target holds the new file now; a folder that cannot be flushed (some file systems
+  // refuse) does not undo that.
+  flushFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
+  return {};
+}
+
+namespace {
+
+// The file a chain of links ends at (the path itself when it is no link), so that replacing
+// it keeps the links.
+std::error_code resolveLinks(fs::path& path) {
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return {};
+    fs::path next = fs::read_symlink(path, ec);
+    if (ec) return ec;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+}
+
+}  // namespace
+
+std::error_code writeFileSafely(const fs::path& targetPath, std::string_view bytes) {
+  fs::path target = targetPath;
+  if (std::error_code ec = resolveLinks(target)) return ec;
+  OutputFile file;
+  fs::path temporary;
+  std::error_code ec;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = target;
+    temporary += "." + randomNamePart(8) + ".tmp";
+    ec = file.open(temporary, FileCreation::Exclusive, 0666);
+    if (ec != std::errc::file_exists) break;
+  }
+  if (ec) return ec;
+  ec = file.write(bytes);
+  if (!ec) ec = file.flush();
+  std::error_code closed = file.close();
+  if (!ec) ec = closed;
+  if (ec) {
+    std::error_code removed;
+    fs::remove(temporary, removed);
+    return ec;
+  }
+  return moveIntoPlace(temporary, target);
+}
+
+}  // namespace cuikit
+
+bool cuikitWriteFile(const PdChar* path, std::string_view bytes, std::string* reason) {
+  std::error_code ec = (path && *path) ? cuikit::writeFileSafely(cuikit::toPath(path), bytes)
+                                       : std::make_error_code(std::errc::invalid_argument);
+  if (ec && reason) *reason = ec.message();
+  return !ec;
+}
+
+PdString cuikitMakeTemporaryFolder(const char* prefix) {
+  std::error_code ec;
+  fs::path base = fs::temp_directory_path(ec);
+  if (ec) return PdString();
+  std::optional<fs::path> folder = cuikit::makePrivateFolder(base, prefix ? prefix : "");
+  return folder ? cuikit::fromPath(*folder) : PdString();
+}
+
+bool cuikitFindIgnoringCase(PdString& found, const PdChar* folder, const PdChar* name) {
+  if (!folder || !name || !*name) return false;
+  std::optional<fs::path> path = cuikit::findIgnoringCase(cuikit::toPath(folder), PdString(name));
+  if (path) found = cuikit::fromPath(*path);
+  return path.has_value();
+}

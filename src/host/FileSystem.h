@@ -1,0 +1,74 @@
+// What the library asks of the operating system: folders, files, flushes, renames, links,
+// clocks, the process id and the time zone. Failures are error codes, never exceptions; their
+// meanings compare with std::errc on every platform.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace cuikit {
+
+// Monotonic milliseconds, truncated to 32 bits.
+uint32_t tickCount();
+int32_t processId();
+// The standard-time offset from UTC in seconds, east positive (daylight saving not counted).
+long standardTimeOffset();
+// The local calendar time of a time.
+std::tm localTimeOf(std::time_t when);
+
+// A new folder with the mode (less the process's mask); an existing name is
+// std::errc::file_exists. The parent must exist.
+std::error_code makeFolder(const std::filesystem::path& path, unsigned mode);
+// A new folder of its own in `parent`, named `prefix` followed by a random part, mode 0700.
+std::optional<std::filesystem::path> makePrivateFolder(const std::filesystem::path& parent,
+                                                       std::string_view prefix);
+// Letters and digits from the system's random source, for names nobody can guess.
+std::string randomNamePart(size_t length);
+
+// How a file is opened for writing; neither form follows a link at the path.
+enum class FileCreation {
+  Exclusive,  // a new file; anything already there is std::errc::file_exists
+  Replace,    // a new file, or an existing plain file truncated
+};
+
+// A file open for writing.
+class OutputFile {
+ public:
+  OutputFile() = default;
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  std::error_code open(const std::filesystem::path& path, FileCreation creation, unsigned mode);
+  std::error_code write(std::string_view bytes);
+  // Everything written so far reaches the disk.
+  std::error_code flush();
+  std::error_code close();
+
+ private:
+  intptr_t m_handle = -1;
+};
+
+// An existing file's bytes reach the disk; and a folder's list of names.
+std::error_code flushFile(const std::filesystem::path& path);
+std::error_code flushFolder(const std::filesystem::path& folder);
+// Puts a complete file in the target's place in one step, then flushes the folder; on failure
+// the file is removed and the target stays as it was.
+std::error_code moveIntoPlace(const std::filesystem::path& file,
+                              const std::filesystem::path& target);
+// True when nothing is at the path or a plain file is: not a folder, nor a link (live or not).
+bool isPlainFileOrNothing(const std::filesystem::path& path);
+
+// Writes the bytes whole into a new file beside the target (its name has a random part; it is
+// created exclusively without following links, mode 0666 less the mask), flushes it, renames it
+// over the target and flushes the folder. A target that is a link has the file it names
+// replaced, and the link stays. Any failure removes the new file and leaves the target as it
+// was.
+std::error_code writeFileSafely(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace cuikit

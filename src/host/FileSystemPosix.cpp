@@ -1,0 +1,100 @@
+// The file layer's calls of a POSIX system.
+#ifndef _WIN32
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "FileSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace cuikit {
+
+namespace {
+std::error_code lastError() { return {errno, std::generic_category()}; }
+}  // namespace
+
+uint32_t tickCount() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<uint32_t>(uint64_t(ts.tv_sec) * 1000 + uint64_t(ts.tv_nsec) / 1000000);
+}
+
+int32_t processId() { return static_cast<int32_t>(::getpid()); }
+
+long standardTimeOffset() {
+  ::tzset();
+  return -::timezone;
+}
+
+std::tm localTimeOf(std::time_t when) {
+  std::tm tm{};
+  ::localtime_r(&when, &tm);
+  return tm;
+}
+
+std::error_code makeFolder(const fs::path& path, unsigned mode) {
+  if (::mkdir(path.c_str(), static_cast<mode_t>(mode)) == 0) return {};
+  return lastError();
+}
+
+OutputFile::~OutputFile() { close(); }
+
+std::error_code OutputFile::open(const fs::path& path, FileCreation creation, unsigned mode) {
+  close();
+  int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+  flags |= creation == FileCreation::Exclusive ? O_EXCL : O_TRUNC;
+  int fd = ::open(path.c_str(), flags, static_cast<mode_t>(mode));
+  if (fd < 0) return lastError();
+  m_handle = fd;
+  return {};
+}
+
+std::error_code OutputFile::write(std::string_view bytes) {
+  if (m_handle < 0) return std::make_error_code(std::errc::bad_file_descriptor);
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(int(m_handle), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return lastError();
+    if (n == 0) return std::make_error_code(std::errc::no_space_on_device);
+    done += size_t(n);
+  }
+  return {};
+}
+
+std::error_code OutputFile::flush() {
+  if (m_handle < 0) return std::make_error_code(std::errc::bad_file_descriptor);
+  return ::fsync(int(m_handle)) == 0 ? std::error_code() : lastError();
+}
+
+std::error_code OutputFile::close() {
+  if (m_handle < 0) return {};
+  int fd = int(m_handle);
+  m_handle = -1;
+  return ::close(fd) == 0 ? std::error_code() : lastError();
+}
+
+namespace {
+std::error_code flushOpened(const fs::path& path, int flags) {
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return lastError();
+  std::error_code ec = ::fsync(fd) == 0 ? std::error_code() : lastError();
+  if (::close(fd) != 0 && !ec) ec = lastError();
+  return ec;
+}
+}  // namespace
+
+std::error_code flushFile(const fs::path& path) { return flushOpened(path, O_RDONLY); }
+
+std::error_code flushFolder(const fs::path& folder) {
+  return flushOpened(folder, O_RDONLY | O_DIRECTORY);
+}
+
+}  // namespace cuikit
+
+#endif
