@@ -2,8 +2,9 @@
 // describe(io, element) per element kind that lists each field with its getter and setter, in
 // the order of the dump; JsonDumper reads every getter into a JSON object, JsonBuilder reads a
 // description's object and hands each value it finds to the setter. What only one side does
-// (a key read to create the element, a step after the fields) is said in the describe function
-// with the calls at the end of each class.
+// (a key read to create the element, a number the model keeps, a field set after the others, a
+// step of the builder's own) is one call in the describe function: createdBy, kept, later,
+// buildOnly.
 #pragma once
 
 #include <functional>
@@ -134,7 +135,6 @@ class JsonBuilder {
   JsonBuilder(const JsonBuilder&) = delete;
   JsonBuilder& operator=(const JsonBuilder&) = delete;
 
-  BuildObject& object() { return m_object; }
   // The fields left for later; the list and object readers call it after describe.
   void finish();
 
