@@ -75,6 +75,11 @@ void readNameTriple(CKvUtXmlNode* node, SetText setText, SetXlate setXlate, SetU
 // The "MenuMacroID" of the first "MacroRef" in a "MenuItem"; false when there is none.
 bool readMacroRef(CKvUtXmlNode* menuItem, PdString& uid);
 
+// Setters named after a field, for readers that hand a value on: SETTER(obj, Name) is
+// obj->setName(v); TRIPLE_SETTER gives the three setters of a name triple.
+#define SETTER(obj, Name) [&](auto v) { return obj->set##Name(v); }
+#define TRIPLE_SETTER(obj, Name) SETTER(obj, Name), SETTER(obj, Name##Xlate), SETTER(obj, Name##UID)
+
 // Calls f for each child element in document order.
 template <class F>
 void forEachChild(CKvUtXmlNode* node, F f) {

@@ -3,40 +3,27 @@
 #include <span>
 
 #include "../json/JsonWrite.h"
-#include "../macros/AcceleratorFormat.h"
-#include "../macros/MacroFormat.h"
+#include "../macros/AcceleratorJson.h"
+#include "../macros/MacroJson.h"
 #include "../menus/ImageMenu.h"
-#include "../menus/ImageMenuFormat.h"
-#include "../menus/PopMenuFormat.h"
-#include "../menus/ToolbarFormat.h"
+#include "../menus/ImageMenuJson.h"
+#include "../menus/PopMenuJson.h"
+#include "../menus/ToolbarJson.h"
 #include "../ribbon/QuickAccessToolbar.h"
-#include "../ribbon/QuickAccessToolbarFormat.h"
-#include "../ribbon/RibbonTabFormat.h"
+#include "../ribbon/QuickAccessToolbarJson.h"
+#include "../ribbon/RibbonTabJson.h"
 #include "../ribbon/RibbonTabSelector.h"
 #include "../ribbon/RibbonTabSelectorFormat.h"
-#include "../roots/ButtonMenuFormat.h"
-#include "../roots/DoubleClickFormat.h"
-#include "../roots/QuickPropertiesFormat.h"
-#include "../roots/TabletMenuFormat.h"
+#include "../roots/ButtonMenuJson.h"
+#include "../roots/DoubleClickJson.h"
+#include "../roots/QuickPropertiesJson.h"
+#include "../roots/TabletMenuJson.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
 #include "../workspaces/WorkspaceFormat.h"
+#include "../workspaces/WorkspaceJson.h"
 
 namespace cuikit {
-
-Json jsonTriple(const PdString& text, int32_t xlate, const PdString& uid) {
-  return Json{{"text", jsonText(text)}, {"xlate", xlate}, {"uid", jsonText(uid)}};
-}
-
-Json jsonRevision(int32_t major, int32_t minor, int32_t user) {
-  return Json::array({major, minor, user});
-}
-
-Json jsonTexts(const PdStringArray& texts) {
-  Json list = Json::array();
-  for (const PdString& text : texts) list.push_back(jsonText(text));
-  return list;
-}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../host/Findings.h"
 #include "../host/PdTypes.h"
 
 class CKvCustSection;
@@ -20,11 +21,6 @@ CUIKIT_API std::string cuikitSummarizeSection(CKvCustSection* section);
 CUIKIT_API std::string cuikitDiffSections(CKvCustSection* before, CKvCustSection* after,
                                           bool asJson = false);
 
-// One finding of a check: the place in the dump (a JSON pointer) and what is wrong there.
-struct CuikitFinding {
-  std::string place;
-  std::string message;
-};
 // The references that name no element: macros, pop menus, toolbars and their aliases, ribbon
 // panels and tabs, quick access toolbars, from every family and from the workspaces' own
 // references to this menu group; and UIDs used twice within a family. Empty when the model is

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "../inspect/Inspect.h"
+#include "../host/Findings.h"
 #include "../macros/Element.h"
 #include "JsonWrite.h"
 
@@ -31,6 +31,8 @@ class BuildErrors {
 std::string pointerStep(const std::string& key);
 // The words of a table for a message: "a, b, c".
 std::string wordsOf(WordTable table);
+// A whole number that fits 32 bits, or true/false as 1/0; false for anything else.
+bool integerOf(const Json& value, int32_t& out);
 
 // One JSON object of the description. A value that is not an object is reported at once and
 // every reader then finds nothing.
@@ -146,10 +148,5 @@ class BuildObject {
   BuildErrors& m_errors;
   std::vector<std::string> m_taken;
 };
-
-// Setters named after a field, for the readers above: SETTER(obj, Name) is obj->setName(v).
-#define SETTER(obj, Name) [&](auto v) { return obj->set##Name(v); }
-#define ADDER(obj, Name) [&](auto v) { obj->add##Name(v); }
-#define TRIPLE_SETTER(obj, Name) SETTER(obj, Name), SETTER(obj, Name##Xlate), SETTER(obj, Name##UID)
 
 }  // namespace cuikit

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <vector>
 
+#include "../host/Findings.h"
 #include "../host/PdTypes.h"
-#include "../inspect/Inspect.h"
 
 class CKvCustSection;
 

@@ -1,7 +1,5 @@
 #include "AcceleratorFormat.h"
 
-#include "../json/JsonRead.h"
-#include "../json/JsonWrite.h"
 #include "../section/MenuGroup.h"
 
 namespace cuikit {
@@ -61,42 +59,6 @@ PartResult writeAcceleratorPart(const PdString& path, CKvCustSection* section, I
     if (!ok) return PartResult::Failed;
   }
   return doc.save(path);
-}
-
-Json dumpAccelerators(CKvCustSection* section) {
-  CKvMenuAcceleratorRoot* root = section->getMenuGroup()->getAcceleratorRoot();
-  Json list = Json::array();
-  for (int32_t i = 0; i < root->getAcceleratorCount(); ++i) {
-    CKvMenuAccelerator* a = root->getAcceleratorAt(i);
-    list.push_back(Json{{"uid", jsonText(a->getUID())},
-                        {"modifiedRev", jsonRevisionOf(a)},
-                        {"menuMacroID", jsonText(a->getMenuMacroID())},
-                        {"modifiers", jsonText(a->getModifiers())},
-                        {"key", jsonText(a->getKey())},
-                        {"virtual", a->isVirtual() ? 1 : 0}});
-  }
-  return list;
-}
-
-}  // namespace cuikit
-
-namespace cuikit {
-
-void buildAccelerators(BuildObject& d, const char* key, CKvCustSection* section) {
-  CKvMenuAcceleratorRoot* root = section->getMenuGroup()->getAcceleratorRoot();
-  d.list(key, [&](BuildObject& entry) {
-    CKvMenuAccelerator* a = root->createAcceleratorAt(-1);
-    entry.text("uid", SETTER(a, UID));
-    entry.modifiedRev(a);
-    entry.text("menuMacroID", SETTER(a, MenuMacroID));
-    PdString modifiers = a->getModifiers(), keyName = a->getKey();
-    int32_t isVirtual = a->isVirtual() ? 1 : 0;
-    bool given = entry.text("modifiers", modifiers);
-    given = entry.text("key", keyName) || given;
-    given = entry.integer("virtual", isVirtual) || given;
-    if (given)
-      a->setKeyCombo(modifiers.constPtr(), keyName.constPtr(), isVirtual ? u"true" : u"false");
-  });
 }
 
 }  // namespace cuikit

@@ -3,21 +3,13 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
-#include "../json/JsonWrite.h"
 #include "MenuMacro.h"
 
 namespace cuikit {
-
-class BuildObject;
 
 void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root);
 // Nothing to write when the root holds no group and the menu group has no names. Changed macros get
 // their base record written and their stamps raised in the file (not in the model).
 PartResult writeMenuGroupPart(const PdString& path, CKvCustSection* section, ImageList* images);
-
-// Every field, for the dump.
-Json dumpMacroGroups(CKvCustSection* section);
-// Builds the family from its key of a description (the dump's form).
-void buildMacroGroups(BuildObject& description, const char* key, CKvCustSection* section);
 
 }  // namespace cuikit

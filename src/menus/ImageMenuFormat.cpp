@@ -1,6 +1,5 @@
 #include "ImageMenuFormat.h"
 
-#include "../json/JsonRead.h"
 #include "../roots/FormatInternal.h"
 #include "../section/MenuGroup.h"
 
@@ -92,63 +91,6 @@ PartResult writeImageMenuRoot(const PdString& path, CKvImageMenuRoot* root) {
 
 PartResult writeImageMenuPart(const PdString& path, CKvCustSection* section, ImageList*) {
   return writeImageMenuRoot(path, section->getMenuGroup()->getImageMenuRoot());
-}
-
-Json dumpImageMenus(CKvCustSection* section) {
-  CKvImageMenuRoot* root = section->getMenuGroup()->getImageMenuRoot();
-  Json menus = Json::array();
-  for (int32_t m = 0; m < root->getImageMenuCount(); ++m) {
-    CKvImageMenu* menu = root->getImageMenuAt(m);
-    Json items = Json::array();
-    for (int32_t i = 0; i < menu->getItemCount(); ++i) {
-      CKvImageMenuItem* item = menu->getItemAt(i);
-      items.push_back(
-          Json{{"blankLine", item->isBlankLine() ? 1 : 0},
-               {"slideLibrary", jsonText(item->getSlideLibrary())},
-               {"slideName", jsonText(item->getSlideName())},
-               {"uid", jsonText(item->getUID())},
-               {"modifiedRev", jsonRevisionOf(item)},
-               {"displayName", jsonTriple(item->getDisplayName(), item->getDisplayNameXlate(),
-                                          item->getDisplayNameUID())},
-               {"menuMacroID", jsonText(item->getMenuMacroID())}});
-    }
-    menus.push_back(
-        Json{{"uid", jsonText(menu->getUID())},
-             {"modifiedRev", jsonRevisionOf(menu)},
-             {"dialogTitle", jsonTriple(menu->getDialogTitle(), menu->getDialogTitleXlate(),
-                                        menu->getDialogTitleUID())},
-             {"description", jsonTriple(menu->getDescription(), menu->getDescriptionXlate(),
-                                        menu->getDescriptionUID())},
-             {"aliases", jsonAliasesOf(menu)},
-             {"items", items}});
-  }
-  return menus;
-}
-
-}  // namespace cuikit
-
-namespace cuikit {
-
-void buildImageMenus(BuildObject& d, const char* key, CKvCustSection* section) {
-  CKvImageMenuRoot* root = section->getMenuGroup()->getImageMenuRoot();
-  d.list(key, [&](BuildObject& m) {
-    CKvImageMenu* menu = root->createImageMenuAt(-1);
-    m.text("uid", SETTER(menu, UID));
-    m.modifiedRev(menu);
-    m.triple("dialogTitle", TRIPLE_SETTER(menu, DialogTitle));
-    m.triple("description", TRIPLE_SETTER(menu, Description));
-    m.texts("aliases", ADDER(menu, Alias));
-    m.list("items", [&](BuildObject& o) {
-      CKvImageMenuItem* item = menu->createItemAt(-1);
-      o.integer("blankLine", SETTER(item, BlankLine));
-      o.text("slideLibrary", SETTER(item, SlideLibrary));
-      o.text("slideName", SETTER(item, SlideName));
-      o.text("uid", SETTER(item, UID));
-      o.modifiedRev(item);
-      o.triple("displayName", TRIPLE_SETTER(item, DisplayName));
-      o.text("menuMacroID", SETTER(item, MenuMacroID));
-    });
-  });
 }
 
 }  // namespace cuikit

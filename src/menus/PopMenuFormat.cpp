@@ -1,6 +1,5 @@
 #include "PopMenuFormat.h"
 
-#include "../json/JsonRead.h"
 #include "../section/MenuGroup.h"
 
 namespace cuikit {
@@ -122,41 +121,9 @@ bool writePopMenu(CKvUtXmlNode* parent, CKvPopMenu* menu) {
   return ok;
 }
 
-Json dumpEntry(CKvPopMenuItemBase* entry) {
-  Json out{{"itemType", entry->getItemType()}};
-  if (auto* item = dynamic_cast<CKvPopMenuItem*>(entry)) {
-    out["separator"] = item->isSeparator();
-    out["hasDiesel"] = item->hasDiesel();
-    out["uid"] = jsonText(item->getUID());
-    out["modifiedRev"] = jsonRevisionOf(item);
-    out["name"] = jsonTriple(item->getName(), item->getNameXlate(), item->getNameUID());
-    out["menuMacroID"] = jsonText(item->getMenuMacroID());
-    out["mergeIndex"] = item->getMergeIndex();
-  } else if (auto* ref = dynamic_cast<CKvPopMenuRef*>(entry)) {
-    out["popMenuUID"] = jsonText(ref->getPopMenuUID());
-    out["uid"] = jsonText(ref->getUID());
-    out["modifiedRev"] = jsonRevisionOf(ref);
-  }
-  return out;
-}
-
-Json dumpPopMenu(CKvPopMenu* menu) {
-  Json items = Json::array();
-  for (int32_t i = 0; i < menu->getItemCount(); ++i) items.push_back(dumpEntry(menu->getItemAt(i)));
-  return Json{
-      {"hasDiesel", menu->hasDiesel()},
-      {"uid", jsonText(menu->getUID())},
-      {"modifiedRev", jsonRevisionOf(menu)},
-      {"name", jsonTriple(menu->getName(), menu->getNameXlate(), menu->getNameUID())},
-      {"description",
-       jsonTriple(menu->getDescription(), menu->getDescriptionXlate(), menu->getDescriptionUID())},
-      {"aliases", jsonAliasesOf(menu)},
-      {"items", items},
-      {"workspaceBehavior", menu->getWorkspaceBehavior()},
-  };
-}
-
 }  // namespace
+
+const WordTable kPopMenuWorkspaceBehaviorWords{kWorkspaceBehaviors};
 
 void readPopMenuRoot(CKvUtXmlNode* node, CKvPopMenuRoot* root) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
@@ -184,59 +151,6 @@ PartResult writePopMenuRoot(const PdString& path, CKvPopMenuRoot* root) {
 
 PartResult writePopMenuPart(const PdString& path, CKvCustSection* section, ImageList*) {
   return writePopMenuRoot(path, section->getMenuGroup()->getPopMenuRoot());
-}
-
-Json dumpPopMenus(CKvCustSection* section) {
-  CKvPopMenuRoot* root = section->getMenuGroup()->getPopMenuRoot();
-  Json list = Json::array();
-  for (int32_t i = 0; i < root->getPopMenuCount(); ++i)
-    list.push_back(dumpPopMenu(root->getPopMenuAt(i)));
-  return list;
-}
-
-}  // namespace cuikit
-
-namespace cuikit {
-
-namespace {
-
-void buildEntry(BuildObject& e, CKvPopMenu* menu) {
-  int32_t type = 0;
-  e.integer("itemType", type);
-  CKvPopMenuItemBase* entry = menu->createItemAt(-1, type);
-  if (!entry) return e.error("itemType", "expected 0 (an item), 1 (a separator) or 2 (a submenu)");
-  if (auto* item = dynamic_cast<CKvPopMenuItem*>(entry)) {
-    e.integer("separator", SETTER(item, Separator));
-    e.integer("hasDiesel", SETTER(item, HasDiesel));
-    e.text("uid", SETTER(item, UID));
-    e.modifiedRev(item);
-    e.triple("name", TRIPLE_SETTER(item, Name));
-    e.text("menuMacroID", SETTER(item, MenuMacroID));
-    e.integer("mergeIndex", SETTER(item, MergeIndex));
-  } else if (auto* ref = dynamic_cast<CKvPopMenuRef*>(entry)) {
-    e.text("popMenuUID", SETTER(ref, PopMenuUID));
-    e.text("uid", SETTER(ref, UID));
-    e.modifiedRev(ref);
-  }
-}
-
-}  // namespace
-
-void buildPopMenus(BuildObject& d, const char* key, CKvCustSection* section) {
-  CKvPopMenuRoot* root = section->getMenuGroup()->getPopMenuRoot();
-  d.list(key, [&](BuildObject& m) {
-    PdString uid;
-    if (!m.requiredText("uid", uid)) return;
-    CKvPopMenu* menu = root->createPopMenuAt(-1, uid.constPtr());
-    if (!menu) return m.error("uid", "the pop menu cannot be created");
-    m.integer("hasDiesel", SETTER(menu, HasDiesel));
-    m.modifiedRev(menu);
-    m.triple("name", TRIPLE_SETTER(menu, Name));
-    m.triple("description", TRIPLE_SETTER(menu, Description));
-    m.texts("aliases", ADDER(menu, Alias));
-    m.list("items", [&](BuildObject& e) { buildEntry(e, menu); });
-    m.word("workspaceBehavior", kWorkspaceBehaviors, SETTER(menu, WorkspaceBehavior));
-  });
 }
 
 }  // namespace cuikit

@@ -3,12 +3,12 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
-#include "../json/JsonWrite.h"
 #include "PopMenu.h"
 
 namespace cuikit {
 
-class BuildObject;
+// "AddMenuOnly" and "MergeMenuOnly", a menu's "WorkspaceBehavior".
+extern const WordTable kPopMenuWorkspaceBehaviorWords;
 
 // Appends the pop menus of a "PopMenuRoot" element.
 void readPopMenuRoot(CKvUtXmlNode* node, CKvPopMenuRoot* root);
@@ -17,10 +17,5 @@ void readPopMenuSection(CKvUtXmlNode* node, CKvCustSection* section);
 // WorkspaceBehavior and MergeIndex are not written.
 PartResult writePopMenuRoot(const PdString& path, CKvPopMenuRoot* root);
 PartResult writePopMenuPart(const PdString& path, CKvCustSection* section, ImageList* images);
-
-// Every field, for the dump.
-Json dumpPopMenus(CKvCustSection* section);
-// Builds the family from its key of a description (the dump's form).
-void buildPopMenus(BuildObject& description, const char* key, CKvCustSection* section);
 
 }  // namespace cuikit

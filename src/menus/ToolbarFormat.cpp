@@ -1,6 +1,5 @@
 #include "ToolbarFormat.h"
 
-#include "../json/JsonRead.h"
 #include "../section/MenuGroup.h"
 #include "ToolbarDockSideFormat.h"
 #include "ToolbarImpl.h"
@@ -169,57 +168,9 @@ bool writeToolbar(CKvUtXmlNode* parent, CKvToolbar* toolbar, ImageList* images) 
   return ok;
 }
 
-Json dumpItem(CKvToolbarItemBase* item) {
-  Json out{{"itemType", item->getItemType()}};
-  auto common = [&] {
-    out["uid"] = jsonText(item->getUID());
-    out["modifiedRev"] = jsonRevisionOf(item);
-  };
-  if (auto* flyout = dynamic_cast<CKvToolbarFlyout*>(item)) {
-    out["useOwnIcon"] = flyout->getUseOwnIcon();
-    out["targetAlias"] = jsonText(flyout->getTargetAlias());
-    common();
-    out["flyoutName"] = jsonTriple(flyout->getFlyoutName(), flyout->getFlyoutNameXlate(),
-                                   flyout->getFlyoutNameUID());
-    out["description"] = jsonTriple(flyout->getDescription(), flyout->getDescriptionXlate(),
-                                    flyout->getDescriptionUID());
-    out["smallImage"] = jsonText(flyout->getSmallImage());
-    out["largeImage"] = jsonText(flyout->getLargeImage());
-    return out;
-  }
-  common();
-  if (auto* button = dynamic_cast<CKvToolbarButton*>(item)) {
-    out["name"] = jsonTriple(button->getName(), button->getNameXlate(), button->getNameUID());
-    out["menuMacroID"] = jsonText(button->getMenuMacroID());
-    out["extraText1"] = jsonText(button->getExtraText1());
-    out["extraText2"] = jsonText(button->getExtraText2());
-  } else if (auto* control = dynamic_cast<CKvToolbarControl*>(item)) {
-    out["control"] = jsonText(control->getControl());
-  }
-  return out;
-}
-
-Json dumpToolbar(CKvToolbar* toolbar) {
-  Json items = Json::array();
-  for (int32_t i = 0; i < toolbar->getItemCount(); ++i)
-    items.push_back(dumpItem(toolbar->getItemAt(i)));
-  return Json{
-      {"uid", jsonText(toolbar->getUID())},
-      {"toolbarOrient", toolbar->getToolbarOrient()},
-      {"visible", toolbar->isVisible()},
-      {"xVal", toolbar->getXVal()},
-      {"yVal", toolbar->getYVal()},
-      {"rows", toolbar->getRows()},
-      {"modifiedRev", jsonRevisionOf(toolbar)},
-      {"description", jsonTriple(toolbar->getDescription(), toolbar->getDescriptionXlate(),
-                                 toolbar->getDescriptionUID())},
-      {"name", jsonTriple(toolbar->getName(), toolbar->getNameXlate(), toolbar->getNameUID())},
-      {"aliases", jsonAliasesOf(toolbar)},
-      {"items", items},
-  };
-}
-
 }  // namespace
+
+const WordTable kToolbarVisibleWords{kVisibleWords};
 
 void readToolbarRoot(CKvUtXmlNode* node, CKvToolbarRoot* root) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
@@ -245,69 +196,6 @@ PartResult writeToolbarRoot(const PdString& path, CKvToolbarRoot* root, ImageLis
 
 PartResult writeToolbarPart(const PdString& path, CKvCustSection* section, ImageList* images) {
   return writeToolbarRoot(path, section->getMenuGroup()->getToolbarRoot(), images);
-}
-
-Json dumpToolbars(CKvCustSection* section) {
-  CKvToolbarRoot* root = section->getMenuGroup()->getToolbarRoot();
-  Json list = Json::array();
-  for (int32_t i = 0; i < root->getToolbarCount(); ++i)
-    list.push_back(dumpToolbar(root->getToolbarAt(i)));
-  return list;
-}
-
-}  // namespace cuikit
-
-namespace cuikit {
-
-namespace {
-
-void buildItem(BuildObject& e, CKvToolbar* toolbar) {
-  int32_t type = 0;
-  e.integer("itemType", type);
-  // The model makes a separator of any other type; a description names one of the four.
-  CKvToolbarItemBase* item = isKnownItemType(type) ? toolbar->createItemAt(-1, type) : nullptr;
-  if (!item)
-    return e.error("itemType",
-                   "expected 0 (a button), 1 (a separator), 2 (a control) or 3 (a flyout)");
-  e.text("uid", SETTER(item, UID));
-  e.modifiedRev(item);
-  if (auto* flyout = dynamic_cast<CKvToolbarFlyout*>(item)) {
-    e.integer("useOwnIcon", SETTER(flyout, UseOwnIcon));
-    e.text("targetAlias", SETTER(flyout, TargetAlias));
-    e.triple("flyoutName", TRIPLE_SETTER(flyout, FlyoutName));
-    e.triple("description", TRIPLE_SETTER(flyout, Description));
-    e.text("smallImage", SETTER(flyout, SmallImage));
-    e.text("largeImage", SETTER(flyout, LargeImage));
-  } else if (auto* button = dynamic_cast<CKvToolbarButton*>(item)) {
-    e.triple("name", TRIPLE_SETTER(button, Name));
-    e.text("menuMacroID", SETTER(button, MenuMacroID));
-    e.text("extraText1", SETTER(button, ExtraText1));
-    e.text("extraText2", SETTER(button, ExtraText2));
-  } else if (auto* control = dynamic_cast<CKvToolbarControl*>(item)) {
-    e.text("control", SETTER(control, Control));
-  }
-}
-
-}  // namespace
-
-void buildToolbars(BuildObject& d, const char* key, CKvCustSection* section) {
-  CKvToolbarRoot* root = section->getMenuGroup()->getToolbarRoot();
-  d.list(key, [&](BuildObject& t) {
-    PdString uid;
-    if (!t.requiredText("uid", uid)) return;
-    CKvToolbar* toolbar = root->createToolbarAt(-1, uid.constPtr());
-    if (!toolbar) return t.error("uid", "the toolbar cannot be created");
-    t.word("toolbarOrient", kToolbarDockSideWords, SETTER(toolbar, ToolbarOrient));
-    t.word("visible", kVisibleWords, SETTER(toolbar, Visible));
-    t.integer("xVal", SETTER(toolbar, XVal));
-    t.integer("yVal", SETTER(toolbar, YVal));
-    t.integer("rows", SETTER(toolbar, Rows));
-    t.modifiedRev(toolbar);
-    t.triple("description", TRIPLE_SETTER(toolbar, Description));
-    t.triple("name", TRIPLE_SETTER(toolbar, Name));
-    t.texts("aliases", ADDER(toolbar, Alias));
-    t.list("items", [&](BuildObject& e) { buildItem(e, toolbar); });
-  });
 }
 
 }  // namespace cuikit

@@ -3,12 +3,12 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
-#include "../json/JsonWrite.h"
 #include "Toolbar.h"
 
 namespace cuikit {
 
-class BuildObject;
+// "show" = 1 and "hide" = 0, a toolbar's "ToolbarVisible".
+extern const WordTable kToolbarVisibleWords;
 
 // Appends the toolbars of a "ToolbarRoot" element.
 void readToolbarRoot(CKvUtXmlNode* node, CKvToolbarRoot* root);
@@ -17,10 +17,5 @@ void readToolbarSection(CKvUtXmlNode* node, CKvCustSection* section);
 // written but not read back. Flyout image names are handed to `images` when it is set.
 PartResult writeToolbarRoot(const PdString& path, CKvToolbarRoot* root, ImageList* images);
 PartResult writeToolbarPart(const PdString& path, CKvCustSection* section, ImageList* images);
-
-// Every field, for the dump.
-Json dumpToolbars(CKvCustSection* section);
-// Builds the family from its key of a description (the dump's form).
-void buildToolbars(BuildObject& description, const char* key, CKvCustSection* section);
 
 }  // namespace cuikit

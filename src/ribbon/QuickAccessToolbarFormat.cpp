@@ -1,6 +1,5 @@
 #include "QuickAccessToolbarFormat.h"
 
-#include "../json/JsonRead.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
 #include "RibbonItemFormat.h"
@@ -65,42 +64,6 @@ PartResult writeQuickAccessToolbarPart(const PdString& path, CKvCustSection* sec
   for (int32_t i = 0; i < root->getQuickAccessToolbarCount(); ++i)
     if (!writeToolbar(doc.root(), root->getQuickAccessToolbarAt(i))) return PartResult::Failed;
   return doc.save(path);
-}
-
-Json dumpQuickAccessToolbars(CKvCustSection* section) {
-  CKvQuickAccessToolbarRoot* root = section->getMenuGroup()->getQuickAccessToolbarRoot();
-  Json list = Json::array();
-  for (int32_t i = 0; i < root->getQuickAccessToolbarCount(); ++i) {
-    CKvQuickAccessToolbar* t = root->getQuickAccessToolbarAt(i);
-    list.push_back(Json{{"uid", jsonText(t->getUID())},
-                        {"modifiedRev", jsonRevisionOf(t)},
-                        {"description", jsonTriple(t->getDescription(), t->getDescriptionXlate(),
-                                                   t->getDescriptionUID())},
-                        {"name", jsonTriple(t->getName(), t->getNameXlate(), t->getNameUID())},
-                        {"aliases", jsonTextList([&] { return t->getAliasCount(); },
-                                                 [&](int32_t a) { return t->getAliasAt(a); })},
-                        {"items", dumpRibbonItems(t)}});
-  }
-  return list;
-}
-
-}  // namespace cuikit
-
-namespace cuikit {
-
-void buildQuickAccessToolbars(BuildObject& d, const char* key, CKvCustSection* section) {
-  CKvQuickAccessToolbarRoot* root = section->getMenuGroup()->getQuickAccessToolbarRoot();
-  d.list(key, [&](BuildObject& q) {
-    PdString uid;
-    if (!q.requiredText("uid", uid)) return;
-    CKvQuickAccessToolbar* qat = root->createQuickAccessToolbarAt(-1, uid.constPtr());
-    if (!qat) return q.error("uid", "the quick access toolbar cannot be created");
-    q.modifiedRev(qat);
-    q.triple("description", TRIPLE_SETTER(qat, Description));
-    q.triple("name", TRIPLE_SETTER(qat, Name));
-    q.texts("aliases", ADDER(qat, Alias));
-    buildRibbonItems(q, "items", qat);
-  });
 }
 
 }  // namespace cuikit

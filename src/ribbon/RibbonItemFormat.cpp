@@ -1,6 +1,5 @@
 #include "RibbonItemFormat.h"
 
-#include "../json/JsonRead.h"
 namespace cuikit {
 
 // The kind table, in the order name lookups scan it.
@@ -362,287 +361,25 @@ bool writeRowPanel(CKvUtXmlNode* node, CKvRibbonItem* base) {
 
 // --- dump ----------------------------------------------------------------------------------
 
-Json dumpIds(CKvRibbonItem* item, bool withText) {
-  Json out{{"type", item->getType()},
-           {"uid", jsonText(item->getUID())},
-           {"id", jsonText(item->getId())}};
-  if (withText) out["text"] = jsonText(item->getText());
-  return out;
-}
-
-Json dumpButton(CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonButton*>(base);
-  Json out = dumpIds(item, true);
-  out["buttonStyle"] = item->getButtonStyle();
-  out["keyTip"] = jsonText(item->getKeyTip());
-  out["modifiedRev"] = jsonRevisionOf(item);
-  out["groupName"] = jsonTriple(TRIPLE_OF(item, GroupName));
-  return out;
-}
-
-Json dumpCommandButton(CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonCommandButton*>(base);
-  Json out = dumpIds(item, true);
-  out["buttonStyle"] = item->getButtonStyle();
-  out["menuMacroID"] = jsonText(item->getMenuMacroID());
-  out["keyTip"] = jsonText(item->getKeyTip());
-  out["tooltipTitle"] = jsonTriple(TRIPLE_OF(item, TooltipTitle));
-  out["modifiedRev"] = jsonRevisionOf(item);
-  out["groupName"] = jsonTriple(TRIPLE_OF(item, GroupName));
-  return out;
-}
-
-Json dumpDataBoundDropDown(CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonDataBoundDropDown*>(base);
-  Json out = dumpIds(item, true);
-  out["smallImage"] = jsonText(item->getSmallImage());
-  out["largeImage"] = jsonText(item->getLargeImage());
-  out["listStyle"] = item->getListStyle();
-  out["buttonStyle"] = item->getButtonStyle();
-  out["keyTip"] = jsonText(item->getKeyTip());
-  out["modifiedRev"] = jsonRevisionOf(item);
-  return out;
-}
-
-Json dumpSeparator(CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonSeparator*>(base);
-  Json out = dumpIds(item, false);
-  out["separatorStyle"] = item->getSeparatorStyle();
-  out["modifiedRev"] = jsonRevisionOf(item);
-  return out;
-}
-
-Json dumpToggleButton(CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonToggleButton*>(base);
-  Json out = dumpIds(item, true);
-  out["buttonStyle"] = item->getButtonStyle();
-  out["keyTip"] = jsonText(item->getKeyTip());
-  out["modifiedRev"] = jsonRevisionOf(item);
-  return out;
-}
-
-Json dumpSplitButton(CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonSplitButton*>(base);
-  Json out = dumpIds(item, true);
-  out["keyTip"] = jsonText(item->getKeyTip());
-  out["smallImage"] = jsonText(item->getSmallImage());
-  out["largeImage"] = jsonText(item->getLargeImage());
-  out["behavior"] = item->getBehavior();
-  out["listStyle"] = item->getListStyle();
-  out["buttonStyle"] = item->getButtonStyle();
-  out["grouping"] = item->getGrouping();
-  out["modifiedRev"] = jsonRevisionOf(item);
-  out["description"] = jsonTriple(TRIPLE_OF(item, Description));
-  out["tooltipTitle"] = jsonTriple(TRIPLE_OF(item, TooltipTitle));
-  out["items"] = dumpRibbonItems(item);
-  out["command"] = Json{{"commandType", item->getCommand()->getCommandType()},
-                        {"commandID", jsonText(item->getCommand()->getCommandID())}};
-  return out;
-}
-
-template <class Item>
-Json dumpControlFields(Item* item) {
-  Json out = dumpIds(item, true);
-  out["minWidth"] = item->getMinWidth();
-  out["maxWidth"] = item->getMaxWidth();
-  out["smallImage"] = jsonText(item->getSmallImage());
-  out["largeImage"] = jsonText(item->getLargeImage());
-  out["keyTip"] = jsonText(item->getKeyTip());
-  return out;
-}
-
-Json dumpControl(CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonControl*>(base);
-  Json out = dumpControlFields(item);
-  out["modifiedRev"] = jsonRevisionOf(item);
-  return out;
-}
-
-Json dumpGalleryControl(CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonGalleryControl*>(base);
-  Json out = dumpControlFields(item);
-  out["displayMode"] = item->getDisplayMode();
-  out["modifiedRev"] = jsonRevisionOf(item);
-  return out;
-}
-
-Json dumpPanelBreak(CKvRibbonItem* item) {
-  Json out = dumpIds(item, false);
-  out["modifiedRev"] = jsonRevisionOf(item);
-  return out;
-}
-
-Json dumpRow(CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonRow*>(base);
-  Json out = dumpIds(item, true);
-  out["modifiedRev"] = jsonRevisionOf(item);
-  out["rowValue"] = item->getRowValue();
-  out["items"] = dumpRibbonItems(item);
-  return out;
-}
-
-Json dumpRowPanel(CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonRowPanel*>(base);
-  Json out = dumpIds(item, true);
-  out["resizeStyle"] = item->getResizeStyle();
-  out["resizePriority"] = item->getResizePriority();
-  out["topJustify"] = item->getTopJustify();
-  out["modifiedRev"] = jsonRevisionOf(item);
-  out["items"] = dumpRibbonItems(item);
-  return out;
-}
-
-// --- build ---------------------------------------------------------------------------------
-
-void buildIds(BuildObject& o, CKvRibbonItem* item, bool withText) {
-  o.text("uid", SETTER(item, UID));
-  o.text("id", SETTER(item, Id));
-  if (withText) o.text("text", SETTER(item, Text));
-}
-
-template <class Item>
-void buildButtonStyleAndKeyTip(BuildObject& o, Item* item) {
-  o.word("buttonStyle", kRibbonButtonStyleWords, SETTER(item, ButtonStyle));
-  o.text("keyTip", SETTER(item, KeyTip));
-}
-
-void buildButton(BuildObject& o, CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonButton*>(base);
-  buildIds(o, item, true);
-  buildButtonStyleAndKeyTip(o, item);
-  o.modifiedRev(item);
-  o.triple("groupName", TRIPLE_SETTER(item, GroupName));
-}
-
-void buildCommandButton(BuildObject& o, CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonCommandButton*>(base);
-  buildIds(o, item, true);
-  buildButtonStyleAndKeyTip(o, item);
-  o.text("menuMacroID", SETTER(item, MenuMacroID));
-  o.triple("tooltipTitle", TRIPLE_SETTER(item, TooltipTitle));
-  o.modifiedRev(item);
-  o.triple("groupName", TRIPLE_SETTER(item, GroupName));
-}
-
-void buildDataBoundDropDown(BuildObject& o, CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonDataBoundDropDown*>(base);
-  buildIds(o, item, true);
-  o.text("smallImage", SETTER(item, SmallImage));
-  o.text("largeImage", SETTER(item, LargeImage));
-  o.word("listStyle", kRibbonListStyleWords, SETTER(item, ListStyle));
-  buildButtonStyleAndKeyTip(o, item);
-  o.modifiedRev(item);
-}
-
-void buildSeparator(BuildObject& o, CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonSeparator*>(base);
-  buildIds(o, item, false);
-  o.word("separatorStyle", kRibbonSeparatorStyleWords, SETTER(item, SeparatorStyle));
-  o.modifiedRev(item);
-}
-
-void buildToggleButton(BuildObject& o, CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonToggleButton*>(base);
-  buildIds(o, item, true);
-  buildButtonStyleAndKeyTip(o, item);
-  o.modifiedRev(item);
-}
-
-void buildSplitButton(BuildObject& o, CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonSplitButton*>(base);
-  buildIds(o, item, true);
-  o.text("keyTip", SETTER(item, KeyTip));
-  o.text("smallImage", SETTER(item, SmallImage));
-  o.text("largeImage", SETTER(item, LargeImage));
-  o.word("behavior", kRibbonSplitBehaviorWords, SETTER(item, Behavior));
-  o.word("listStyle", kRibbonListStyleWords, SETTER(item, ListStyle));
-  o.word("buttonStyle", kRibbonButtonStyleWords, SETTER(item, ButtonStyle));
-  o.integer("grouping", SETTER(item, Grouping));
-  o.modifiedRev(item);
-  o.triple("description", TRIPLE_SETTER(item, Description));
-  o.triple("tooltipTitle", TRIPLE_SETTER(item, TooltipTitle));
-  buildRibbonItems(o, "items", item);
-  o.object("command", [&](BuildObject& c) { buildRibbonCommand(c, item->getCommand()); });
-}
-
-// -1 is a width not set: the new value, which the validating setters do not take.
-template <class Item>
-void buildControlFields(BuildObject& o, Item* item) {
-  buildIds(o, item, true);
-  auto width = [&](const char* key, auto set) {
-    int32_t value = 0;
-    if (o.integer(key, value) && value != -1 && !set(value))
-      o.error(key, "the width " + std::to_string(value) +
-                       " is refused: it must be 50..1000, with minWidth no more than maxWidth");
-  };
-  width("minWidth", SETTER(item, MinWidth));
-  width("maxWidth", SETTER(item, MaxWidth));
-  o.text("smallImage", SETTER(item, SmallImage));
-  o.text("largeImage", SETTER(item, LargeImage));
-  o.text("keyTip", SETTER(item, KeyTip));
-}
-
-void buildControl(BuildObject& o, CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonControl*>(base);
-  buildControlFields(o, item);
-  o.modifiedRev(item);
-}
-
-void buildGalleryControl(BuildObject& o, CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonGalleryControl*>(base);
-  buildControlFields(o, item);
-  o.word("displayMode", kRibbonGalleryDisplayModeWords, SETTER(item, DisplayMode));
-  o.modifiedRev(item);
-}
-
-void buildPanelBreak(BuildObject& o, CKvRibbonItem* item) {
-  buildIds(o, item, false);
-  o.modifiedRev(item);
-}
-
-void buildRow(BuildObject& o, CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonRow*>(base);
-  buildIds(o, item, true);
-  o.modifiedRev(item);
-  o.integer("rowValue", SETTER(item, RowValue));
-  buildRibbonItems(o, "items", item);
-}
-
-void buildRowPanel(BuildObject& o, CKvRibbonItem* base) {
-  auto* item = static_cast<CKvRibbonRowPanel*>(base);
-  buildIds(o, item, true);
-  o.word("resizeStyle", kRibbonRowPanelResizeStyleWords, SETTER(item, ResizeStyle));
-  int32_t priority = 0;
-  if (o.integer("resizePriority", priority) && !item->setResizePriority(priority))
-    o.error("resizePriority",
-            "the priority " + std::to_string(priority) + " is refused: it must be 0..1000");
-  o.integer("topJustify", SETTER(item, TopJustify));
-  o.modifiedRev(item);
-  static const RibbonKinds kRows{"rows", 1u << RibbonItemType::Row};
-  buildRibbonItems(o, "items", item, &kRows);
-}
-
-// How each kind is read, written and dumped, indexed by kind value. Rows and panel breaks
+// How each kind is read and written, indexed by kind value. Rows and panel breaks
 // have no reader of their own (their containers decide, see readRibbonRow).
 struct KindRow {
   void (*read)(CKvUtXmlNode*, CKvRibbonItem*);
   bool (*write)(CKvUtXmlNode*, CKvRibbonItem*);
-  Json (*dump)(CKvRibbonItem*);
-  void (*build)(BuildObject&, CKvRibbonItem*);
 };
 const KindRow kKinds[] = {
-    {readButton, writeButton, dumpButton, buildButton},
-    {readCommandButton, writeCommandButton, dumpCommandButton, buildCommandButton},
-    {readDataBoundDropDown, writeDataBoundDropDown, dumpDataBoundDropDown, buildDataBoundDropDown},
-    {readSeparator, writeSeparator, dumpSeparator, buildSeparator},
-    {readToggleButton, writeToggleButton, dumpToggleButton, buildToggleButton},
-    {readSplitButton, writeSplitButton, dumpSplitButton, buildSplitButton},
-    {readControl, writeControl, dumpControl, buildControl},
-    {readGalleryControl, writeGalleryControl, dumpGalleryControl, buildGalleryControl},
-    {nullptr, writePanelBreak, dumpPanelBreak, buildPanelBreak},
-    {nullptr, writeRow, dumpRow, buildRow},
-    {readRowPanel, writeRowPanel, dumpRowPanel, buildRowPanel},
-    {readRibbonPanelBreak, writePanelBreak, dumpPanelBreak, buildPanelBreak},
+    {readButton, writeButton},
+    {readCommandButton, writeCommandButton},
+    {readDataBoundDropDown, writeDataBoundDropDown},
+    {readSeparator, writeSeparator},
+    {readToggleButton, writeToggleButton},
+    {readSplitButton, writeSplitButton},
+    {readControl, writeControl},
+    {readGalleryControl, writeGalleryControl},
+    {nullptr, writePanelBreak},
+    {nullptr, writeRow},
+    {readRowPanel, writeRowPanel},
+    {readRibbonPanelBreak, writePanelBreak},
 };
 
 const KindRow* kindRowOf(CKvRibbonItem* item) {
@@ -695,24 +432,6 @@ bool writeRibbonItem(CKvUtXmlNode* parent, CKvRibbonItem* item) {
   if (!row || !parent) return false;
   CKvUtXmlNode* node = parent->addChild(elementOf(item->getType()), nullptr);
   return node && row->write(node, item);
-}
-
-Json dumpRibbonItem(CKvRibbonItem* item) {
-  const KindRow* row = kindRowOf(item);
-  return row ? row->dump(item) : Json{{"type", item ? item->getType() : -1}};
-}
-
-}  // namespace cuikit
-
-namespace cuikit {
-
-void buildRibbonItem(BuildObject& object, CKvRibbonItem* item) {
-  if (const KindRow* row = kindRowOf(item)) row->build(object, item);
-}
-
-void buildRibbonCommand(BuildObject& object, CKvRibbonCommandHolder* command) {
-  object.word("commandType", kRibbonCommandTypeWords, SETTER(command, CommandType));
-  object.text("commandID", SETTER(command, CommandID));
 }
 
 }  // namespace cuikit

@@ -4,8 +4,6 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
-#include "../json/JsonRead.h"
-#include "../json/JsonWrite.h"
 #include "RibbonItem.h"
 
 namespace cuikit {
@@ -33,41 +31,5 @@ void readRibbonPanelBreak(CKvUtXmlNode* node, CKvRibbonItem* item);
 // Appends the item's element (and its children's) to parent; false for a kind outside 0..11
 // or a failed write.
 bool writeRibbonItem(CKvUtXmlNode* parent, CKvRibbonItem* item);
-
-// Every field of an item (and its children), for the dump.
-Json dumpRibbonItem(CKvRibbonItem* item);
-template <class Container>
-Json dumpRibbonItems(Container* container) {
-  Json list = Json::array();
-  for (int32_t i = 0; i < container->getItemCount(); ++i)
-    list.push_back(dumpRibbonItem(container->getItemAt(i)));
-  return list;
-}
-
-// Fills a new item from its object of a description (the dump's form; "type" is read by the
-// container, which creates the item).
-void buildRibbonItem(BuildObject& object, CKvRibbonItem* item);
-// "commandType" (a number or word) and "commandID".
-void buildRibbonCommand(BuildObject& object, CKvRibbonCommandHolder* command);
-// The kinds a container holds in the file: panels hold rows and panel breaks, row panels hold
-// rows, the others any kind. An item of another kind would be written where no reader finds it.
-struct RibbonKinds {
-  const char* what;  // for the message, e.g. "rows and panel breaks"
-  uint32_t kinds;    // one bit per kind: 1u << RibbonItemType::Row, ...
-};
-template <class Container>
-void buildRibbonItems(BuildObject& owner, const char* key, Container* container,
-                      const RibbonKinds* only = nullptr) {
-  owner.list(key, [&](BuildObject& object) {
-    int32_t kind = RibbonItemType::Error;
-    if (!object.take("type")) return object.error("type", "missing: it is required");
-    if (!object.word("type", kRibbonItemKindWords, kind)) return;
-    if (only && (kind < 0 || kind >= 32 || !(only->kinds & (1u << kind))))
-      return object.error("type", std::string("this container holds only ") + only->what);
-    CKvRibbonItem* item = container->createItemAt(-1, kind);
-    if (!item) return object.error("type", "this container takes no item of this kind");
-    buildRibbonItem(object, item);
-  });
-}
 
 }  // namespace cuikit

@@ -1,6 +1,5 @@
 #include "RibbonPanelFormat.h"
 
-#include "../json/JsonRead.h"
 namespace cuikit {
 
 const Word kRibbonPanelResizeStyleWords[3] = {
@@ -96,67 +95,6 @@ bool writeRibbonPanelSourceReference(CKvUtXmlNode* parent,
          writeStringAttribute(node, u"ResizeStyle",
                               wordOf(kRibbonPanelResizeStyleWords, reference->getResizeStyle())) &&
          writeModifiedRevOf(node, reference);
-}
-
-Json dumpRibbonPanelSource(CKvRibbonPanelSource* panel) {
-  CKvRibbonDialogBoxLauncher* launcher = panel->getDialogBoxLauncher();
-  return Json{
-      {"uid", jsonText(panel->getUID())},
-      {"text", jsonText(panel->getText())},
-      {"hiddenInEditor", panel->getHiddenInEditor()},
-      {"keyTip", jsonText(panel->getKeyTip())},
-      {"modifiedRev", jsonRevisionOf(panel)},
-      {"name", jsonTriple(panel->getName(), panel->getNameXlate(), panel->getNameUID())},
-      {"aliases", jsonAliasesOf(panel)},
-      {"items", dumpRibbonItems(panel)},
-      {"dialogBoxLauncher", Json{{"uid", jsonText(launcher->getUID())},
-                                 {"commandType", launcher->getCommandType()},
-                                 {"commandID", jsonText(launcher->getCommandID())},
-                                 {"keyTip", jsonText(launcher->getKeyTip())},
-                                 {"modifiedRev", jsonRevisionOf(launcher)}}},
-  };
-}
-
-Json dumpRibbonPanelSourceReference(CKvRibbonPanelSourceReference* reference) {
-  return Json{{"uid", jsonText(reference->getUID())},
-              {"panelId", jsonText(reference->getPanelId())},
-              {"resizeStyle", reference->getResizeStyle()},
-              {"modifiedRev", jsonRevisionOf(reference)}};
-}
-
-}  // namespace cuikit
-
-namespace cuikit {
-
-void buildRibbonPanelSource(BuildObject& p, CKvRibbonPanelSourceCollection* panels) {
-  PdString uid;
-  if (!p.requiredText("uid", uid)) return;
-  CKvRibbonPanelSource* panel = panels->createPanelSourceAt(-1, uid.constPtr());
-  if (!panel) return p.error("uid", "the panel cannot be created");
-  p.text("text", SETTER(panel, Text));
-  p.integer("hiddenInEditor", SETTER(panel, HiddenInEditor));
-  p.text("keyTip", SETTER(panel, KeyTip));
-  p.modifiedRev(panel);
-  p.triple("name", TRIPLE_SETTER(panel, Name));
-  p.texts("aliases", ADDER(panel, Alias));
-  static const RibbonKinds kPanelKinds{
-      "rows and panel breaks", 1u << RibbonItemType::Row | 1u << RibbonItemType::PanelBreak};
-  buildRibbonItems(p, "items", panel, &kPanelKinds);
-  CKvRibbonDialogBoxLauncher* launcher = panel->getDialogBoxLauncher();
-  p.object("dialogBoxLauncher", [&](BuildObject& l) {
-    l.text("uid", SETTER(launcher, UID));
-    buildRibbonCommand(l, launcher);
-    l.text("keyTip", SETTER(launcher, KeyTip));
-    l.modifiedRev(launcher);
-  });
-}
-
-void buildRibbonPanelSourceReference(BuildObject& r, CKvRibbonTabSource* tab) {
-  CKvRibbonPanelSourceReference* reference = tab->createPanelReferenceAt(-1);
-  r.text("uid", SETTER(reference, UID));
-  r.text("panelId", SETTER(reference, PanelId));
-  r.word("resizeStyle", kRibbonPanelResizeStyleWords, SETTER(reference, ResizeStyle));
-  r.modifiedRev(reference);
 }
 
 }  // namespace cuikit

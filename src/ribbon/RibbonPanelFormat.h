@@ -17,11 +17,4 @@ bool writeRibbonPanelSource(CKvUtXmlNode* parent, CKvRibbonPanelSource* panel);
 bool writeRibbonPanelSourceReference(CKvUtXmlNode* parent,
                                      CKvRibbonPanelSourceReference* reference);
 
-Json dumpRibbonPanelSource(CKvRibbonPanelSource* panel);
-Json dumpRibbonPanelSourceReference(CKvRibbonPanelSourceReference* reference);
-
-// From their objects of a description (the dump's form).
-void buildRibbonPanelSource(BuildObject& object, CKvRibbonPanelSourceCollection* panels);
-void buildRibbonPanelSourceReference(BuildObject& object, CKvRibbonTabSource* tab);
-
 }  // namespace cuikit

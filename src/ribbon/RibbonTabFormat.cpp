@@ -1,6 +1,5 @@
 #include "RibbonTabFormat.h"
 
-#include "../json/JsonRead.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
 #include "RibbonPanelFormat.h"
@@ -63,24 +62,6 @@ bool writeTabSource(CKvUtXmlNode* parent, CKvRibbonTabSource* tab) {
   return ok;
 }
 
-Json dumpTabSource(CKvRibbonTabSource* tab) {
-  Json references = Json::array();
-  for (int32_t i = 0; i < tab->getPanelReferenceCount(); ++i)
-    references.push_back(dumpRibbonPanelSourceReference(tab->getPanelReferenceAt(i)));
-  return Json{
-      {"uid", jsonText(tab->getUID())},
-      {"text", jsonText(tab->getText())},
-      {"keyTip", jsonText(tab->getKeyTip())},
-      {"defaultDisplay", tab->getDefaultDisplay()},
-      {"workspaceBehavior", tab->getWorkspaceBehavior()},
-      {"displayType", tab->getDisplayType()},
-      {"modifiedRev", jsonRevisionOf(tab)},
-      {"name", jsonTriple(tab->getName(), tab->getNameXlate(), tab->getNameUID())},
-      {"aliases", jsonAliasesOf(tab)},
-      {"panelReferences", references},
-  };
-}
-
 }  // namespace
 
 void readRibbonRoot(CKvUtXmlNode* node, CKvRibbonRoot* root) {
@@ -129,55 +110,6 @@ PartResult writeRibbonPart(const PdString& path, CKvCustSection* section, ImageL
     if (!writeTabSource(tabList, tabs->getTabSourceAt(i))) return PartResult::Failed;
   if (!writeRibbonTabSelectors(node, selectors)) return PartResult::Failed;
   return doc.save(path);
-}
-
-Json dumpRibbon(CKvCustSection* section) {
-  CKvRibbonRoot* root = section->getMenuGroup()->getRibbonRoot();
-  CKvRibbonPanelSourceCollection* panels = root->getPanelSourceCollection();
-  CKvRibbonTabSourceCollection* tabs = root->getTabSourceCollection();
-  Json panelList = Json::array(), tabList = Json::array();
-  for (int32_t i = 0; i < panels->getPanelSourceCount(); ++i)
-    panelList.push_back(dumpRibbonPanelSource(panels->getPanelSourceAt(i)));
-  for (int32_t i = 0; i < tabs->getTabSourceCount(); ++i)
-    tabList.push_back(dumpTabSource(tabs->getTabSourceAt(i)));
-  return Json{{"panelSources", panelList},
-              {"tabSources", tabList},
-              {"tabSelectors", dumpRibbonTabSelectors(root->getTabSelectorCollection())}};
-}
-
-}  // namespace cuikit
-
-namespace cuikit {
-
-namespace {
-
-void buildTabSource(BuildObject& t, CKvRibbonTabSourceCollection* tabs) {
-  PdString uid;
-  if (!t.requiredText("uid", uid)) return;
-  CKvRibbonTabSource* tab = tabs->createTabSourceAt(-1, uid.constPtr());
-  if (!tab) return t.error("uid", "the tab cannot be created");
-  t.text("text", SETTER(tab, Text));
-  t.text("keyTip", SETTER(tab, KeyTip));
-  t.word("defaultDisplay", kRibbonTabDefaultDisplayWords, SETTER(tab, DefaultDisplay));
-  t.word("workspaceBehavior", kRibbonTabWorkspaceBehaviorWords, SETTER(tab, WorkspaceBehavior));
-  t.word("displayType", kRibbonTabDisplayTypeWords, SETTER(tab, DisplayType));
-  t.modifiedRev(tab);
-  t.triple("name", TRIPLE_SETTER(tab, Name));
-  t.texts("aliases", ADDER(tab, Alias));
-  t.list("panelReferences", [&](BuildObject& r) { buildRibbonPanelSourceReference(r, tab); });
-}
-
-}  // namespace
-
-void buildRibbon(BuildObject& d, const char* key, CKvCustSection* section) {
-  CKvRibbonRoot* root = section->getMenuGroup()->getRibbonRoot();
-  d.object(key, [&](BuildObject& r) {
-    r.list("panelSources",
-           [&](BuildObject& p) { buildRibbonPanelSource(p, root->getPanelSourceCollection()); });
-    r.list("tabSources",
-           [&](BuildObject& t) { buildTabSource(t, root->getTabSourceCollection()); });
-    buildRibbonTabSelectors(r, "tabSelectors", root->getTabSelectorCollection());
-  });
 }
 
 }  // namespace cuikit

@@ -4,12 +4,9 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
-#include "../json/JsonWrite.h"
 #include "RibbonTab.h"
 
 namespace cuikit {
-
-class BuildObject;
 
 extern const Word kRibbonTabDefaultDisplayWords[2];
 extern const Word kRibbonTabWorkspaceBehaviorWords[3];
@@ -20,10 +17,5 @@ void readRibbonRoot(CKvUtXmlNode* node, CKvRibbonRoot* root);
 void readRibbonSection(CKvUtXmlNode* node, CKvCustSection* section);
 // Written when any collection has something to write: a panel, a tab, or a selector with tabs.
 PartResult writeRibbonPart(const PdString& path, CKvCustSection* section, ImageList* images);
-
-// Every field, for the dump: panels, tabs and selectors.
-Json dumpRibbon(CKvCustSection* section);
-// Builds the ribbon from its key of a description (the dump's form).
-void buildRibbon(BuildObject& description, const char* key, CKvCustSection* section);
 
 }  // namespace cuikit

@@ -1,6 +1,5 @@
 #include "RibbonTabSelectorFormat.h"
 
-#include "../json/JsonRead.h"
 #include "RibbonItemFormat.h"
 
 namespace cuikit {
@@ -54,42 +53,6 @@ int32_t countTabSelectorsWithTabs(CKvRibbonTabSelectorCollection* selectors) {
   for (int32_t i = 0; i < selectors->getTabSelectorCount(); ++i)
     n += selectors->getTabSelectorAt(i)->hasTabs() ? 1 : 0;
   return n;
-}
-
-Json dumpRibbonTabSelectors(CKvRibbonTabSelectorCollection* selectors) {
-  Json list = Json::array();
-  for (int32_t i = 0; i < selectors->getTabSelectorCount(); ++i) {
-    CKvRibbonTabSelector* s = selectors->getTabSelectorAt(i);
-    list.push_back(Json{{"uid", jsonText(s->getUID())},
-                        {"rule", jsonText(s->getRule())},
-                        {"displayText", jsonText(s->getDisplayText())},
-                        {"modifiedRev", jsonRevisionOf(s)},
-                        {"tabs", jsonTextList([&] { return s->getTabCount(); },
-                                              [&](int32_t t) { return s->getTabAt(t); })}});
-  }
-  return list;
-}
-
-}  // namespace cuikit
-
-namespace cuikit {
-
-void buildRibbonTabSelectors(BuildObject& owner, const char* key,
-                             CKvRibbonTabSelectorCollection* selectors) {
-  owner.list(key, [&](BuildObject& o) {
-    PdString rule;
-    if (!o.requiredText("rule", rule)) return;
-    if (rule.isEmpty()) return o.error("rule", "a tab selector needs a rule");
-    CKvRibbonTabSelector* existing = selectors->findTabSelectorByRule(rule.constPtr());
-    PdString displayText = existing ? existing->getDisplayText() : PdString();
-    o.text("displayText", displayText);
-    CKvRibbonTabSelector* s = selectors->defineTabSelector(rule.constPtr(), displayText.constPtr());
-    if (!s) return o.error("rule", "the tab selector cannot be made");
-    o.text("uid", SETTER(s, UID));
-    o.modifiedRev(s);
-    if (o.take("tabs")) s->clearTabs();
-    o.texts("tabs", [&](const PdChar* tab) { s->insertTabAt(-1, tab); });
-  });
 }
 
 }  // namespace cuikit

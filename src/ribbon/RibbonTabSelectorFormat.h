@@ -3,8 +3,6 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
-#include "../json/JsonRead.h"
-#include "../json/JsonWrite.h"
 #include "RibbonTabSelector.h"
 
 namespace cuikit {
@@ -14,11 +12,5 @@ void readRibbonTabSelector(CKvUtXmlNode* node, CKvRibbonTabSelectorCollection* s
 // "RibbonTabSelectors" with the selectors that have tabs, in rule order; always written.
 bool writeRibbonTabSelectors(CKvUtXmlNode* parent, CKvRibbonTabSelectorCollection* selectors);
 int32_t countTabSelectorsWithTabs(CKvRibbonTabSelectorCollection* selectors);
-
-Json dumpRibbonTabSelectors(CKvRibbonTabSelectorCollection* selectors);
-// From its list of a description (the dump's form): each selector by its rule, so the
-// predefined ones are changed in place.
-void buildRibbonTabSelectors(BuildObject& owner, const char* key,
-                             CKvRibbonTabSelectorCollection* selectors);
 
 }  // namespace cuikit

@@ -1,6 +1,5 @@
 #include "ButtonMenuFormat.h"
 
-#include "../json/JsonRead.h"
 #include "../section/MenuGroup.h"
 #include "FormatInternal.h"
 
@@ -43,22 +42,6 @@ PartResult writeGroups(const PdString& path, Root* root, const PdChar* rootEleme
   return doc.save(path);
 }
 
-template <class Root>
-Json dumpGroups(Root* root) {
-  Json groups = Json::array();
-  for (int32_t g = 0; g < root->getGroupCount(); ++g) {
-    auto* group = root->getGroupAt(g);
-    Json items = Json::array();
-    for (int32_t i = 0; i < group->getItemCount(); ++i)
-      items.push_back(jsonMacroCell(group->getItemAt(i)));
-    groups.push_back(Json{{"uid", jsonText(group->getUID())},
-                          {"modifiedRev", jsonRevisionOf(group)},
-                          {"aliases", jsonAliasesOf(group)},
-                          {"items", items}});
-  }
-  return groups;
-}
-
 }  // namespace
 
 bool readButtonRoot(CKvUtXmlNode* node, CKvDigitizerButtonRoot* root) {
@@ -89,42 +72,6 @@ PartResult writeDigitizerButtonPart(const PdString& path, CKvCustSection* sectio
 
 PartResult writeMouseButtonPart(const PdString& path, CKvCustSection* section, ImageList*) {
   return writeMouseButtonRoot(path, section->getMenuGroup()->getMouseButtonRoot());
-}
-
-Json dumpDigitizerButtons(CKvCustSection* section) {
-  return dumpGroups(section->getMenuGroup()->getDigitizerButtonRoot());
-}
-
-Json dumpMouseButtons(CKvCustSection* section) {
-  return dumpGroups(section->getMenuGroup()->getMouseButtonRoot());
-}
-
-}  // namespace cuikit
-
-namespace cuikit {
-
-namespace {
-
-template <class Root>
-void buildGroups(BuildObject& d, const char* key, Root* root) {
-  d.list(key, [&](BuildObject& g) {
-    PdString uid;
-    if (!g.requiredText("uid", uid)) return;
-    auto* group = root->createGroupAt(-1, uid.constPtr());
-    g.modifiedRev(group);
-    g.texts("aliases", ADDER(group, Alias));
-    g.list("items", [&](BuildObject& cell) { buildMacroCell(cell, group->createItemAt(-1)); });
-  });
-}
-
-}  // namespace
-
-void buildDigitizerButtons(BuildObject& d, const char* key, CKvCustSection* section) {
-  buildGroups(d, key, section->getMenuGroup()->getDigitizerButtonRoot());
-}
-
-void buildMouseButtons(BuildObject& d, const char* key, CKvCustSection* section) {
-  buildGroups(d, key, section->getMenuGroup()->getMouseButtonRoot());
 }
 
 }  // namespace cuikit

@@ -4,12 +4,9 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
-#include "../json/JsonWrite.h"
 #include "ButtonMenu.h"
 
 namespace cuikit {
-
-class BuildObject;
 
 // Appends the button groups of the element to the root passed; never fails. Groups without
 // a UID are dropped with their items.
@@ -24,13 +21,5 @@ PartResult writeMouseButtonRoot(const PdString& path, CKvMouseButtonRoot* root);
 PartResult writeDigitizerButtonPart(const PdString& path, CKvCustSection* section,
                                     ImageList* images);
 PartResult writeMouseButtonPart(const PdString& path, CKvCustSection* section, ImageList* images);
-
-Json dumpDigitizerButtons(CKvCustSection* section);
-// Builds the family from its key of a description (the dump's form).
-void buildDigitizerButtons(BuildObject& description, const char* key, CKvCustSection* section);
-
-Json dumpMouseButtons(CKvCustSection* section);
-// Builds the family from its key of a description (the dump's form).
-void buildMouseButtons(BuildObject& description, const char* key, CKvCustSection* section);
 
 }  // namespace cuikit

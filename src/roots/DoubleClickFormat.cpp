@@ -1,6 +1,5 @@
 #include "DoubleClickFormat.h"
 
-#include "../json/JsonRead.h"
 #include "../section/MenuGroup.h"
 #include "FormatInternal.h"
 
@@ -61,39 +60,6 @@ PartResult writeDoubleClickRoot(const PdString& path, CKvDoubleClickRoot* root) 
 
 PartResult writeDoubleClickPart(const PdString& path, CKvCustSection* section, ImageList*) {
   return writeDoubleClickRoot(path, section->getMenuGroup()->getDoubleClickRoot());
-}
-
-Json dumpDoubleClickActions(CKvCustSection* section) {
-  CKvDoubleClickRoot* root = section->getMenuGroup()->getDoubleClickRoot();
-  Json actions = Json::array();
-  for (int32_t i = 0; i < root->getActionCount(); ++i) {
-    CKvDoubleClickAction* a = root->getActionAt(i);
-    actions.push_back(Json{{"uid", jsonText(a->getUID())},
-                           {"dxfName", jsonText(a->getDxfName())},
-                           {"menuMacroID", jsonText(a->getMenuMacroID())},
-                           {"modifiedRev", jsonRevisionOf(a)},
-                           {"name", jsonTriple(a->getName(), a->getNameXlate(), a->getNameUID())},
-                           {"description", jsonTriple(a->getDescription(), a->getDescriptionXlate(),
-                                                      a->getDescriptionUID())}});
-  }
-  return actions;
-}
-
-}  // namespace cuikit
-
-namespace cuikit {
-
-void buildDoubleClickActions(BuildObject& d, const char* key, CKvCustSection* section) {
-  CKvDoubleClickRoot* root = section->getMenuGroup()->getDoubleClickRoot();
-  d.list(key, [&](BuildObject& o) {
-    CKvDoubleClickAction* a = root->createActionAt(-1);
-    o.text("uid", SETTER(a, UID));
-    o.text("dxfName", SETTER(a, DxfName));
-    o.text("menuMacroID", SETTER(a, MenuMacroID));
-    o.modifiedRev(a);
-    o.triple("name", TRIPLE_SETTER(a, Name));
-    o.triple("description", TRIPLE_SETTER(a, Description));
-  });
 }
 
 }  // namespace cuikit

@@ -3,12 +3,9 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
-#include "../json/JsonWrite.h"
 #include "DoubleClick.h"
 
 namespace cuikit {
-
-class BuildObject;
 
 // Appends the actions of a "DoubleClickRoot" element; never fails.
 bool readDoubleClickRoot(CKvUtXmlNode* node, CKvDoubleClickRoot* root);
@@ -16,9 +13,5 @@ void readDoubleClickSection(CKvUtXmlNode* node, CKvCustSection* section);
 // Nothing for a root without actions.
 PartResult writeDoubleClickRoot(const PdString& path, CKvDoubleClickRoot* root);
 PartResult writeDoubleClickPart(const PdString& path, CKvCustSection* section, ImageList* images);
-
-Json dumpDoubleClickActions(CKvCustSection* section);
-// Builds the family from its key of a description (the dump's form).
-void buildDoubleClickActions(BuildObject& description, const char* key, CKvCustSection* section);
 
 }  // namespace cuikit

@@ -1,11 +1,9 @@
-// What the readers, writers and dumps of the legacy and other roots share: revision stamps,
+// What the readers and writers of the legacy and other roots share: revision stamps,
 // alias lists and the macro cells of tablet menus and device buttons.
 #pragma once
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
-#include "../json/JsonRead.h"
-#include "../json/JsonWrite.h"
 
 namespace cuikit {
 
@@ -32,24 +30,6 @@ bool writeMacroCell(CKvUtXmlNode* parent, const PdChar* element, Item* item) {
       !writeStringAttribute(node, u"UID", item->getUID()) || !writeModifiedRevOf(node, item))
     return false;
   return item->getMenuMacroID().isEmpty() || writeMacroRef(node, item->getMenuMacroID());
-}
-
-template <class Item>
-Json jsonMacroCell(Item* item) {
-  return Json{{"uid", jsonText(item->getUID())},
-              {"blankLine", item->isBlankLine() ? 1 : 0},
-              {"modifiedRev", jsonRevisionOf(item)},
-              {"menuMacroID", jsonText(item->getMenuMacroID())}};
-}
-
-// A cell from its object of a description. The macro goes first: setting it decides BlankLine,
-// which the description may then give as it was.
-template <class Item>
-void buildMacroCell(BuildObject& o, Item* item) {
-  o.text("uid", SETTER(item, UID));
-  o.modifiedRev(item);
-  o.text("menuMacroID", SETTER(item, MenuMacroID));
-  o.integer("blankLine", SETTER(item, BlankLine));
 }
 
 }  // namespace cuikit

@@ -1,6 +1,5 @@
 #include "QuickPropertiesFormat.h"
 
-#include "../json/JsonRead.h"
 #include "../section/MenuGroup.h"
 #include "FormatInternal.h"
 
@@ -90,13 +89,6 @@ bool writeObjectType(CKvUtXmlNode* parent, CKvQuickObjectType* type) {
          writeCategories(node, type->getQuickPropertiesAt(0));
 }
 
-template <class T>
-Json jsonCommon(T* element) {
-  return Json{
-      {"modifiedRev", jsonRevisionOf(element)},
-      {"name", jsonTriple(element->getName(), element->getNameXlate(), element->getNameUID())}};
-}
-
 }  // namespace
 
 bool readQuickPropertiesRoot(CKvUtXmlNode* node, CQuickPropertiesRoot* root) {
@@ -128,95 +120,6 @@ PartResult writeQuickPropertiesRoot(const PdString& path, CQuickPropertiesRoot* 
 
 PartResult writeQuickPropertiesPart(const PdString& path, CKvCustSection* section, ImageList*) {
   return writeQuickPropertiesRoot(path, section->getMenuGroup()->getQuickPropertiesRoot());
-}
-
-Json dumpQuickProperties(CKvCustSection* section) {
-  CQuickPropertiesRoot* root = section->getMenuGroup()->getQuickPropertiesRoot();
-  Json types = Json::array();
-  for (int32_t t = 0; t < root->getObjectTypeCount(); ++t) {
-    CKvQuickObjectType* type = root->getObjectTypeAt(t);
-    Json lists = Json::array();
-    for (int32_t l = 0; l < type->getQuickPropertiesCount(); ++l) {
-      CKvQuickProperties* list = type->getQuickPropertiesAt(l);
-      Json categories = Json::array();
-      for (int32_t c = 0; c < list->getCategoryCount(); ++c) {
-        CKvQuickObjectPropertyCategory* category = list->getCategoryAt(c);
-        Json propertyLists = Json::array();
-        for (int32_t s = 0; s < category->getSubQuickPropertiesCount(); ++s) {
-          CKvSubQuickProperties* sub = category->getSubQuickPropertiesAt(s);
-          Json properties = Json::array();
-          for (int32_t p = 0; p < sub->getPropertyCount(); ++p) {
-            CKvQuickObjectProperty* property = sub->getPropertyAt(p);
-            Json entry{{"dispid", property->getDispid()},
-                       {"compareByGuid", property->getCompareByGuid()}};
-            entry.update(jsonCommon(property));
-            properties.push_back(entry);
-          }
-          propertyLists.push_back(Json{{"properties", properties}});
-        }
-        Json entry{{"categoryId", category->getCategoryId()}};
-        entry.update(jsonCommon(category));
-        entry["propertyLists"] = propertyLists;
-        categories.push_back(entry);
-      }
-      lists.push_back(Json{{"categories", categories}});
-    }
-    Json entry{{"typeFlag", type->getTypeFlag()}, {"hostValue", type->getHostValue()}};
-    entry.update(jsonCommon(type));
-    entry["quickClassName"] = jsonText(type->getQuickClassName());
-    entry["hostText"] = jsonText(type->getHostText());
-    entry["categoryLists"] = lists;
-    types.push_back(entry);
-  }
-  return types;
-}
-
-}  // namespace cuikit
-
-namespace cuikit {
-
-namespace {
-
-template <class T>
-void buildCommon(BuildObject& o, T* element) {
-  o.modifiedRev(element);
-  o.triple("name", TRIPLE_SETTER(element, Name));
-}
-
-void buildCategory(BuildObject& o, CKvQuickObjectPropertyCategory* category) {
-  o.integer("categoryId", SETTER(category, CategoryId));
-  buildCommon(o, category);
-  o.list("propertyLists", [&](BuildObject& l) {
-    CKvSubQuickProperties* sub = category->createSubQuickPropertiesAt(-1);
-    l.list("properties", [&](BuildObject& p) {
-      CKvQuickObjectProperty* property = sub->createPropertyAt(-1);
-      p.integer("dispid", SETTER(property, Dispid));
-      p.integer("compareByGuid", SETTER(property, CompareByGuid));
-      buildCommon(p, property);
-    });
-  });
-}
-
-}  // namespace
-
-void buildQuickProperties(BuildObject& d, const char* key, CKvCustSection* section) {
-  CQuickPropertiesRoot* root = section->getMenuGroup()->getQuickPropertiesRoot();
-  d.list(key, [&](BuildObject& o) {
-    CKvQuickObjectType* type = root->createObjectTypeAt(-1, nullptr);
-    // The type flag has no setter: the model keeps it.
-    int32_t flag = 0;
-    if (o.integer("typeFlag", flag) && flag != type->getTypeFlag())
-      o.error("typeFlag", "is kept by the model and cannot be set; expected " +
-                              std::to_string(type->getTypeFlag()));
-    o.integer("hostValue", SETTER(type, HostValue));
-    buildCommon(o, type);
-    o.text("quickClassName", SETTER(type, QuickClassName));
-    o.text("hostText", SETTER(type, HostText));
-    o.list("categoryLists", [&](BuildObject& l) {
-      CKvQuickProperties* list = type->createQuickPropertiesAt(-1);
-      l.list("categories", [&](BuildObject& c) { buildCategory(c, list->createCategoryAt(-1)); });
-    });
-  });
 }
 
 }  // namespace cuikit

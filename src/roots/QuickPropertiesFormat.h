@@ -3,12 +3,9 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
-#include "../json/JsonWrite.h"
 #include "QuickProperties.h"
 
 namespace cuikit {
-
-class BuildObject;
 
 // Appends one object type per child of the part's root element; never fails.
 bool readQuickPropertiesRoot(CKvUtXmlNode* node, CQuickPropertiesRoot* root);
@@ -18,9 +15,5 @@ void readQuickPropertiesSection(CKvUtXmlNode* node, CKvCustSection* section);
 PartResult writeQuickPropertiesRoot(const PdString& path, CQuickPropertiesRoot* root);
 PartResult writeQuickPropertiesPart(const PdString& path, CKvCustSection* section,
                                     ImageList* images);
-
-Json dumpQuickProperties(CKvCustSection* section);
-// Builds the family from its key of a description (the dump's form).
-void buildQuickProperties(BuildObject& description, const char* key, CKvCustSection* section);
 
 }  // namespace cuikit

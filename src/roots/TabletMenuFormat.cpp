@@ -1,6 +1,5 @@
 #include "TabletMenuFormat.h"
 
-#include "../json/JsonRead.h"
 #include "../section/MenuGroup.h"
 #include "FormatInternal.h"
 
@@ -59,43 +58,6 @@ PartResult writeTabletMenuRoot(const PdString& path, CKvTabletMenuRoot* root) {
 
 PartResult writeTabletMenuPart(const PdString& path, CKvCustSection* section, ImageList*) {
   return writeTabletMenuRoot(path, section->getMenuGroup()->getTabletMenuRoot());
-}
-
-Json dumpTabletMenus(CKvCustSection* section) {
-  CKvTabletMenuRoot* root = section->getMenuGroup()->getTabletMenuRoot();
-  Json menus = Json::array();
-  for (int32_t m = 0; m < root->getTabletMenuCount(); ++m) {
-    CKvTabletMenu* menu = root->getTabletMenuAt(m);
-    Json items = Json::array();
-    for (int32_t i = 0; i < menu->getItemCount(); ++i)
-      items.push_back(jsonMacroCell(menu->getItemAt(i)));
-    menus.push_back(Json{{"uid", jsonText(menu->getUID())},
-                         {"rows", menu->getRows()},
-                         {"columns", menu->getColumns()},
-                         {"modifiedRev", jsonRevisionOf(menu)},
-                         {"aliases", jsonAliasesOf(menu)},
-                         {"items", items}});
-  }
-  return menus;
-}
-
-}  // namespace cuikit
-
-namespace cuikit {
-
-void buildTabletMenus(BuildObject& d, const char* key, CKvCustSection* section) {
-  CKvTabletMenuRoot* root = section->getMenuGroup()->getTabletMenuRoot();
-  d.list(key, [&](BuildObject& m) {
-    PdString uid;
-    if (!m.requiredText("uid", uid)) return;
-    CKvTabletMenu* menu = root->createTabletMenuAt(-1, uid.constPtr());
-    if (!menu) return m.error("uid", "the tablet menu cannot be created");
-    m.integer("rows", SETTER(menu, Rows));
-    m.integer("columns", SETTER(menu, Columns));
-    m.modifiedRev(menu);
-    m.texts("aliases", ADDER(menu, Alias));
-    m.list("items", [&](BuildObject& cell) { buildMacroCell(cell, menu->createItemAt(-1)); });
-  });
 }
 
 }  // namespace cuikit

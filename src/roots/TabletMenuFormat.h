@@ -3,12 +3,9 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
-#include "../json/JsonWrite.h"
 #include "TabletMenu.h"
 
 namespace cuikit {
-
-class BuildObject;
 
 // Appends the tablet menus of a "TabletMenuRoot" element; never fails. Menus without a UID
 // are dropped; "TabletArea" is not read (it follows from Rows and Columns).
@@ -17,9 +14,5 @@ void readTabletMenuSection(CKvUtXmlNode* node, CKvCustSection* section);
 // Nothing for a root without tablet menus.
 PartResult writeTabletMenuRoot(const PdString& path, CKvTabletMenuRoot* root);
 PartResult writeTabletMenuPart(const PdString& path, CKvCustSection* section, ImageList* images);
-
-Json dumpTabletMenus(CKvCustSection* section);
-// Builds the family from its key of a description (the dump's form).
-void buildTabletMenus(BuildObject& description, const char* key, CKvCustSection* section);
 
 }  // namespace cuikit

@@ -1,6 +1,5 @@
 #include "WorkspaceFormat.h"
 
-#include "../json/JsonRead.h"
 #include "../section/CustSection.h"
 #include "WorkspaceReferenceFormat.h"
 
@@ -164,97 +163,6 @@ PartResult writeWorkspacePart(const PdString& path, CKvCustSection* section, Ima
 
 int32_t countWorkspaces(CKvCustSection* section) {
   return section->getWorkspaceRoot()->getWorkspaceCount();
-}
-
-Json dumpWorkspaces(CKvCustSection* section) {
-  CKvWorkspaceRoot* root = section->getWorkspaceRoot();
-  CKvWorkspace* current = root->getCurrentWorkspace();
-  int32_t currentIndex = -1;
-  Json list = Json::array();
-  for (int32_t i = 0; i < root->getWorkspaceCount(); ++i) {
-    CKvWorkspace* w = root->getWorkspaceAt(i);
-    if (w == current) currentIndex = i;
-    list.push_back(Json{
-        {"uid", jsonText(w->getUID())},
-        {"display", w->getDisplay()},
-        {"myWorkspace", w->getMyWorkspace()},
-        {"modifiedRev", jsonRevisionOf(w)},
-        {"name", jsonTriple(w->getName(), w->getNameXlate(), w->getNameUID())},
-        {"workspaceUID", jsonText(w->getWorkspaceUID())},
-        {"startOn", w->getStartOn()},
-        {"scrollBars", w->getScrollBars()},
-        {"screenMenus", w->getScreenMenus()},
-        {"statusBar", w->getStatusBar()},
-        {"navigationBar", w->getNavigationBar()},
-        {"menuBar", w->getMenuBar()},
-        {"layoutModelTabs", w->getLayoutModelTabs()},
-        {"defaultWorkspace", w->isDefaultWorkspace() ? 1 : 0},
-        {"script", jsonText(w->getScript())},
-        {"workspaceModifiedRev",
-         jsonRevision(w->getWorkspaceMajorVersion(), w->getWorkspaceMinorVersion(),
-                      w->getWorkspaceUserVersion())},
-        {"workspaceName",
-         jsonTriple(w->getWorkspaceName(), w->getWorkspaceNameXlate(), w->getWorkspaceNameUID())},
-        {"description",
-         jsonTriple(w->getDescription(), w->getDescriptionXlate(), w->getDescriptionUID())},
-        {"wsPops", dumpWSPops(w->getWSPopRoot())},
-        {"wsToolbars", dumpWSToolbars(w->getWSToolbarRoot())},
-        {"wsRibbon", dumpWSRibbon(w->getWSRibbonRoot())},
-        {"wsQat", dumpWSQat(w->getWSQATRoot())},
-        {"wsEsws", dumpWSEsws(w->getWSESWRoot())}});
-  }
-  return Json{{"currentIndex", currentIndex}, {"list", list}};
-}
-
-}  // namespace cuikit
-
-namespace cuikit {
-
-void buildWorkspaces(BuildObject& d, const char* key, CKvCustSection* section) {
-  CKvWorkspaceRoot* root = section->getWorkspaceRoot();
-  d.object(key, [&](BuildObject& o) {
-    int32_t current = -1;
-    bool currentGiven = o.integer("currentIndex", current);
-    o.list("list", [&](BuildObject& w) {
-      CKvWorkspace* ws = root->createWorkspaceAt(-1);
-      w.text("uid", SETTER(ws, UID));
-      w.integer("display", SETTER(ws, Display));
-      w.integer("myWorkspace", SETTER(ws, MyWorkspace));
-      w.modifiedRev(ws);
-      // The settings name first: setting it renames the configuration entry, which then takes
-      // its own name.
-      w.triple("workspaceName", TRIPLE_SETTER(ws, WorkspaceName));
-      w.triple("name", TRIPLE_SETTER(ws, Name));
-      w.text("workspaceUID", SETTER(ws, WorkspaceUID));
-      w.word("startOn", kWorkspaceStartOnWords, SETTER(ws, StartOn));
-      w.word("scrollBars", kOnOffIgnoreWords, SETTER(ws, ScrollBars));
-      w.word("screenMenus", kOnOffIgnoreWords, SETTER(ws, ScreenMenus));
-      w.word("statusBar", kStatusBarModeWords, SETTER(ws, StatusBar));
-      w.word("navigationBar", kOnOffIgnoreWords, SETTER(ws, NavigationBar));
-      w.integer("menuBar", SETTER(ws, MenuBar));
-      w.word("layoutModelTabs", kOnOffIgnoreWords, SETTER(ws, LayoutModelTabs));
-      w.integer("defaultWorkspace", [&](int32_t v) { ws->setDefaultWorkspace(v); });
-      w.text("script", SETTER(ws, Script));
-      int32_t rev[3];
-      if (w.revision("workspaceModifiedRev", rev)) {
-        ws->setWorkspaceMajorVersion(rev[0]);
-        ws->setWorkspaceMinorVersion(rev[1]);
-        ws->setWorkspaceUserVersion(rev[2]);
-      }
-      w.triple("description", TRIPLE_SETTER(ws, Description));
-      buildWorkspaceReferences(w, ws);
-    });
-    if (!currentGiven || current == -1) return;
-    if (current < 0 || current >= root->getWorkspaceCount())
-      return o.error("currentIndex", "names no workspace of the list");
-    // Making a workspace current marks it alone; the marks of the description are kept.
-    std::vector<int32_t> marks;
-    for (int32_t i = 0; i < root->getWorkspaceCount(); ++i)
-      marks.push_back(root->getWorkspaceAt(i)->getMyWorkspace());
-    root->setCurrentWorkspace(root->getWorkspaceAt(current));
-    for (int32_t i = 0; i < root->getWorkspaceCount(); ++i)
-      root->getWorkspaceAt(i)->setMyWorkspace(marks[size_t(i)]);
-  });
 }
 
 }  // namespace cuikit

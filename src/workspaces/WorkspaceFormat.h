@@ -4,12 +4,9 @@
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
-#include "../json/JsonWrite.h"
 #include "Workspace.h"
 
 namespace cuikit {
-
-class BuildObject;
 
 // Appends the workspaces of a "WorkspaceRoot" element; false (and nothing read) when it has
 // no "WorkspaceConfigRoot".
@@ -19,10 +16,6 @@ void readWorkspaceSection(CKvUtXmlNode* node, CKvCustSection* section);
 PartResult writeWorkspaceRoot(const PdString& path, CKvWorkspaceRoot* root);
 PartResult writeWorkspacePart(const PdString& path, CKvCustSection* section, ImageList* images);
 
-// The section's workspaces, every field.
-Json dumpWorkspaces(CKvCustSection* section);
-// Builds the workspaces from their key of a description (the dump's form).
-void buildWorkspaces(BuildObject& description, const char* key, CKvCustSection* section);
 int32_t countWorkspaces(CKvCustSection* section);
 
 }  // namespace cuikit

@@ -1,17 +1,14 @@
-// The XML form of the reference collections inside a "Workspace" element, the word tables of
-// the workspace vocabularies, and the dump of the references.
+// The XML form of the reference collections inside a "Workspace" element and the word tables
+// of the workspace vocabularies.
 #pragma once
 
 #include <climits>
 
 #include "../cui/CuiRead.h"
 #include "../cui/CuiWrite.h"
-#include "../json/JsonWrite.h"
 #include "Workspace.h"
 
 namespace cuikit {
-
-class BuildObject;
 
 extern const WordTable kWorkspaceStartOnWords;
 extern const WordTable kOnOffIgnoreWords;
@@ -31,14 +28,5 @@ extern const WordTable kPanelFloatingOrientationWords;
 bool readWorkspaceReferences(CKvUtXmlNode* child, CKvWorkspace* workspace);
 // Writes the collections that have content, in document order.
 bool writeWorkspaceReferences(CKvUtXmlNode* workspaceNode, CKvWorkspace* workspace);
-
-Json dumpWSPops(CKvWSPopRoot* root);
-Json dumpWSToolbars(CKvWSToolbarRoot* root);
-Json dumpWSRibbon(CKvWSRibbonRoot* root);
-Json dumpWSQat(CKvWSQATRoot* qat);
-Json dumpWSEsws(CKvWSESWRoot* root);
-
-// The five collections of a workspace from their keys of a description (the dump's form).
-void buildWorkspaceReferences(BuildObject& workspace, CKvWorkspace* ws);
 
 }  // namespace cuikit

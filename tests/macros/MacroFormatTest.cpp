@@ -1,6 +1,7 @@
 #include "macros/MacroFormat.h"
 
 #include "inspect/Inspect.h"
+#include "json/JsonWrite.h"
 #include "macros/MenuMacroImpl.h"
 #include "section/MenuGroup.h"
 #include "support/TestHost.h"

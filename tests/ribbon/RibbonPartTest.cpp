@@ -1,5 +1,6 @@
 // The ribbon and quick access toolbar parts through real files: packages, CUI documents and
 // the corpus.
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include <set>

@@ -1,0 +1,41 @@
+#include "QuickAccessToolbarJson.h"
+
+#include "../section/MenuGroup.h"
+#include "RibbonItemJson.h"
+
+namespace cuikit {
+
+namespace {
+
+template <class IO>
+void describeToolbar(IO& io, CKvQuickAccessToolbar* qat) {
+  io.createdBy("uid", [&] { return qat->getUID(); });
+  io.modifiedRev(qat);
+  io.triple("description", TRIPLE(qat, Description));
+  io.triple("name", TRIPLE(qat, Name));
+  io.aliases(qat);
+  describeRibbonItems(io, "items", qat);
+}
+
+template <class IO>
+void describeQuickAccessToolbars(IO& io, const char* key, CKvCustSection* section) {
+  CKvQuickAccessToolbarRoot* root = section->getMenuGroup()->getQuickAccessToolbarRoot();
+  io.list(
+      key, [&] { return root->getQuickAccessToolbarCount(); },
+      [&](int32_t i) { return root->getQuickAccessToolbarAt(i); },
+      createFromUid("the quick access toolbar",
+                    [&](const PdChar* uid) { return root->createQuickAccessToolbarAt(-1, uid); }),
+      describeToolbar<IO>);
+}
+
+}  // namespace
+
+Json dumpQuickAccessToolbars(CKvCustSection* section) {
+  return dumpFamily(section, describeQuickAccessToolbars<JsonDumper>);
+}
+
+void buildQuickAccessToolbars(BuildObject& description, const char* key, CKvCustSection* section) {
+  buildFamily(description, key, section, describeQuickAccessToolbars<JsonBuilder>);
+}
+
+}  // namespace cuikit

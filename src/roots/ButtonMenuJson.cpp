@@ -1,0 +1,58 @@
+#include "ButtonMenuJson.h"
+
+#include "../section/MenuGroup.h"
+#include "MacroCellJson.h"
+
+namespace cuikit {
+
+namespace {
+
+template <class IO, class Group>
+void describeGroup(IO& io, Group* group) {
+  io.createdBy("uid", [&] { return group->getUID(); });
+  io.modifiedRev(group);
+  io.aliases(group);
+  io.list(
+      "items", [&] { return group->getItemCount(); },
+      [&](int32_t i) { return group->getItemAt(i); },
+      [&](BuildObject&) { return group->createItemAt(-1); },
+      [](IO& cell, auto* item) { describeMacroCell(cell, item); });
+}
+
+template <class IO, class Root>
+void describeGroups(IO& io, const char* key, Root* root) {
+  io.list(
+      key, [&] { return root->getGroupCount(); }, [&](int32_t i) { return root->getGroupAt(i); },
+      createFromUid(nullptr, [&](const PdChar* uid) { return root->createGroupAt(-1, uid); }),
+      [](IO& each, auto* group) { describeGroup(each, group); });
+}
+
+template <class IO>
+void describeDigitizerButtons(IO& io, const char* key, CKvCustSection* section) {
+  describeGroups(io, key, section->getMenuGroup()->getDigitizerButtonRoot());
+}
+
+template <class IO>
+void describeMouseButtons(IO& io, const char* key, CKvCustSection* section) {
+  describeGroups(io, key, section->getMenuGroup()->getMouseButtonRoot());
+}
+
+}  // namespace
+
+Json dumpDigitizerButtons(CKvCustSection* section) {
+  return dumpFamily(section, describeDigitizerButtons<JsonDumper>);
+}
+
+void buildDigitizerButtons(BuildObject& description, const char* key, CKvCustSection* section) {
+  buildFamily(description, key, section, describeDigitizerButtons<JsonBuilder>);
+}
+
+Json dumpMouseButtons(CKvCustSection* section) {
+  return dumpFamily(section, describeMouseButtons<JsonDumper>);
+}
+
+void buildMouseButtons(BuildObject& description, const char* key, CKvCustSection* section) {
+  buildFamily(description, key, section, describeMouseButtons<JsonBuilder>);
+}
+
+}  // namespace cuikit
