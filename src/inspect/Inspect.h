@@ -18,12 +18,12 @@ CUIKIT_API std::string cuikitDumpSection(CKvCustSection* section, CuikitFormat f
 CUIKIT_API std::string cuikitSummarizeSection(CKvCustSection* section);
 // The differences between two models, element by element (list entries matched by UID where
 // they have distinct ones): one per line, "added", "removed", "changed" or "moved", each with the
-// place in the dump as a JSON pointer and the old and new values; or, with asJson, a JSON array of
+// place in the dump as a JSON pointer and the old and new values; or, in JSON, an array of
 // {change, place, before, after}. Empty when the two are equal.
 CUIKIT_API std::string cuikitDiffSections(CKvCustSection* before, CKvCustSection* after,
                                           CuikitFormat format = CuikitFormat::Text);
 
-// Kept for one release: the forms that take JSON as a flag, forwarding to the ones above.
+// Kept for one release: the forms that take JSON as a flag. They answer as the forms above.
 CUIKIT_API std::string cuikitDumpSection(CKvCustSection* section, bool asJson);
 CUIKIT_API std::string cuikitDiffSections(CKvCustSection* before, CKvCustSection* after,
                                           bool asJson);

@@ -58,6 +58,8 @@ class Page {
  public:
   Page(CKvCustSection* section, Json dump, std::vector<CuikitFinding> findings,
        const PdChar* imageFolder);
+  Page(const Page&) = delete;  // the resolver holds on to the dump
+  Page& operator=(const Page&) = delete;
   std::string html();
 
  private:
