@@ -14,19 +14,18 @@ Verb addDiffVerb(CLI::App& app, const Options&) {
   command->add_option("after", *after, "the second file")->required();
   auto json = std::make_shared<bool>(false);
   command->add_flag("--json", *json, "print a JSON array of {change, place, before, after}");
-  return {
-      command, [=] {
-        fs::path a = existingInput(*before), b = existingInput(*after);
-        Scratch scratch;
-        Host host(scratch.path() / "root");
-        Section first, second;
-        load(first, copyInto(scratch.path() / "before", a, *before), *before);
-        load(second, copyInto(scratch.path() / "after", b, *after), *after);
-        const CuikitFormat format = *json ? CuikitFormat::Json : CuikitFormat::Text;
-        std::string differences = cuikitDiffSections(first.get(), second.get(), format);
-        std::cout << (differences.empty() && format == CuikitFormat::Json ? "[]\n" : differences);
-        return differences.empty() ? 0 : 1;
-      }};
+  return {command, [=] {
+            fs::path a = existingInput(*before), b = existingInput(*after);
+            Scratch scratch;
+            Host host(scratch.path() / "root");
+            Section first, second;
+            load(first, copyInto(scratch.path() / "before", a, *before), *before);
+            load(second, copyInto(scratch.path() / "after", b, *after), *after);
+            std::string differences = cuikitDiffSections(
+                first.get(), second.get(), *json ? CuikitFormat::Json : CuikitFormat::Text);
+            std::cout << (differences.empty() && *json ? "[]\n" : differences);
+            return differences.empty() ? 0 : 1;
+          }};
 }
 
 }  // namespace cuikit::tool
