@@ -6,6 +6,7 @@
 #include <set>
 
 #include "../host/PdTypes.h"
+#include "../json/JsonRead.h"
 #include "../json/JsonWrite.h"
 #include "../section/CustSection.h"
 #include "Inspect.h"
@@ -13,19 +14,6 @@
 namespace cuikit {
 
 namespace {
-
-std::string escapePointer(const std::string& key) {
-  std::string out;
-  for (char c : key) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
-}
 
 std::string shown(const Json& value) {
   std::string text = value.dump();
@@ -91,14 +79,14 @@ class Differ {
     if (a == b) return;
     if (a.is_object() && b.is_object()) {
       for (const auto& [key, value] : a.items()) {
-        std::string place = at + "/" + escapePointer(key);
+        std::string place = at + "/" + pointerStep(key);
         if (!b.contains(key))
           add("removed", place, &a[key], nullptr);
         else
           compare(value, b[key], place);
       }
       for (const auto& [key, value] : b.items())
-        if (!a.contains(key)) add("added", at + "/" + escapePointer(key), nullptr, &value);
+        if (!a.contains(key)) add("added", at + "/" + pointerStep(key), nullptr, &value);
       return;
     }
     if (a.is_array() && b.is_array()) {
@@ -210,16 +198,20 @@ class Differ {
 
 using namespace cuikit;
 
-std::string cuikitDiffSections(CKvCustSection* before, CKvCustSection* after, bool asJson) {
+std::string cuikitDiffSections(CKvCustSection* before, CKvCustSection* after, CuikitFormat format) {
   if (!before || !after) return {};
   try {
     // The changes point into both trees, which stay until the text is made.
     const Json a = dumpJson(before), b = dumpJson(after);
     Differ differ;
     differ.compare(a, b, "");
-    if (!asJson) return differ.text();
+    if (format == CuikitFormat::Text) return differ.text();
     return differ.changes.empty() ? std::string() : differ.json().dump(2) + "\n";
   } catch (...) {
     return {};
   }
+}
+
+std::string cuikitDiffSections(CKvCustSection* before, CKvCustSection* after, bool asJson) {
+  return cuikitDiffSections(before, after, asJson ? CuikitFormat::Json : CuikitFormat::Text);
 }

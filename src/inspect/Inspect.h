@@ -10,16 +10,24 @@
 
 class CKvCustSection;
 
-// Indented text, or JSON when asJson is set.
-CUIKIT_API std::string cuikitDumpSection(CKvCustSection* section, bool asJson);
+// How the dump and the differences are printed: indented text for people, or JSON.
+enum class CuikitFormat { Text, Json };
+
+// Indented text, or JSON.
+CUIKIT_API std::string cuikitDumpSection(CKvCustSection* section, CuikitFormat format);
 // One JSON object with the menu group name, file version, file lists and a count per family.
 CUIKIT_API std::string cuikitSummarizeSection(CKvCustSection* section);
 // The differences between two models, element by element (list entries matched by UID where
 // they have distinct ones): one per line, "added", "removed", "changed" or "moved", each with the
-// place in the dump as a JSON pointer and the old and new values; or, with asJson, a JSON array of
+// place in the dump as a JSON pointer and the old and new values; or, in JSON, an array of
 // {change, place, before, after}. Empty when the two are equal.
 CUIKIT_API std::string cuikitDiffSections(CKvCustSection* before, CKvCustSection* after,
-                                          bool asJson = false);
+                                          CuikitFormat format = CuikitFormat::Text);
+
+// Kept for one release: the forms that take JSON as a flag. They answer as the forms above.
+CUIKIT_API std::string cuikitDumpSection(CKvCustSection* section, bool asJson);
+CUIKIT_API std::string cuikitDiffSections(CKvCustSection* before, CKvCustSection* after,
+                                          bool asJson);
 
 // The references that name no element: macros, pop menus, toolbars and their aliases, ribbon
 // panels and tabs, quick access toolbars, from every family and from the workspaces' own

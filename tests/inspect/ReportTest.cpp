@@ -11,6 +11,7 @@
 
 #include "inspect/Inspect.h"
 #include "menus/PopMenu.h"
+#include "menus/Toolbar.h"
 #include "section/MenuGroup.h"
 #include "support/TestHost.h"
 
@@ -172,6 +173,46 @@ TEST_F(ReportTest, FindingsLinkToTheElementTheyName) {
       std::string::npos);
   EXPECT_NE(page.find("<tr id=\"at/accelerators/0\">"), std::string::npos);
   EXPECT_NE(page.find("MM_GONE <span class=\"note\">(missing)</span>"), std::string::npos);
+}
+
+// Check and the report answer a flyout's target alias alike, the "GROUP.ALIAS" form included.
+TEST_F(ReportTest, CheckAndTheReportAgreeOnAFlyoutsTarget) {
+  struct Case {
+    const char16_t* alias;
+    bool finding;       // check: no toolbar alias of that name
+    const char* shown;  // the report: what the flyout's title says it opens
+  };
+  const Case cases[] = {
+      {u"TB_SHAPES", false, "Shapes"},
+      {u"company.TB_SHAPES", false, "Shapes"},  // this menu group, in another case
+      {u"COMPANY.tb_shapes", false, "Shapes"},
+      {u"company.TB_NONE", true, "company.TB_NONE (missing)"},
+      {u"OTHER.TB_SHAPES", false, "OTHER.TB_SHAPES (another menu group)"},
+  };
+  fs::path cui = file("sample.cui");
+  fs::copy_file(sample(), cui);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(u8(c.alias));
+    SectionPtr s;
+    ASSERT_TRUE(s->load(pd(cui).constPtr()));
+    auto* flyout = dynamic_cast<CKvToolbarFlyout*>(
+        s->getMenuGroup()->getToolbarRoot()->getToolbarAt(0)->getItemAt(3));
+    ASSERT_NE(flyout, nullptr);
+    flyout->setTargetAlias(c.alias);
+    std::vector<CuikitFinding> findings = cuikitCheckSection(s.get());
+    EXPECT_EQ(findings.size(), c.finding ? 1u : 0u);
+    if (c.finding) {
+      EXPECT_EQ(findings[0].place, "/toolbars/0/items/3/targetAlias");
+    }
+    std::string page = cuikitReportSection(s.get(), nullptr);
+    EXPECT_NE(page.find("title=\"flyout Shapes \xE2\x86\x92 " + std::string(c.shown) + "\""),
+              std::string::npos);
+    // A resolved flyout opens the toolbar it names on hover.
+    bool opens = std::string(c.shown) == "Shapes";
+    EXPECT_EQ(page.find("<span class=\"pop tbrow\">") != std::string::npos, opens);
+    EXPECT_NE(page.find("Findings of the check (" + std::to_string(findings.size()) + ")"),
+              std::string::npos);
+  }
 }
 
 TEST_F(ReportTest, AnEmptyModelGivesAPageAndNoModelNone) {

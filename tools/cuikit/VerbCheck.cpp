@@ -17,9 +17,10 @@ Verb addCheckVerb(CLI::App& app, const Options&) {
   command->add_flag("--json", *json, "print a JSON array of {place, message}");
   return {command, [=] {
             int status = 0;
+            const CuikitFormat format = *json ? CuikitFormat::Json : CuikitFormat::Text;
             lookAt(*file, [&](Section& s) {
               std::vector<CuikitFinding> findings = cuikitCheckSection(s.get());
-              if (*json) {
+              if (format == CuikitFormat::Json) {
                 nlohmann::ordered_json list = nlohmann::ordered_json::array();
                 for (const CuikitFinding& f : findings)
                   list.push_back({{"place", f.place}, {"message", f.message}});

@@ -21,7 +21,8 @@ Verb addDiffVerb(CLI::App& app, const Options&) {
             Section first, second;
             load(first, copyInto(scratch.path() / "before", a, *before), *before);
             load(second, copyInto(scratch.path() / "after", b, *after), *after);
-            std::string differences = cuikitDiffSections(first.get(), second.get(), *json);
+            std::string differences = cuikitDiffSections(
+                first.get(), second.get(), *json ? CuikitFormat::Json : CuikitFormat::Text);
             std::cout << (differences.empty() && *json ? "[]\n" : differences);
             return differences.empty() ? 0 : 1;
           }};

@@ -58,7 +58,8 @@ Verb addDumpVerb(CLI::App& app, const Options&) {
   command->add_option("--images", *images, "also write the package's images into this folder");
   return {command, [=] {
             lookAt(*file, [&](Section& s) {
-              std::string text = cuikitDumpSection(s.get(), *json);
+              std::string text =
+                  cuikitDumpSection(s.get(), *json ? CuikitFormat::Json : CuikitFormat::Text);
               if (!images->empty()) writeImages(s.get(), fs::absolute(*images), *images);
               std::cout << text;
             });

@@ -9,9 +9,9 @@ namespace cuikit::tool {
 
 namespace {
 
-void printInfo(CKvCustSection* section, bool json) {
+void printInfo(CKvCustSection* section, CuikitFormat format) {
   nlohmann::ordered_json summary = nlohmann::ordered_json::parse(cuikitSummarizeSection(section));
-  if (json) {
+  if (format == CuikitFormat::Json) {
     std::cout << summary.dump(2) << "\n";
     return;
   }
@@ -38,7 +38,9 @@ Verb addInfoVerb(CLI::App& app, const Options&) {
   command->add_option("file", *file, "the file")->required();
   command->add_flag("--json", *json, "print one JSON object");
   return {command, [=] {
-            lookAt(*file, [&](Section& s) { printInfo(s.get(), *json); });
+            lookAt(*file, [&](Section& s) {
+              printInfo(s.get(), *json ? CuikitFormat::Json : CuikitFormat::Text);
+            });
             return 0;
           }};
 }
