@@ -211,7 +211,18 @@ name="cuikit-$version-windows-x64"
 stage="$build/$name"
 rm -rf "$stage"
 mkdir -p "$stage" dist
-cp "$build/cuikit.exe" "$build/libcuikit.dll" "${runtime_dlls[@]}" "$stage/"
+library=$(find "$build" -maxdepth 1 -name 'libcuikit*.dll' | head -1)
+[ -n "$library" ] || { echo "windows.sh: the library's DLL is missing in $build" >&2; exit 1; }
+cp "$build/cuikit.exe" "$library" "${runtime_dlls[@]}" "$stage/"
+# Every DLL the tool and the library import is in the zip or comes with Windows.
+for dll in $($host-objdump -p "$build/cuikit.exe" "$library" | sed -n 's/^[[:space:]]*DLL Name: //p' | sort -u); do
+  [ -f "$stage/$dll" ] && continue
+  case "${dll,,}" in
+    kernel32.dll | user32.dll | advapi32.dll | shell32.dll | ole32.dll | msvcrt.dll | ws2_32.dll | \
+      bcrypt.dll | api-ms-win-*) ;;
+    *) echo "windows.sh: $dll is imported but not packed" >&2; exit 1 ;;
+  esac
+done
 cp README.md "$stage/"
 [ -f LICENSE ] && cp LICENSE "$stage/"
 rm -f "dist/$name.zip"
