@@ -18,9 +18,12 @@
 #   each, not one per test case), and packs dist/cuikit-<version>-windows-x64.zip.
 #
 # Tests that need Linux and are not run on Windows: the browser test of the report page (it
-# drives the Linux Chromium through node) and the fuzz targets (libFuzzer is clang-on-Linux);
-# the comparison of the case tables with ICU over the whole BMP (there is no ICU on Windows; the
-# same table is what both builds use).
+# drives the Linux Chromium through node), the fuzz targets and the replay of their findings
+# (libFuzzer is clang on Linux), and the comparison of the case tables with ICU over the whole
+# BMP (there is no ICU on Windows; both builds use the same table). Not yet compiled for
+# Windows: the writes that fail half-way in tests/cuix/PackageFaultTest.cpp (they fill the
+# "disk" with setrlimit(RLIMIT_FSIZE), which Windows lacks), and the tests that run the tool
+# and read its exit status through <sys/wait.h> (tool/, golden/, inspect/ReportTest.cpp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
