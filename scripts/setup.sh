@@ -4,7 +4,9 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config zlib1g-dev libminizip-dev libpugixml-dev
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev unzip zip
-  clang-format git)
+  clang-format git unicode-data)
+# The text tables are generated with python3 at build time; any python3 will do.
+command -v python3 >/dev/null || packages+=(python3)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,5 @@
 #include "HostServices.h"
 
-#include <unicode/ucnv.h>
-
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -81,11 +79,7 @@ void pdHostSetAnsiCodePage(const char* name) {
 std::string pdHostGetAnsiCodePage() { return ansiCodePage(); }
 
 bool pdHostIsCodePage(const char* name) {
-  if (!name || !*name) return false;
-  UErrorCode status = U_ZERO_ERROR;
-  UConverter* converter = ucnv_open(name, &status);
-  if (converter) ucnv_close(converter);
-  return U_SUCCESS(status) && converter != nullptr;
+  return name && *name && static_cast<bool>(cuikit::CodePage(name));
 }
 
 namespace cuikit {

@@ -73,7 +73,8 @@ constexpr int16_t RTSTR = 5005;
 CUIKIT_API int pdedGetVar(const PdChar* name, resbuf* result);
 CUIKIT_API void pdedSetVar(const PdChar* name, const PdChar* text);
 
-// The code page legacy menus are read in (an ICU converter name); "windows-1252" by default.
+// The code page legacy menus are read in: a converter name ("gbk") or a Windows code page number
+// ("936"); "windows-1252" by default.
 CUIKIT_API void pdHostSetAnsiCodePage(const char* name);
 CUIKIT_API std::string pdHostGetAnsiCodePage();
 // Whether a code page of that name can be read.

@@ -6,7 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#if defined(CUIKIT_BUILDING)
+#if defined(_WIN32) && defined(CUIKIT_BUILDING)
+#define CUIKIT_API __declspec(dllexport)
+#elif defined(_WIN32)
+#define CUIKIT_API __declspec(dllimport)
+#elif defined(CUIKIT_BUILDING)
 #define CUIKIT_API __attribute__((visibility("default")))
 #else
 #define CUIKIT_API

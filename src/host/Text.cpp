@@ -1,17 +1,25 @@
 #include "Text.h"
 
-#include <unicode/uchar.h>
-#include <unicode/ucnv.h>
-
 #include <limits>
 
 #include "HostServices.h"
+#include "host/TextTables.inc"
 
 namespace cuikit {
 
-char16_t foldCaseBeyondAscii(char16_t c) {
-  return static_cast<char16_t>(u_foldCase(c, U_FOLD_CASE_DEFAULT));
+namespace {
+
+// The tables hold, for each code unit, the difference to its mapping modulo 2^16.
+template <size_t Blocks, size_t Deltas>
+char16_t mapped(const uint16_t (&block)[Blocks], const uint16_t (&delta)[Deltas], char16_t c) {
+  constexpr unsigned mask = (1u << tables::kBlockShift) - 1;
+  uint16_t d = delta[block[c >> tables::kBlockShift] + (c & mask)];
+  return static_cast<char16_t>(uint16_t(c + d));
 }
+
+}  // namespace
+
+char16_t foldCaseBeyondAscii(char16_t c) { return mapped(tables::foldBlock, tables::foldDelta, c); }
 
 bool equalsIgnoringCase(Text a, Text b) {
   if (a.size() != b.size()) return false;
@@ -37,7 +45,7 @@ std::u16string toUpper(Text text) {
     if (c < 0x80) {
       if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
     } else {
-      c = static_cast<char16_t>(u_toupper(c));
+      c = mapped(tables::upperBlock, tables::upperDelta, c);
     }
   }
   return out;
@@ -51,7 +59,9 @@ std::u16string foldedCopy(Text text) {
 
 bool isWhiteSpace(char16_t c) {
   if (c < 0x80) return c == u' ' || (c >= u'\t' && c <= u'\r');
-  return u_isUWhiteSpace(c);
+  for (const tables::Range& r : tables::whiteSpace)
+    if (c <= r.last) return c >= r.first;
+  return false;
 }
 
 Text trimLeft(Text text) {
@@ -86,29 +96,18 @@ int32_t leadingInteger(Text text) {
 
 AnsiDecoder::AnsiDecoder(bool utf8) {
   if (utf8) return;
-  UErrorCode status = U_ZERO_ERROR;
-  m_converter = ucnv_open(pdHostGetAnsiCodePage().c_str(), &status);
-  if (U_FAILURE(status)) {
-    status = U_ZERO_ERROR;
-    m_converter = ucnv_open("windows-1252", &status);
-    if (U_FAILURE(status)) m_converter = nullptr;
-  }
+  CodePage page(pdHostGetAnsiCodePage());
+  if (!page) page = CodePage("windows-1252");
+  if (page) m_codePage.emplace(std::move(page));
 }
 
-AnsiDecoder::~AnsiDecoder() {
-  if (m_converter) ucnv_close(m_converter);
-}
+AnsiDecoder::~AnsiDecoder() = default;
 
 PdString AnsiDecoder::decode(std::string_view bytes) {
-  if (!m_converter) return PdString::fromUtf8(bytes);
-  UErrorCode status = U_ZERO_ERROR;
-  std::u16string out(bytes.size() * 2 + 2, u'\0');
-  ucnv_resetToUnicode(m_converter);
-  int32_t n = ucnv_toUChars(m_converter, out.data(), int32_t(out.size()), bytes.data(),
-                            int32_t(bytes.size()), &status);
-  if (U_FAILURE(status)) return PdString::fromUtf8(bytes);
-  out.resize(size_t(n));
-  return PdString(std::move(out));
+  if (!m_codePage) return PdString::fromUtf8(bytes);
+  std::optional<std::u16string> text = m_codePage->decode(bytes);
+  if (!text) return PdString::fromUtf8(bytes);
+  return PdString(std::move(*text));
 }
 
 }  // namespace cuikit

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "CodePage.h"
 #include "PdTypes.h"
-
-struct UConverter;
 
 namespace cuikit {
 
@@ -16,6 +16,7 @@ using Text = std::u16string_view;
 // A null parameter reads as the empty text.
 inline Text textOf(const PdChar* p) { return p ? Text(p) : Text(); }
 
+// Simple case folding (Unicode's CaseFolding.txt, status C and S) of a code unit beyond ASCII.
 char16_t foldCaseBeyondAscii(char16_t c);
 // Simple case folding of a code unit; ASCII is folded here, the rest by the Unicode tables.
 inline char16_t foldCase(char16_t c) {
@@ -27,7 +28,9 @@ bool equalsIgnoringCase(Text a, Text b);
 inline bool startsWith(Text text, Text prefix) { return text.starts_with(prefix); }
 bool startsWithIgnoringCase(Text text, Text prefix);
 bool containsIgnoringCase(Text text, Text part);
+// The simple upper case of each code unit.
 std::u16string toUpper(Text text);
+// Unicode's White_Space.
 bool isWhiteSpace(char16_t c);
 Text trim(Text text);
 Text trimLeft(Text text);
@@ -66,7 +69,7 @@ class AnsiDecoder {
   PdString decode(std::string_view bytes);
 
  private:
-  ::UConverter* m_converter = nullptr;
+  std::optional<CodePage> m_codePage;
 };
 
 }  // namespace cuikit

@@ -3,6 +3,13 @@
 #include "host/PdTypes.h"
 #include "host/Text.h"
 
+#ifndef _WIN32
+#include <unicode/uchar.h>
+#include <unicode/uversion.h>
+
+#include "host/TextTables.inc"
+#endif
+
 using namespace cuikit;
 
 namespace {
@@ -56,6 +63,67 @@ TEST(CaseFolding, FoldsAsciiAndOtherLetters) {
   EXPECT_FALSE(containsIgnoringCase(u"ab", u"abc"));
   EXPECT_EQ(foldedCopy(u"ÄbC"), foldedCopy(u"äBc"));
 }
+
+// Code units whose simple mappings are easy to get wrong: the system's ordinal upper-casing
+// or full case folding would answer differently for several of them.
+struct MappingCase {
+  char16_t c;
+  char16_t folded;
+  char16_t upper;
+};
+
+TEST(CaseFolding, SimpleMappingsOfTrickyCodeUnits) {
+  const MappingCase cases[] = {
+      {0x212A, u'k', 0x212A},    // Kelvin sign
+      {0x2126, 0x03C9, 0x2126},  // ohm sign
+      {0x1E9E, 0x00DF, 0x1E9E},  // capital sharp s
+      {0x00DF, 0x00DF, 0x00DF},  // sharp s: no simple upper case
+      {0x03C2, 0x03C3, 0x03A3},  // Greek final sigma
+      {0x03A3, 0x03C3, 0x03A3},  // capital sigma
+      {0x00B5, 0x03BC, 0x039C},  // micro sign
+      {0x017F, u's', u'S'},      // long s
+      {0x0130, 0x0130, 0x0130},  // capital dotted I: only a full and a Turkic folding
+      {0x0131, 0x0131, u'I'},    // dotless i
+      {0x01C5, 0x01C6, 0x01C4},  // title-case digraph
+      {0x00FF, 0x00FF, 0x0178},  // y with diaeresis upper-cases outside Latin-1
+      {0x0265, 0x0265, 0xA78D},  // a difference beyond 16 signed bits
+      {0xAB70, 0x13A0, 0x13A0},  // Cherokee small letters fold to the capitals
+      {0xFF21, 0xFF41, 0xFF21},  // fullwidth A
+      {0xD801, 0xD801, 0xD801},  // a lone surrogate stays
+      {0x4E2D, 0x4E2D, 0x4E2D},  // no case
+  };
+  for (const MappingCase& c : cases) {
+    EXPECT_EQ(int(foldCase(c.c)), int(c.folded)) << std::hex << int(c.c);
+    EXPECT_EQ(toUpper(std::u16string(1, c.c)), std::u16string(1, c.upper)) << std::hex << int(c.c);
+  }
+  EXPECT_TRUE(equalsIgnoringCase(u"\u212Aelvin", u"kELVIN"));
+  EXPECT_TRUE(equalsIgnoringCase(u"STRA\u1E9EE", u"stra\u00DFe"));
+  EXPECT_TRUE(equalsIgnoringCase(u"\u03A3\u03AF\u03C3\u03C5\u03C6\u03BF\u03C2",
+                                 u"\u03C3\u03AF\u03C3\u03C5\u03C6\u03BF\u03C3"));
+  // White space is Unicode's White_Space, not everything invisible.
+  for (char16_t c : {u'\u0085', u'\u00A0', u'\u1680', u'\u2007', u'\u2028', u'\u205F'})
+    EXPECT_TRUE(isWhiteSpace(c)) << std::hex << int(c);
+  for (char16_t c : {u'\u200B', u'\u180E', u'\uFEFF', u'\u0000', u'x'})
+    EXPECT_FALSE(isWhiteSpace(c)) << std::hex << int(c);
+}
+
+#ifndef _WIN32
+// The tables give what ICU gives for every code unit, when both come from the same Unicode.
+TEST(CaseFolding, TablesAgreeWithIcuOverTheWholeBmp) {
+  if (!std::string(tables::kUnicodeVersion).starts_with(U_UNICODE_VERSION "."))
+    GTEST_SKIP() << "ICU has Unicode " << U_UNICODE_VERSION << ", the tables "
+                 << tables::kUnicodeVersion;
+  int differences = 0;
+  for (uint32_t u = 0; u <= 0xFFFF && differences < 10; ++u) {
+    auto c = static_cast<char16_t>(u);
+    bool same = foldCase(c) == char16_t(u_foldCase(c, U_FOLD_CASE_DEFAULT)) &&
+                toUpper(std::u16string(1, c))[0] == char16_t(u_toupper(c)) &&
+                isWhiteSpace(c) == bool(u_isUWhiteSpace(c));
+    if (!same) ADD_FAILURE() << "code unit " << std::hex << u << " maps otherwise than in ICU";
+    differences += !same;
+  }
+}
+#endif
 
 TEST(TextRules, TrimAndUpperCaseHandleUnicode) {
   EXPECT_EQ(trim(u" \t a b \r\n"), Text(u"a b"));

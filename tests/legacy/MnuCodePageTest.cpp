@@ -1,9 +1,9 @@
 // A realistic legacy menu, written in a single-byte and in a multibyte code page.
 #include <gtest/gtest.h>
-#include <unicode/ucnv.h>
 
 #include <nlohmann/json.hpp>
 
+#include "host/CodePage.h"
 #include "inspect/Inspect.h"
 #include "macros/Accelerator.h"
 #include "macros/MenuMacro.h"
@@ -18,19 +18,17 @@ using namespace cuikit::test;
 namespace {
 
 std::string encode(const std::string& utf8, const char* codePage) {
-  UErrorCode status = U_ZERO_ERROR;
-  std::string out(utf8.size() * 4 + 16, '\0');
-  int32_t n = ucnv_convert(codePage, "UTF-8", out.data(), int32_t(out.size()), utf8.data(),
-                           int32_t(utf8.size()), &status);
-  EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
-  out.resize(size_t(n));
-  return out;
+  cuikit::CodePage page(codePage);
+  std::optional<std::string> bytes = page.encode(PdString::fromUtf8(utf8).view());
+  EXPECT_TRUE(bytes) << codePage;
+  return bytes.value_or(std::string());
 }
 
 // Labels of one language; the menu has a POP section per group of labels, with nested
 // submenus, toolbars with buttons, flyouts and controls, accelerators, help strings and an
 // image menu.
 struct Language {
+  const char* testName;
   const char* codePage;
   std::vector<std::string> words;
 };
@@ -76,9 +74,12 @@ std::string realisticMenu(const Language& language, int menus) {
 }
 
 const Language kLanguages[] = {
-    {"windows-1252",
+    {"Windows1252",
+     "windows-1252",
      {"Ändern", "Löschen", "Öffnen", "Zeichnen", "Schließen", "Größe", "Café", "Façade"}},
-    {"gbk", {"绘图", "修改", "打开", "保存", "标注", "图层", "插入", "视图"}},
+    {"Gbk", "gbk", {"绘图", "修改", "打开", "保存", "标注", "图层", "插入", "视图"}},
+    // The same code page by its Windows number.
+    {"Number936", "936", {"绘图", "修改", "打开", "保存", "标注", "图层", "插入", "视图"}},
 };
 
 class MnuCodePage : public HostTest, public ::testing::WithParamInterface<Language> {
@@ -126,9 +127,7 @@ TEST_P(MnuCodePage, RealisticMenuConverts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CodePages, MnuCodePage, ::testing::ValuesIn(kLanguages),
-                         [](const auto& info) {
-                           return info.index == 0 ? std::string("Windows1252") : std::string("Gbk");
-                         });
+                         [](const auto& info) { return std::string(info.param.testName); });
 
 // A byte-order mark means UTF-8 whatever the code page.
 TEST_F(HostTest, Utf8ByteOrderMarkWins) {
