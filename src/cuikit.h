@@ -13,6 +13,7 @@
 //   section->release();
 #pragma once
 
+#include "host/Findings.h"
 #include "host/HostServices.h"
 #include "host/PdTypes.h"
 #include "host/XmlFiler.h"

@@ -90,6 +90,7 @@ CCustSectionImpl::~CCustSectionImpl() {
 
 bool CCustSectionImpl::load(const PdChar* path) {
   PdString file(path);
+  FindingScope findings(m_findings, file.toUtf8());
   std::unique_ptr<CKvDataLoader> loader = loaderFor(extensionOf(file), *m_package);
   if (!loader) return false;
   bool ok = loader->load(file.constPtr(), this);
@@ -107,11 +108,13 @@ bool CCustSectionImpl::load(const PdChar* path) {
 }
 
 bool CCustSectionImpl::writePackage(const PdString& path) {
+  FindingScope findings(m_findings, path.toUtf8());
   if (!isPackagePath(path)) return false;
   return savePackage(path, *this, *m_package);
 }
 
 bool CCustSectionImpl::save() {
+  FindingScope findings(m_findings, m_fileName.toUtf8());
   if (!isModified()) return true;
   if (!writePackage(m_fileName)) return false;
   setModified(false);
@@ -119,12 +122,14 @@ bool CCustSectionImpl::save() {
 }
 
 bool CCustSectionImpl::savePart(const PdChar* partName) {
+  FindingScope findings(m_findings, m_fileName.toUtf8());
   if (!isModified()) return true;
   if (textOf(partName).empty()) return false;
   return savePackagePart(m_fileName, *this, PdString(partName));
 }
 
 bool CCustSectionImpl::saveBackup() {
+  FindingScope findings(m_findings, getBackupFileName().toUtf8());
   // Without a file name the backup name would be a bare ".bak.CUIX" in the working folder.
   if (m_fileName.isEmpty()) return false;
   return writePackage(getBackupFileName());
@@ -132,6 +137,7 @@ bool CCustSectionImpl::saveBackup() {
 
 bool CCustSectionImpl::saveAs(const PdChar* path) {
   PdString target(path);
+  FindingScope findings(m_findings, target.toUtf8());
   if (!writePackage(target)) return false;
   m_fileName = target;
   setModified(false);
@@ -267,4 +273,12 @@ extern "C" {
 CKvCustSection* createCustSection() { return new (std::nothrow) CCustSectionImpl(); }
 
 int32_t pdrxGetApiVersion() { return pdrxHostApiVersion(); }
+}
+
+std::vector<CuikitFinding> cuikitSectionFindings(CKvCustSection* section) {
+  try {
+    if (auto* impl = dynamic_cast<CCustSectionImpl*>(section)) return impl->findings().list();
+  } catch (...) {
+  }
+  return {};
 }

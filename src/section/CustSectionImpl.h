@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "../host/FindingLog.h"
 #include "../host/HostServices.h"
 #include "../workspaces/WorkspaceImpl.h"
 #include "CustSection.h"
@@ -21,6 +22,7 @@ class CCustSectionImpl final : public CKvCustSection {
 
   void release() override { delete this; }
   bool load(const PdChar* path) override;
+  const cuikit::FindingLog& findings() const { return m_findings; }
   bool save() override;
   bool savePart(const PdChar* partName) override;
   bool saveBackup() override;
@@ -99,4 +101,5 @@ class CCustSectionImpl final : public CKvCustSection {
   bool m_modified = false;
   // What the package loader kept for the next save.
   std::unique_ptr<cuikit::PackageState> m_package;
+  cuikit::FindingLog m_findings;  // of the latest load or save
 };
