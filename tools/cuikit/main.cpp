@@ -2,6 +2,8 @@
 #include <iostream>
 #include <vector>
 
+#include <cuikit/version.h>
+
 #include "Tool.h"
 
 namespace cuikit::tool {
@@ -18,7 +20,7 @@ using namespace cuikit::tool;
 
 namespace {
 
-constexpr const char* kVersion = "0.1.0";
+constexpr const char* kVersion = CUIKIT_VERSION_STRING;
 
 // The verbs, one row each, in the order --help lists them.
 const AddVerb kVerbs[] = {
