@@ -174,6 +174,7 @@ TEST_F(CuiReadTest, TwoMenuGroupsAreReadIntoTheOneGroupInOrder) {
 }
 
 TEST_F(CuiReadTest, CorpusDocumentReadsItsHeaderAndMacros) {
+  CUIKIT_NEEDS_CORPUS();
   CKvCUILoader loader;
   ASSERT_TRUE(loader.load(pd(corpus("cui/eleceng_symbols.cui")).constPtr(), s.get()));
   EXPECT_EQ(s->getFileMajorVersion(), 0);

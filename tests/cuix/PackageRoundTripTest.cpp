@@ -12,9 +12,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-fs::path sample() {
-  return fs::path(CUIKIT_DATA_DIR).parent_path().parent_path() / "examples" / "sample.cui";
-}
+fs::path sample() { return fs::path(CUIKIT_DATA_DIR) / "sample.cui"; }
 
 bool writtenByModel(const std::string& name) {
   PdString text = PdString::fromUtf8(name);
@@ -53,6 +51,7 @@ class PackageConversion : public HostTest, public ::testing::WithParamInterface<
 
 TEST_P(PackageConversion, CuiBecomesPackageWithItsFamiliesAndLoadsBackEqual) {
   const ConversionCase& c = GetParam();
+  if (c.fromCorpus) CUIKIT_NEEDS_CORPUS();
   fs::path cui = c.fromCorpus ? corpus(c.file) : file(fs::path(c.file).filename().string());
   if (!c.fromCorpus) fs::copy_file(sample(), cui);
   SectionPtr first;
@@ -284,6 +283,7 @@ TEST_F(KeptEntriesTest, SavePartRewritesOnePartAndKeepsEveryOtherEntry) {
 class CorpusPackage : public HostTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(CorpusPackage, LoadsAndKeepsWhatTheModelDoesNotWrite) {
+  CUIKIT_NEEDS_CORPUS();
   fs::path package = corpus(std::string("cuix/") + GetParam());
   const Entries original = readZip(package);
   SectionPtr section;
@@ -319,6 +319,7 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CorpusPackage,
                          });
 
 TEST_F(HostTest, CorpusPackageGivesTheMacrosOfItsDocument) {
+  CUIKIT_NEEDS_CORPUS();
   SectionPtr document, package;
   ASSERT_TRUE(document->load(pd(corpus("cui/eleceng_symbols.cui")).constPtr()));
   ASSERT_TRUE(package->load(pd(corpus("cuix/eleceng_symbols.cuix")).constPtr()));

@@ -227,6 +227,7 @@ TEST_F(BuildTest, TheShortExampleBuildsASoundPackage) {
 // a package), in both paths alike. The images come along: loading puts them in the host's icon
 // folder, where saving the built model finds them.
 TEST_F(BuildTest, DumpThenBuildGivesTheModelBack) {
+  CUIKIT_NEEDS_CORPUS();
   std::vector<fs::path> inputs;
   for (const auto& entry : fs::directory_iterator(fs::path(CUIKIT_CORPUS_DIR) / "cuix"))
     inputs.push_back(corpus("cuix/" + entry.path().filename().string()));

@@ -24,7 +24,7 @@ class CheckDiff : public HostTest {
  protected:
   CheckDiff() {
     fs::path cui = file("sample.cui");
-    fs::copy_file(fs::path(CUIKIT_DATA_DIR) / ".." / ".." / "examples" / "sample.cui", cui);
+    fs::copy_file(fs::path(CUIKIT_DATA_DIR) / "sample.cui", cui);
     EXPECT_TRUE(section->load(pd(cui).constPtr()));
   }
   CKvMenuGroup* group() { return section->getMenuGroup(); }

@@ -47,9 +47,7 @@ size_t count(const std::string& text, const std::string& what) {
   return n;
 }
 
-fs::path sample() {
-  return fs::path(CUIKIT_DATA_DIR).parent_path().parent_path() / "examples" / "sample.cui";
-}
+fs::path sample() { return fs::path(CUIKIT_DATA_DIR) / "sample.cui"; }
 
 class ReportTest : public HostTest {
  protected:

@@ -287,6 +287,7 @@ TEST_F(MnuLoad, HostileLinesLoad) {
 }
 
 TEST_F(MnuLoad, CorpusMenusConvert) {
+  CUIKIT_NEEDS_CORPUS();
   for (const char* name : {"mnu/BlockMenus.mns", "mnu/BlockMenus-2.mns"}) {
     SCOPED_TRACE(name);
     SectionPtr menu;

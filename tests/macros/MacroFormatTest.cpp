@@ -342,6 +342,7 @@ TEST_F(MacroFormatTest, TypeWordsRoundTrip) {
 }
 
 TEST_F(MacroFormatTest, CorpusMacrosSurviveWriteAndRead) {
+  CUIKIT_NEEDS_CORPUS();
   ASSERT_TRUE(s->load(pd(corpus("cui/eleceng_symbols.cui")).constPtr()));
   SectionPtr back;
   writeAndReadBack(s.get(), back.get());

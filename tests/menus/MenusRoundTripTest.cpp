@@ -70,6 +70,7 @@ TEST_F(HostTest, MenusSurviveAPackageExceptWhatIsNotWritten) {
 }
 
 TEST_F(HostTest, BothFormsOfTheRealCustomizationGiveTheSameMenus) {
+  CUIKIT_NEEDS_CORPUS();
   // The package first: loading the document writes a package of the same stem beside it.
   SectionPtr package;
   ASSERT_TRUE(package->load(pd(corpus("cuix/eleceng_symbols.cuix")).constPtr()));
@@ -97,6 +98,7 @@ TEST_F(HostTest, BothFormsOfTheRealCustomizationGiveTheSameMenus) {
 }
 
 TEST_F(HostTest, OtherRealPackagesLoadTheirMenusAndToolbars) {
+  CUIKIT_NEEDS_CORPUS();
   struct {
     const char* file;
     int32_t popMenus, toolbars;

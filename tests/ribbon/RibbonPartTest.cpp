@@ -157,6 +157,7 @@ TEST_F(HostTest, RibbonPartLayout) {
 
 // Every corpus package loads with the ribbon parts it holds, and survives a save unchanged.
 TEST_F(HostTest, CorpusRibbonPartsLoad) {
+  CUIKIT_NEEDS_CORPUS();
   struct Case {
     const char* package;
     int panels, tabs, references, toolbars;
@@ -194,6 +195,7 @@ TEST_F(HostTest, CorpusRibbonPartsLoad) {
 }
 
 TEST_F(HostTest, CorpusPanelContent) {
+  CUIKIT_NEEDS_CORPUS();
   SectionPtr s;
   ASSERT_TRUE(s->load(pd(corpus("cuix/TCLLC-Tools_7828479.cuix")).constPtr()));
   CKvRibbonPanelSource* panel =

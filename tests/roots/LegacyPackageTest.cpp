@@ -170,6 +170,7 @@ TEST_F(LegacyPackageTest, EmptyRootsWriteNoPart) {
 }
 
 TEST_F(LegacyPackageTest, CorpusFilesLoadTheseFamilies) {
+  CUIKIT_NEEDS_CORPUS();
   struct Case {
     const char* file;
     int tablets, digitizer, mouse;
@@ -194,6 +195,7 @@ TEST_F(LegacyPackageTest, CorpusFilesLoadTheseFamilies) {
 }
 
 TEST_F(LegacyPackageTest, CorpusDocumentAndItsPackageAgree) {
+  CUIKIT_NEEDS_CORPUS();
   SectionPtr document, package;
   ASSERT_TRUE(document->load(pd(corpus("cui/eleceng_symbols.cui")).constPtr()));
   ASSERT_TRUE(package->load(pd(corpus("cuix/eleceng_symbols.cuix")).constPtr()));

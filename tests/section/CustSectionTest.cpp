@@ -446,9 +446,11 @@ TEST_F(HostTest, CopyOfASectionDumpsTheSameModel) {
   };
   for (const auto& [fromCorpus, name] : files) {
     SCOPED_TRACE(name);
+    if (fromCorpus && !haveCorpus()) continue;
     SectionPtr source, copy;
     ASSERT_TRUE(source->load(pd(fromCorpus ? corpus(name) : data(name)).constPtr()));
     copy->copyFrom(source.get());
     EXPECT_EQ(model(copy.get()).dump(1), model(source.get()).dump(1));
   }
+  CUIKIT_NEEDS_CORPUS();  // the fixtures were compared; the real files' rows were not
 }

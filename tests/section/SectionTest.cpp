@@ -5,6 +5,7 @@
 using namespace cuikit::test;
 
 TEST_F(HostTest, CorpusDocumentLoads) {
+  CUIKIT_NEEDS_CORPUS();
   SectionPtr section;
   ASSERT_TRUE(section->load(pd(corpus("cui/eleceng_symbols.cui")).constPtr()));
   CKvMacroGroupRoot* macros = section->getMenuGroup()->getMacroGroupRoot();

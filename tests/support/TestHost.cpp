@@ -28,7 +28,20 @@ fs::path HostTest::write(const std::string& name, const std::string& bytes) cons
   return path;
 }
 
+const char* const kNoCorpus =
+    "skipped: the real customization files are not here; configure with "
+    "-DCUIKIT_CORPUS_DIR=<folder of the corpus> to run this test";
+
+bool haveCorpus() {
+  static const bool found = [] {
+    std::error_code ec;
+    return *CUIKIT_CORPUS_DIR && fs::is_directory(CUIKIT_CORPUS_DIR, ec);
+  }();
+  return found;
+}
+
 fs::path HostTest::corpus(const std::string& relative) const {
+  if (!haveCorpus()) throw std::runtime_error(kNoCorpus);
   fs::path source = fs::path(CUIKIT_CORPUS_DIR) / relative;
   fs::path target = m_dir / source.filename();
   fs::copy_file(source, target, fs::copy_options::overwrite_existing);

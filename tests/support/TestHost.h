@@ -14,6 +14,15 @@ namespace cuikit::test {
 
 namespace fs = std::filesystem;
 
+// The real customization files some tests read sit in the folder the build's CUIKIT_CORPUS_DIR
+// names; without it those tests skip, saying so.
+bool haveCorpus();
+extern const char* const kNoCorpus;
+#define CUIKIT_NEEDS_CORPUS()                                                     \
+  do {                                                                            \
+    if (!::cuikit::test::haveCorpus()) GTEST_SKIP() << ::cuikit::test::kNoCorpus; \
+  } while (0)
+
 class TempDir {
  public:
   TempDir();
@@ -32,7 +41,7 @@ class HostTest : public ::testing::Test {
   ~HostTest() override;
   fs::path file(const std::string& name) const { return m_dir / name; }
   fs::path write(const std::string& name, const std::string& bytes) const;
-  // A corpus file copied into the test folder.
+  // A corpus file copied into the test folder (the test starts with CUIKIT_NEEDS_CORPUS()).
   fs::path corpus(const std::string& relative) const;
   fs::path data(const std::string& relative) const;
   fs::path root() const { return m_dir.path() / "root"; }

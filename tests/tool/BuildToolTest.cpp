@@ -45,6 +45,7 @@ class BuildToolTest : public HostTest {
 };
 
 TEST_F(BuildToolTest, DumpWithImagesThenBuildGivesThePackageBack) {
+  CUIKIT_NEEDS_CORPUS();
   fs::path package = corpus("cuix/TCLLC-Tools_b9bed36.cuix");
   ToolRun dump = run("dump --json " + q(package) + " --images " + q(file("images")));
   ASSERT_EQ(dump.status, 0) << dump.err;

@@ -46,8 +46,7 @@ class ToolTest : public HostTest {
   }
   fs::path sampleIn() const {
     fs::path cui = file("in/sample.cui");
-    fs::copy_file(fs::path(CUIKIT_DATA_DIR).parent_path().parent_path() / "examples" / "sample.cui",
-                  cui);
+    fs::copy_file(fs::path(CUIKIT_DATA_DIR) / "sample.cui", cui);
     return cui;
   }
 };
@@ -116,6 +115,7 @@ TEST_F(ToolTest, ReportWritesOnePageAndNothingBesideTheInput) {
 }
 
 TEST_F(ToolTest, InfoAndDumpLookWithoutWriting) {
+  CUIKIT_NEEDS_CORPUS();
   fs::path cui = sampleIn();
   fs::path package = file("in/" + corpus("cuix/TCLLC-Tools_7828479.cuix").filename().string());
   fs::rename(file("TCLLC-Tools_7828479.cuix"), package);

@@ -491,6 +491,7 @@ TEST_F(WorkspaceFormatTest, DocumentHeaderHoldsTheWorkspaces) {
 }
 
 TEST_F(WorkspaceFormatTest, CorpusFilesLoadTheirWorkspaces) {
+  CUIKIT_NEEDS_CORPUS();
   struct Case {
     const char* file;
     int panels;

@@ -2,6 +2,8 @@
 #include <iostream>
 #include <vector>
 
+#include <cuikit/version.h>
+
 #include "Tool.h"
 
 namespace cuikit::tool {
@@ -12,18 +14,19 @@ Verb addCheckVerb(CLI::App& app, const Options& options);
 Verb addDiffVerb(CLI::App& app, const Options& options);
 Verb addReportVerb(CLI::App& app, const Options& options);
 Verb addBuildVerb(CLI::App& app, const Options& options);
+Verb addInterfaceVerb(CLI::App& app, const Options& options);
 }  // namespace cuikit::tool
 
 using namespace cuikit::tool;
 
 namespace {
 
-constexpr const char* kVersion = "0.1.0";
+constexpr const char* kVersion = CUIKIT_VERSION_STRING;
 
 // The verbs, one row each, in the order --help lists them.
 const AddVerb kVerbs[] = {
     addConvertVerb, addInfoVerb,   addDumpVerb,  addCheckVerb,
-    addDiffVerb,    addReportVerb, addBuildVerb,
+    addDiffVerb,    addReportVerb, addBuildVerb, addInterfaceVerb,
 };
 
 }  // namespace

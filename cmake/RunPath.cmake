@@ -1,0 +1,31 @@
+# The installed tool finds the library beside its own folder ($ORIGIN/../lib...), whatever the
+# prefix it is installed into. When the prefix puts the library in a folder the loader searches
+# anyway (/usr/lib, as in the Debian package), the install takes the run path out again: the
+# decision is made against the prefix of the install, not the one the build was configured for.
+function(cuikit_relative_run_path target)
+  if(APPLE OR WIN32)
+    return()
+  endif()
+  file(RELATIVE_PATH to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${to_lib}")
+  set(system_dirs ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES} ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
+  list(REMOVE_DUPLICATES system_dirs)
+  set(libdir ${CMAKE_INSTALL_LIBDIR})
+  set(bindir ${CMAKE_INSTALL_BINDIR})
+  set(tool $<TARGET_FILE_NAME:${target}>)
+  string(CONFIGURE [[
+    set(system_dirs "@system_dirs@")
+    set(libdir "@libdir@")
+    if(NOT IS_ABSOLUTE "${libdir}")
+      set(libdir "${CMAKE_INSTALL_PREFIX}/${libdir}")
+    endif()
+    cmake_path(NORMAL_PATH libdir)
+    string(REGEX REPLACE "(.)/+$" "\\1" libdir "${libdir}")
+    list(FIND system_dirs "${libdir}" searched)
+    if(NOT searched EQUAL -1)
+      message(STATUS "No run path in the tool: the loader searches ${libdir}")
+      file(RPATH_REMOVE FILE "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@bindir@/@tool@")
+    endif()
+  ]] code @ONLY)
+  install(CODE "${code}")
+endfunction()
