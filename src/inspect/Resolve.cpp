@@ -73,7 +73,135 @@ void collect(const Json& node, const std::vector<std::string_view>& pattern, siz
   parents.pop_back();
 }
 
+// The elements of the dump by where they stand, the deeper rows after the ones they sit in.
+struct ElementRow {
+  const char* pattern;
+  const char* family;
+  const char* noun;
+  bool named = true;  // false: the report names what it holds without it (a macro's group)
+};
+constexpr ElementRow kElements[] = {
+    {"/menuGroup", "menu group", "menu group"},
+    {"/macroGroups/*", "macro group", "macro group", false},
+    {"/macroGroups/*/macros/*", "macro", "macro"},
+    {"/accelerators/*", "accelerator", "accelerator"},
+    {"/popMenus/*", "pop menu", "menu"},
+    {"/popMenus/*/items/*", "pop menu item", "item"},
+    {"/toolbars/*", "toolbar", "toolbar"},
+    {"/toolbars/*/items/*", "toolbar item", "item"},
+    {"/ribbon/panelSources/*", "ribbon panel", "panel"},
+    {"/ribbon/panelSources/*/**/items/*", "ribbon item", "item"},
+    {"/ribbon/panelSources/*/dialogBoxLauncher", "ribbon item", "dialog box launcher"},
+    {"/ribbon/tabSources/*", "ribbon tab", "tab"},
+    {"/ribbon/tabSources/*/panelReferences/*", "panel reference", "panel reference"},
+    {"/ribbon/tabSelectors/*", "tab selector", "tab selector"},
+    {"/quickAccessToolbars/*", "quick access toolbar", "quick access toolbar"},
+    {"/quickAccessToolbars/*/items/*", "quick access item", "item"},
+    {"/doubleClickActions/*", "double-click action", "double-click action"},
+    {"/tabletMenus/*", "tablet menu", "tablet menu"},
+    {"/tabletMenus/*/items/*", "tablet menu item", "item"},
+    {"/digitizerButtonGroups/*", "digitizer button group", "digitizer buttons"},
+    {"/digitizerButtonGroups/*/items/*", "digitizer button", "button"},
+    {"/imageMenus/*", "image menu", "image menu"},
+    {"/imageMenus/*/items/*", "image menu item", "item"},
+    {"/mouseButtonGroups/*", "mouse button group", "mouse buttons"},
+    {"/mouseButtonGroups/*/items/*", "mouse button", "button"},
+    {"/workspaces/list/*", "workspace", "workspace"},
+    {"/workspaces/list/*/wsPops/*", "workspace menu", "menu"},
+    {"/workspaces/list/*/wsToolbars/*", "workspace toolbar", "toolbar"},
+    {"/workspaces/list/*/wsRibbon/tabReferences/*", "workspace tab", "tab"},
+    {"/workspaces/list/*/wsRibbon/tabReferences/*/panelReferences/*", "workspace panel", "panel"},
+};
+
+// The first name an element has: its name triple, or the field its family names it by.
+std::string nameOf(const Json& element) {
+  static const char* const kTriples[] = {"name", "flyoutName", "dialogTitle", "displayName",
+                                         "workspaceName"};
+  static const char* const kTexts[] = {"name", "text", "control", "rule", "displayText"};
+  if (!element.is_object()) return {};
+  auto textAt = [&](const Json& holder, const char* key) -> std::string {
+    auto it = holder.find(key);
+    if (it == holder.end()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_object()) {
+      auto text = it->find("text");
+      if (text != it->end() && text->is_string()) return text->get<std::string>();
+    }
+    return {};
+  };
+  if (auto current = element.find("current"); current != element.end())
+    if (std::string name = textAt(*current, "name"); !name.empty()) return name;
+  for (const char* key : kTriples)
+    if (std::string name = textAt(element, key); !name.empty()) return name;
+  for (const char* key : kTexts)
+    if (std::string name = textAt(element, key); !name.empty()) return name;
+  return {};
+}
+
+const Json* nodeAt(const Json& dump, const std::string& place) {
+  try {
+    return &dump.at(nlohmann::json_pointer<std::string>(place));
+  } catch (...) {
+    return nullptr;
+  }
+}
+
 }  // namespace
+
+bool placeMatches(std::string_view pattern, std::string_view place) {
+  std::vector<std::string_view> want = segments(pattern), have = segments(place);
+  if (place.empty()) have.clear();
+  // Steps matched so far, with "**" taking any number of steps.
+  auto match = [&](auto& self, size_t p, size_t h) -> bool {
+    if (p == want.size()) return h == have.size();
+    if (want[p] == "**") {
+      for (size_t k = h; k <= have.size(); ++k)
+        if (self(self, p + 1, k)) return true;
+      return false;
+    }
+    return h < have.size() && (want[p] == "*" || want[p] == have[h]) && self(self, p + 1, h + 1);
+  };
+  return match(match, 0, 0);
+}
+
+std::vector<ElementName> elementsAt(const Json& dump, const std::string& place) {
+  std::vector<ElementName> out;
+  for (size_t end = place.find('/', 1);; end = place.find('/', end + 1)) {
+    std::string prefix = place.substr(0, end);
+    for (const ElementRow& row : kElements) {
+      if (!placeMatches(row.pattern, prefix)) continue;
+      const Json* element = nodeAt(dump, prefix);
+      std::string uid;
+      if (element && element->is_object())
+        if (auto it = element->find("uid"); it != element->end() && it->is_string())
+          uid = it->get<std::string>();
+      out.push_back(
+          {prefix, row.family, row.noun, uid, element ? nameOf(*element) : "", row.named});
+      break;
+    }
+    if (end == std::string::npos) break;
+  }
+  if (out.empty()) out.push_back({"", "file", "file", "", "", true});
+  return out;
+}
+
+std::string labelAt(const Json& dump, const std::string& place) {
+  std::string label;
+  std::vector<ElementName> chain = elementsAt(dump, place);
+  for (const ElementName& element : chain) {
+    if (!element.named && &element != &chain.back()) continue;
+    if (label.empty()) {
+      label = element.noun;
+      if (!element.name.empty())
+        label += " " + element.name;
+      else if (!element.uid.empty())
+        label += " " + element.uid;
+    } else {
+      label += " \xE2\x80\xBA " + (element.name.empty() ? element.uid : element.name);
+    }
+  }
+  return label;
+}
 
 const char* nounOf(ReferenceKind kind) { return rowOf(kind).noun; }
 

@@ -43,6 +43,24 @@ struct DumpMatch {
 // any depth.
 std::vector<DumpMatch> findInDump(const Json& dump, std::string_view pattern);
 
+// Whether a place ("/toolbars/1/items/0") is at a pattern of steps as findInDump takes them.
+bool placeMatches(std::string_view pattern, std::string_view place);
+
+// An element of the dump as people name it: its family ("toolbar item"), its UID and its name.
+struct ElementName {
+  std::string place;
+  const char* family;
+  const char* noun;  // what the report calls it ("menu" for a pop menu)
+  std::string uid;
+  std::string name;
+  bool named;  // whether the report's name of what it holds includes it
+};
+// The elements a place lies in, outermost first; a place outside every element gives the file
+// itself (family "file").
+std::vector<ElementName> elementsAt(const Json& dump, const std::string& place);
+// The report's name of the element a place lies in: "toolbar Company › Gone".
+std::string labelAt(const Json& dump, const std::string& place);
+
 // The element a reference names.
 struct Referent {
   std::string place;  // the element's place in the dump

@@ -21,7 +21,7 @@ const GoldenCase kCases[] = {
     {"dump-company", "dump company.cui", 0},
     {"dump-json-company", "dump --json company.cui", 0},
     {"info-json-company", "info --json company.cui", 0},
-    {"check-company", "check company.cui", 0},
+    {"check-company", "check company.cui", 1},
     {"dump-edited", "dump company-edited.cui", 0},
     {"dump-json-edited", "dump --json company-edited.cui", 0},
     {"info-json-edited", "info --json company-edited.cui", 0},

@@ -117,23 +117,26 @@ TEST_F(CheckDiff, DiffReportsExactlyTheEdits) {
   ASSERT_TRUE(before->load(pd(file("before.cuix")).constPtr()));
   ASSERT_TRUE(after->load(pd(file("after.cuix")).constPtr()));
   std::string diff = cuikitDiffSections(before.get(), after.get());
-  EXPECT_NE(
-      diff.find(
-          "changed /macroGroups/0/macros/1/current/command: \"^C^C_circle\" -> \"^C^C_circle 2\""),
-      std::string::npos)
-      << diff;
-  EXPECT_NE(diff.find("added /popMenus/2/aliases/2: \"EXTRA\""), std::string::npos) << diff;
-  EXPECT_NE(diff.find("removed /toolbars/1 (uid TB_SHAPES)"), std::string::npos) << diff;
-  // Saving raises the stamps of changed macros: those are the only other lines.
+  const std::string kEdits =
+      "macro MM_CIRCLE \"Circle\": command \"^C^C_circle\" -> \"^C^C_circle 2\"   "
+      "(/macroGroups/0/macros/1/current/command)\n"
+      "pop menu PM_DRAWING_CONTEXT \"Company shortcut menu\": aliases/2 added \"EXTRA\"   "
+      "(/popMenus/2/aliases/2)\n"
+      "toolbar TB_SHAPES \"Shapes\": removed   (/toolbars/1)\n";
+  // Saving raises the stamps of the changed macro: each stamp is one value, one line.
   std::istringstream lines(diff);
   for (std::string line; std::getline(lines, line);) {
-    bool known = line.find("/current/command") != std::string::npos ||
-                 line.find("EXTRA") != std::string::npos ||
-                 line.find("TB_SHAPES") != std::string::npos ||
-                 line.find("/current/revision/") != std::string::npos ||
-                 line.find("/current/modifiedRev/") != std::string::npos;
+    bool known = kEdits.find(line) != std::string::npos ||
+                 line.rfind("macro MM_CIRCLE \"Circle\": revision [", 0) == 0 ||
+                 line.rfind("macro MM_CIRCLE \"Circle\": modifiedRev [", 0) == 0;
     EXPECT_TRUE(known) << line;
   }
+  CuikitDiffOptions noStamps;
+  noStamps.ignoreStamps = true;
+  EXPECT_EQ(cuikitDiffSections(before.get(), after.get(), noStamps), kEdits);
+  noStamps.stat = true;
+  EXPECT_EQ(cuikitDiffSections(before.get(), after.get(), noStamps),
+            "macro: 1 changed\npop menu: 1 changed\ntoolbar: 1 removed\n");
   EXPECT_EQ(cuikitDiffSections(before.get(), before.get()), "");
 
   nlohmann::json changes =
@@ -143,6 +146,9 @@ TEST_F(CheckDiff, DiffReportsExactlyTheEdits) {
     if (c["place"] == "/macroGroups/0/macros/1/current/command") {
       command = true;
       EXPECT_EQ(c["change"], "changed");
+      EXPECT_EQ(c["family"], "macro");
+      EXPECT_EQ(c["uid"], "MM_CIRCLE");
+      EXPECT_EQ(c["name"], "Circle");
       EXPECT_EQ(c["before"], "^C^C_circle");
       EXPECT_EQ(c["after"], "^C^C_circle 2");
     }
@@ -164,7 +170,7 @@ TEST_F(CheckDiff, DiffReportsElementsThatChangedPlaces) {
   ASSERT_TRUE(after->load(pd(file("after.cuix")).constPtr()));
 
   std::string diff = cuikitDiffSections(before.get(), after.get());
-  EXPECT_EQ(diff, "moved /popMenus/1: from /popMenus/0 (uid " + moved + ")\n");
+  EXPECT_EQ(diff, "pop menu " + moved + " \"&Company\": moved from /popMenus/0   (/popMenus/1)\n");
   nlohmann::json changes =
       nlohmann::json::parse(cuikitDiffSections(before.get(), after.get(), true));
   ASSERT_EQ(changes.size(), 1u) << changes.dump();
@@ -172,6 +178,44 @@ TEST_F(CheckDiff, DiffReportsElementsThatChangedPlaces) {
   EXPECT_EQ(changes[0]["place"], "/popMenus/1");
   EXPECT_EQ(changes[0]["before"], "/popMenus/0");
   EXPECT_EQ(changes[0]["after"], "/popMenus/1");
+}
+
+// Entries of a list pair by UID (the k-th occurrence with the k-th, macro UIDs exactly, others
+// ignoring case), by position where they have none: a reordered menu with a separator and one
+// added item reads as moved and added, never as one item changed into another.
+TEST_F(CheckDiff, DiffPairsListEntriesByUid) {
+  auto diffOf = [&](const std::string& a, const std::string& b) {
+    SectionPtr before, after;
+    std::vector<CuikitFinding> errors;
+    EXPECT_TRUE(cuikitBuildSection(before.get(), a, errors)) << a;
+    EXPECT_TRUE(cuikitBuildSection(after.get(), b, errors)) << b;
+    CuikitDiffOptions options;
+    options.ignoreStamps = true;
+    return cuikitDiffSections(before.get(), after.get(), options);
+  };
+  auto menu = [](const std::string& items) {
+    return R"({"popMenus": [{"uid": "P", "name": {"text": "Draw"}, "items": [)" + items + "]}]}";
+  };
+  const std::string a = R"({"uid": "A", "name": {"text": "A"}})",
+                    b = R"({"uid": "B", "name": {"text": "B"}})",
+                    c = R"({"uid": "C", "name": {"text": "C"}})",
+                    d = R"({"uid": "D", "name": {"text": "D"}})",
+                    sep = R"({"itemType": 1, "uid": ""})";
+  EXPECT_EQ(diffOf(menu(a + "," + sep + "," + b + "," + c),
+                   menu(c + "," + a + "," + sep + "," + b + "," + d)),
+            "pop menu item C \"C\": moved from /popMenus/0/items/3   (/popMenus/0/items/0)\n"
+            "pop menu item D \"D\": added   (/popMenus/0/items/4)\n");
+  // The second "A" pairs with the second "A", whatever the first did.
+  EXPECT_EQ(
+      diffOf(menu(a + "," + a), menu(a + R"(,{"uid": "A", "name": {"text": "A2"}})")),
+      "pop menu item A \"A2\": name/text \"A\" -> \"A2\"   (/popMenus/0/items/1/name/text)\n");
+  // Toolbars compare UIDs ignoring case, macros exactly.
+  EXPECT_EQ(diffOf(R"({"toolbars": [{"uid": "tb_a"}]})", R"({"toolbars": [{"uid": "TB_A"}]})"),
+            "toolbar TB_A: uid \"tb_a\" -> \"TB_A\"   (/toolbars/0/uid)\n");
+  EXPECT_EQ(diffOf(R"({"macroGroups": [{"name": "G", "macros": [{"uid": "mm_a"}]}]})",
+                   R"({"macroGroups": [{"name": "G", "macros": [{"uid": "MM_A"}]}]})"),
+            "macro mm_a: removed   (/macroGroups/0/macros/0)\n"
+            "macro MM_A: added   (/macroGroups/0/macros/0)\n");
 }
 
 }  // namespace

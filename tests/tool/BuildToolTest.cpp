@@ -82,8 +82,9 @@ TEST_F(BuildToolTest, ADescriptionWithAnErrorWritesNothing) {
   EXPECT_FALSE(fs::exists(file("out.cuix")));
 }
 
-// Image names are outside input: a name with a folder part is refused, and a link in the image
-// folder that leads out of it is not followed.
+// Image names are outside input: a name with a folder part is kept as a name (legacy menus give
+// "@CAD@\BCS_PAR16.bmp") but refused when saving would read a file for it, and a link in the
+// image folder that leads out of it is not followed.
 TEST_F(BuildToolTest, ImagesAreTakenOnlyFromInsideTheFolder) {
   write("secret.png", "not for the package");
   fs::create_directories(file("images"));
@@ -91,16 +92,23 @@ TEST_F(BuildToolTest, ImagesAreTakenOnlyFromInsideTheFolder) {
   write("images/own.png", "own bytes");
   const char* kMacro =
       R"({"macroGroups": [{"name": "G", "macros": [{"uid": "M", "current": {"smallImage": "%s"}}]}]})";
-  for (const char* name : {"../secret.png", "/etc/passwd", "sub\\\\x.png"}) {
+  const std::pair<const char*, int> kNames[] = {
+      {"../secret.png", 1}, {"/etc/passwd", 1}, {"sub\\\\x.png", 0}, {"@CAD@\\\\BCS_PAR16.bmp", 0}};
+  for (const auto& [name, status] : kNames) {
     SCOPED_TRACE(name);
     char text[256];
     std::snprintf(text, sizeof text, kMacro, name);
     write("desc.json", text);
     ToolRun r = run("build --force " + q(file("desc.json")) + " -o " + q(file("out.cuix")) +
                     " --images " + q(file("images")));
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, status) << r.err;
     EXPECT_NE(r.err.find("/macroGroups/0/macros/0/current/smallImage"), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(file("out.cuix")));
+    EXPECT_EQ(fs::exists(file("out.cuix")), status == 0);
+    if (status == 0) {
+      auto entries = entryMap(file("out.cuix"));
+      EXPECT_EQ(entries.count("x.png") + entries.count("secret.png"), 0u);
+    }
+    fs::remove(file("out.cuix"));
   }
   write("desc.json", R"({"imageFiles": ["own.png", "link.png"]})");
   ToolRun r = run("build " + q(file("desc.json")) + " -o " + q(file("out.cuix")) + " --images " +
@@ -121,7 +129,9 @@ TEST_F(BuildToolTest, CheckFindingsWarnAndStopOnlyAStrictBuild) {
   EXPECT_FALSE(fs::exists(file("out.cuix")));
   ToolRun plain = run("build " + q(file("desc.json")) + " -o " + q(file("out.cuix")));
   EXPECT_EQ(plain.status, 0) << plain.err;
-  EXPECT_NE(plain.err.find("warning: /popMenus/0/items/0/menuMacroID"), std::string::npos)
+  EXPECT_NE(plain.err.find("warning: " + file("desc.json").string() +
+                           ": /popMenus/0/items/0/menuMacroID"),
+            std::string::npos)
       << plain.err;
   EXPECT_TRUE(fs::exists(file("out.cuix")));
 }

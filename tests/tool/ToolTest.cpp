@@ -3,6 +3,7 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "cuix/PackageSupport.h"
 
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         ToolFailure{"MissingArgument", "convert", 2, ""},
         ToolFailure{"ReportBroken", "report {in}/broken.cuix -o {in}/report.html", 1,
                     "broken.cuix"},
-        ToolFailure{"ReportOverAFolder", "report {in}/tiny.cui -o {in}/folder.cuix", 1,
+        ToolFailure{"ReportOverAFolder", "report {in}/tiny.cui -o {in}/folder.cuix --force", 1,
                     "folder.cuix: cannot be written: Is a directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -243,14 +244,31 @@ TEST_F(ToolTest, LegacyMenuConvertsInItsCodePage) {
   EXPECT_NE(unknown.err.find("no-such-page"), std::string::npos) << unknown.err;
 }
 
-// check and diff: clean and equal exit 0, findings and differences exit 1.
+// check and diff answer as grep and diff do: 0 clean or equal, 1 findings or differences,
+// 2 trouble. check finds images in --root's icon folder and partial files beside the file.
 TEST_F(ToolTest, CheckAndDiffExitStatus) {
   fs::path cui = sampleIn();
+  ToolRun missing = run("check '" + cui.string() + "'");
+  EXPECT_EQ(missing.status, 1);
+  for (const char* found : {"macro Line: the image \"line16.png\"", "(/partialFiles/1)",
+                            "toolbar Company \xE2\x80\xBA Shapes: the image \"line32.png\""})
+    EXPECT_NE(missing.out.find(found), std::string::npos) << found << "\n" << missing.out;
+  // The images in the icon folder of --root, the partial files beside the file (by the last
+  // part of the name, ignoring case).
+  fs::create_directories(root() / "Support" / "Icons");
+  write("root/Support/Icons/LINE16.png", "png");
+  write("in/line32.png", "png");
+  for (const char* partial : {"Electrical", "Piping"}) {
+    write(std::string("in/") + partial + ".cui",
+          std::string("<?xml version=\"1.0\"?><CustSection><MenuGroup Name=\"") + partial +
+              "\"/></CustSection>");
+    ASSERT_EQ(run("convert '" + file(std::string("in/") + partial + ".cui").string() + "'").status,
+              0);
+  }
   ToolRun clean = run("check '" + cui.string() + "'");
-  EXPECT_EQ(clean.status, 0) << clean.err;
+  EXPECT_EQ(clean.status, 0) << clean.out;
   EXPECT_NE(clean.out.find("no findings"), std::string::npos);
-  ToolRun converted = run("convert '" + cui.string() + "' -o '" + file("a.cuix").string() + "'");
-  ASSERT_EQ(converted.status, 0) << converted.err;
+
   std::string text = readFile(cui);
   size_t at = text.find("MenuMacroID=\"MM_SAVE\"");
   ASSERT_NE(at, std::string::npos);
@@ -259,14 +277,128 @@ TEST_F(ToolTest, CheckAndDiffExitStatus) {
   ToolRun found = run("check --json '" + broken.string() + "'");
   EXPECT_EQ(found.status, 1);
   nlohmann::json findings = nlohmann::json::parse(found.out);
-  ASSERT_FALSE(findings.empty());
+  ASSERT_EQ(findings.size(), 1u) << found.out;
   EXPECT_NE(findings[0]["message"].get<std::string>().find("MM_GONE"), std::string::npos);
-  ToolRun same = run("diff '" + cui.string() + "' '" + file("a.cuix").string() + "'");
-  EXPECT_EQ(same.status, 1);  // saving raised the stamps of the changed macro
+  EXPECT_EQ(run("check '" + file("in/none.cui").string() + "'").status, 2);
+  EXPECT_EQ(run("check --bogus '" + cui.string() + "'").status, 2);
+
+  ASSERT_EQ(run("convert '" + cui.string() + "' -o '" + file("a.cuix").string() + "'").status, 0);
   ToolRun self = run("diff '" + file("a.cuix").string() + "' '" + file("a.cuix").string() + "'");
   EXPECT_EQ(self.status, 0) << self.out;
   EXPECT_TRUE(self.out.empty());
   ToolRun differs = run("diff --json '" + cui.string() + "' '" + broken.string() + "'");
   EXPECT_EQ(differs.status, 1);
   EXPECT_NE(differs.out.find("MM_GONE"), std::string::npos);
+  ToolRun gone = run("diff '" + cui.string() + "' '" + file("in/none.cui").string() + "'");
+  EXPECT_EQ(gone.status, 2);
+  EXPECT_NE(gone.err.find("none.cui: no such file"), std::string::npos) << gone.err;
+}
+
+// The common options go before or after the verb; the usage names the tool; an unknown verb
+// suggests the nearest; -V and "version" print the version.
+TEST_F(ToolTest, OptionsWhereUsersPutThem) {
+  fs::path cui = sampleIn();
+  ToolRun before = run("--codepage gbk info '" + cui.string() + "'");
+  ToolRun after = run("info '" + cui.string() + "' --codepage gbk -q");
+  EXPECT_EQ(before.status, 0) << before.err;
+  EXPECT_EQ(after.status, 0) << after.err;
+  EXPECT_EQ(before.out, after.out);
+  EXPECT_EQ(run("info '" + cui.string() + "' --codepage no-such-page").status, 2);
+  ToolRun help = run("convert --help");
+  for (const char* option : {"--root", "--codepage", "--quiet", "Usage: cuikit convert"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option << "\n" << help.out;
+  ToolRun typo = run("convrt '" + cui.string() + "'");
+  EXPECT_EQ(typo.status, 2);
+  EXPECT_NE(typo.err.find("did you mean convert?"), std::string::npos) << typo.err;
+  EXPECT_EQ(run("-V").out, run("--version").out);
+  EXPECT_EQ(run("version").out, run("--version").out);
+}
+
+// info, check and convert take several inputs: lines start with "FILE: ", --json prints one
+// object a line, the status is the worst, and convert goes on after one fails.
+TEST_F(ToolTest, SeveralInputs) {
+  fs::path cui = sampleIn();
+  fs::path tiny = write(
+      "in/tiny.cui", "<?xml version=\"1.0\"?><CustSection><MenuGroup Name=\"T\"/></CustSection>");
+  fs::path none = file("in/none.cui");
+  const std::string both = "'" + cui.string() + "' '" + tiny.string() + "'";
+  ToolRun info = run("info " + both);
+  ASSERT_EQ(info.status, 0) << info.err;
+  std::istringstream infoLines(info.out);
+  for (std::string line; std::getline(infoLines, line);)
+    EXPECT_TRUE(line.rfind(cui.string() + ": ", 0) == 0 || line.rfind(tiny.string() + ": ", 0) == 0)
+        << line;
+  EXPECT_NE(info.out.find(tiny.string() + ": menuGroup: T"), std::string::npos) << info.out;
+  EXPECT_EQ(info.out.find(tiny.string() + ": macros"), std::string::npos) << "empty family";
+
+  ToolRun json = run("check --json " + both + " '" + none.string() + "'");
+  EXPECT_EQ(json.status, 2);  // the worst: a file that cannot be read
+  EXPECT_EQ(lines(json.out), 2u) << json.out;
+  EXPECT_EQ(nlohmann::json::parse(json.out.substr(0, json.out.find('\n')))["file"], cui.string());
+  EXPECT_NE(json.err.find("none.cui: no such file"), std::string::npos);
+
+  fs::create_directories(file("out"));
+  ToolRun converted =
+      run("convert '" + none.string() + "' " + both + " -o '" + file("out").string() + "/'");
+  EXPECT_EQ(converted.status, 1);
+  EXPECT_TRUE(fs::exists(file("out/sample.cuix")));
+  EXPECT_TRUE(fs::exists(file("out/tiny.cuix")));
+  ToolRun notAFolder = run("convert " + both + " -o '" + file("one.cuix").string() + "'");
+  EXPECT_EQ(notAFolder.status, 2);
+  EXPECT_NE(notAFolder.err.find("existing folder"), std::string::npos) << notAFolder.err;
+}
+
+// Every verb that writes refuses to replace a file without --force; "-o -" is standard output.
+TEST_F(ToolTest, FilesWrittenTheSameWayInEveryVerb) {
+  fs::path cui = sampleIn();
+  ToolRun dumped = run("dump --json '" + cui.string() + "' -o '" + file("d.json").string() + "'");
+  ASSERT_EQ(dumped.status, 0) << dumped.err;
+  EXPECT_EQ(readFile(file("d.json")), run("dump --json '" + cui.string() + "' -o -").out);
+  write("page.html", "mine");
+  for (const char* verb : {"dump", "report"}) {
+    ToolRun refused =
+        run(std::string(verb) + " '" + cui.string() + "' -o '" +
+            (std::string(verb) == "dump" ? file("d.json") : file("page.html")).string() + "'");
+    EXPECT_EQ(refused.status, 1) << verb;
+    EXPECT_NE(refused.err.find("give --force"), std::string::npos) << refused.err;
+  }
+  EXPECT_EQ(readFile(file("page.html")), "mine");
+  EXPECT_EQ(
+      run("report '" + cui.string() + "' -o '" + file("page.html").string() + "' --force").status,
+      0);
+  EXPECT_EQ(readFile(file("page.html")), run("report '" + cui.string() + "' -o -").out);
+}
+
+// The report embeds the icons it finds in ROOT/Support/Icons.
+TEST_F(ToolTest, ReportEmbedsIconsFromRoot) {
+  fs::path cui = sampleIn();
+  const std::string png = "\x89PNG fake";
+  EXPECT_EQ(run("report '" + cui.string() + "'").out.find("data:image/png"), std::string::npos);
+  fs::create_directories(root() / "Support" / "Icons");
+  write("root/Support/Icons/line16.png", png);
+  ToolRun page = run("report '" + cui.string() + "'");
+  ASSERT_EQ(page.status, 0) << page.err;
+  EXPECT_NE(page.out.find("data:image/png;base64,"), std::string::npos);
+  EXPECT_NE(page.out.find("sample.cui"), std::string::npos) << "the header names the file";
+}
+
+// A converted legacy menu dumps and builds back: its image names with folder parts are names.
+TEST_F(ToolTest, DumpOfAConvertedLegacyMenuBuildsBack) {
+  fs::path menu =
+      write("in/legacy.mnu",
+            "***MENUGROUP=Old\r\n***TOOLBARS\r\n**TB_OLD\r\n"
+            "ID_Old [_Toolbar(\"Old\", _Top, _Show, 0, 0, 1)]\r\n"
+            "ID_Par [_Button(\"Par\", @CAD@\\BCS_PAR16.bmp, @CAD@\\BCS_PAR32.bmp)]^C^C_par\r\n");
+  ASSERT_EQ(run("convert '" + menu.string() + "'").status, 0);
+  ToolRun dump = run("dump --json '" + file("in/legacy.CUIX").string() + "'");
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  EXPECT_NE(dump.out.find("BCS_PAR16.bmp"), std::string::npos) << dump.out;
+  write("desc.json", dump.out);
+  ToolRun built =
+      run("build '" + file("desc.json").string() + "' -o '" + file("back.cuix").string() + "'");
+  ASSERT_EQ(built.status, 0) << built.err;
+  // Saving raises revision stamps; everything else comes back.
+  ToolRun same = run("diff --ignore-stamps '" + file("in/legacy.CUIX").string() + "' '" +
+                     file("back.cuix").string() + "'");
+  EXPECT_EQ(same.status, 0) << same.out << same.err;
 }

@@ -138,7 +138,7 @@ std::string manVerbs(const CLI::App& app) {
         verb->get_options([](const CLI::Option* option) { return option->get_positional(); });
     out << ".SS " << roff(verb->get_name()) << "\n"
         << ".B cuikit " << roff(verb->get_name()) << "\n"
-        << "[\\fIOPTIONS\\fR]";
+        << "\\&[\\fIOPTIONS\\fR]";  // "\\&": help2man takes a line "[...]" for a section
     for (const CLI::Option* positional : positionals)
       out << " \\fI" << roff(positional->get_name()) << "\\fR";
     out << "\n.br\n" << roff(verb->get_description()) << "\n";

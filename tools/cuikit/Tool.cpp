@@ -1,6 +1,8 @@
 #include "Tool.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 
 namespace cuikit::tool {
@@ -11,6 +13,77 @@ fs::path Options::hostRoot() const {
   if (const char* home = std::getenv("HOME"); home && *home)
     return fs::path(home) / ".local" / "share" / "cuikit";
   return {};
+}
+
+void addCommonOptions(CLI::App& app, Options& options) {
+  app.add_option("--root", options.root, "host root folder (icons are in ROOT/Support/Icons)")
+      ->group("Common options");
+  app.add_option("--codepage", options.codepage, "code page of legacy menus (default windows-1252)")
+      ->group("Common options");
+  app.add_flag("-q,--quiet", options.quiet, "leave warnings out")->group("Common options");
+}
+
+int forEachInput(const std::vector<std::string>& files, int trouble, const EachInput& each) {
+  int worst = 0;
+  for (const std::string& file : files) {
+    int status;
+    try {
+      status = each(file, files.size() > 1 ? file + ": " : std::string());
+    } catch (const Failure& failure) {
+      std::cerr << "cuikit: " << failure.message << "\n";
+      status = failure.status ? failure.status : trouble;
+    }
+    worst = std::max(worst, status);
+  }
+  return worst;
+}
+
+void printLines(const std::string& prefix, const std::string& text) {
+  if (prefix.empty()) {
+    std::cout << text;
+    return;
+  }
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size() - 1;
+    std::cout << prefix << std::string_view(text).substr(start, end - start + 1);
+    start = end + 1;
+  }
+  if (!text.empty() && text.back() != '\n') std::cout << "\n";
+}
+
+void warn(const Options& options, const std::string& message) {
+  if (!options.quiet) std::cerr << "cuikit: warning: " << message << "\n";
+}
+
+constexpr size_t kWarningsOfAKind = 20;
+
+void Warnings::add(const std::string& kind, const std::string& message) {
+  auto it = std::find_if(m_counts.begin(), m_counts.end(),
+                         [&](const auto& count) { return count.first == kind; });
+  if (it == m_counts.end()) it = m_counts.insert(m_counts.end(), {kind, 0});
+  if (++it->second <= kWarningsOfAKind) warn(m_options, message);
+}
+
+Warnings::~Warnings() {
+  for (const auto& [kind, count] : m_counts)
+    if (count > kWarningsOfAKind)
+      warn(m_options, "and " + std::to_string(count - kWarningsOfAKind) + " more like this");
+}
+
+void writeText(const std::string& output, const std::string& text, bool force) {
+  if (output == "-") {
+    std::cout << text;
+    return;
+  }
+  if (!force && existsIgnoringCase(output))
+    throw Failure{output + ": exists; give --force to replace it"};
+  // The library writes it beside the target and renames it over it, so a failed write loses
+  // nothing and a file already there under a temporary name is left alone.
+  std::string reason;
+  if (!cuikitWriteFile(PdString::fromUtf8(output).constPtr(), text, &reason))
+    throw Failure{output + ": cannot be written: " + reason};
 }
 
 Section::Section() : m_section(createCustSection()) {
@@ -59,7 +132,10 @@ void load(Section& section, const fs::path& path, const std::string& shown) {
     throw Failure{shown + ": not a customization file (.cuix, .cui, .mnu, .mns, .tdt)"};
   if (!section->load(PdString::fromUtf8(path.string()).constPtr()))
     throw Failure{shown + ": cannot be read as a customization file"};
+  reportLoadFindings(section, shown);
 }
+
+void reportLoadFindings(Section&, const std::string&) {}
 
 fs::path copyInto(const fs::path& folder, const fs::path& input, const std::string& shown) {
   std::error_code ec;

@@ -9,29 +9,44 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cuikit::tool {
 
 namespace fs = std::filesystem;
 
-// One line on standard error naming the file and what went wrong; exit status 1.
+// One line on standard error naming the file and what went wrong; the exit status is `status`,
+// else the verb's trouble status.
 struct Failure {
   std::string message;
+  int status = 0;
 };
 
-// The options every verb sees.
+// The options every verb sees, given before or after the verb.
 struct Options {
   std::string root;      // --root, empty when not given
   std::string codepage;  // --codepage
+  bool quiet = false;    // --quiet: warnings are left out
   // The host root: --root, else $XDG_DATA_HOME/cuikit, else ~/.local/share/cuikit.
   fs::path hostRoot() const;
+  // Where the host keeps its icons: ROOT/Support/Icons.
+  fs::path iconFolder() const { return hostRoot() / "Support" / "Icons"; }
 };
+// Adds the common options to the tool or to one verb, so that they are taken in either place
+// and every verb's --help lists them.
+void addCommonOptions(CLI::App& app, Options& options);
 
-// A verb adds its subcommand to the app and answers what runs when it was given.
+// Exit statuses. check and diff answer as grep and diff do: 0 clean or equal, 1 findings or
+// differences, 2 trouble; the other verbs 0 success, 1 failure, 2 a usage error.
+constexpr int kUsage = 2;
+
+// A verb adds its subcommand to the app and answers what runs when it was given; a Failure
+// that escapes the run exits with `trouble`.
 using Run = std::function<int()>;
 struct Verb {
   CLI::App* command;
   Run run;
+  int trouble = 1;
 };
 using AddVerb = Verb (*)(CLI::App& app, const Options& options);
 
@@ -69,10 +84,41 @@ class Scratch {
   fs::path m_path;
 };
 
+// The verbs that take several inputs: `each` runs for every one with the prefix its lines take
+// ("FILE: " when there are several, as grep does, else nothing). A failure of one input is
+// printed and the others go on; the answer is the worst status, a failure counting as
+// `trouble`.
+using EachInput = std::function<int(const std::string& file, const std::string& prefix)>;
+int forEachInput(const std::vector<std::string>& files, int trouble, const EachInput& each);
+// Text written to standard output with the prefix before each of its lines.
+void printLines(const std::string& prefix, const std::string& text);
+// A warning on standard error, unless --quiet was given.
+void warn(const Options& options, const std::string& message);
+// Warnings of one file, summarised: past 20 of one kind, the rest end in one line "and N more
+// like this".
+class Warnings {
+ public:
+  explicit Warnings(const Options& options) : m_options(options) {}
+  ~Warnings();
+  Warnings(const Warnings&) = delete;
+  Warnings& operator=(const Warnings&) = delete;
+  void add(const std::string& kind, const std::string& message);
+
+ private:
+  const Options& m_options;
+  std::vector<std::pair<std::string, size_t>> m_counts;  // by kind, in the order first seen
+};
+// Text written to a file through the library's atomic writer, or to standard output for "-";
+// an existing file is replaced only with `force`.
+void writeText(const std::string& output, const std::string& text, bool force);
+
 fs::path existingInput(const std::string& file);
 std::string lower(std::string text);
 bool loadable(const fs::path& path);
 void load(Section& section, const fs::path& path, const std::string& shown);
+// Where the findings a load recorded (cuikitSectionFindings) will be printed, in the form the
+// verbs share; for now nothing is printed.
+void reportLoadFindings(Section& section, const std::string& shown);
 // The input copied into the folder (made when missing) under its own name; `shown` names it in
 // the failure.
 fs::path copyInto(const fs::path& folder, const fs::path& input, const std::string& shown);

@@ -1,5 +1,6 @@
 // cuikit build DESCRIPTION.json -o OUT.cuix [--images DIR] [--force] [--strict]: a package from
 // a description (the JSON "dump --json" prints), with the images it names taken from DIR.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -38,6 +39,18 @@ void collectImages(const nlohmann::ordered_json& value, const std::string& place
   }
 }
 
+// Whether saving would read a file for an image name with a folder part: saving takes such a
+// name as a path, then looks beside the package under its last part. A description is outside
+// input, so no name of it may bring a file of this machine into the package.
+bool readBySaving(const std::string& name, const fs::path& target) {
+  std::string path = name;
+  std::replace(path.begin(), path.end(), '\\', '/');
+  std::error_code ec;
+  if (fs::exists(fs::path(path), ec)) return true;
+  std::string last = path.substr(path.find_last_of('/') + 1);
+  return !last.empty() && existsIgnoringCase(target.parent_path() / last);
+}
+
 std::string readAll(const fs::path& path, const std::string& shown) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -46,7 +59,7 @@ std::string readAll(const fs::path& path, const std::string& shown) {
 }
 
 int build(const std::string& file, const std::string& output, const std::string& images, bool force,
-          bool strict) {
+          bool strict, const Options& options) {
   fs::path input = existingInput(file);
   std::error_code ec;
   fs::path target = fs::absolute(output, ec);
@@ -70,31 +83,47 @@ int build(const std::string& file, const std::string& output, const std::string&
                   (errors.size() == 1 ? " error" : " errors") + "; nothing written"};
   }
 
-  // Images go into the host's icon folder, where saving looks plain names up.
+  // Images go into the host's icon folder, where saving looks plain names up. A name with a
+  // folder part is a name like any other (legacy menus give "@CAD@\\BCS_PAR16.bmp"); only a
+  // file copied from the image folder must be a plain name inside it.
   fs::path icons = scratch.path() / "root" / "Support" / "Icons";
   fs::create_directories(icons, ec);
   std::vector<ImageName> names;
   collectImages(nlohmann::ordered_json::parse(cuikitDumpSection(section.get(), true)), "", names);
-  for (const ImageName& image : names) {
-    if (!plainName(image.name))
-      throw Failure{file + ": " + image.place + ": the image name \"" + image.name +
-                    "\" has a folder part; only plain names are taken from the image folder"};
-    std::optional<fs::path> found = imageIn(imageFolder, image.name);
-    if (!found) {
-      std::cerr << "cuikit: warning: " << image.place << ": image \"" << image.name
-                << "\" is not in " << imageFolder.string() << "\n";
-      continue;
+  std::vector<std::string> failures;
+  {
+    Warnings warnings(options);
+    for (const ImageName& image : names) {
+      if (!plainName(image.name)) {
+        if (readBySaving(image.name, target))
+          failures.push_back(file + ": " + image.place + ": the image name \"" + image.name +
+                             "\" names a file outside the image folder; it is not taken");
+        else
+          warnings.add("folder", file + ": " + image.place + ": image \"" + image.name +
+                                     "\" has a folder part; it is kept as a name, not copied");
+        continue;
+      }
+      std::optional<fs::path> found = imageIn(imageFolder, image.name);
+      if (!found) {
+        warnings.add("missing", file + ": " + image.place + ": image \"" + image.name +
+                                    "\" is not in " + imageFolder.string());
+        continue;
+      }
+      fs::copy_file(*found, icons / image.name, fs::copy_options::overwrite_existing, ec);
+      if (ec) failures.push_back(found->string() + ": cannot be copied: " + ec.message());
     }
-    fs::copy_file(*found, icons / image.name, fs::copy_options::overwrite_existing, ec);
-    if (ec) throw Failure{found->string() + ": cannot be copied: " + ec.message()};
+    std::vector<CuikitFinding> findings = cuikitCheckSection(section.get());
+    for (const CuikitFinding& f : findings)
+      warnings.add("check", file + ": " + f.place + ": " + f.message);
+    if (strict && !findings.empty())
+      failures.push_back(file + ": check found " + std::to_string(findings.size()) +
+                         " problem(s) and --strict is given");
   }
-
-  std::vector<CuikitFinding> findings = cuikitCheckSection(section.get());
-  for (const CuikitFinding& f : findings)
-    std::cerr << "cuikit: warning: " << f.place << ": " << f.message << "\n";
-  if (strict && !findings.empty())
-    throw Failure{file + ": check found " + std::to_string(findings.size()) +
-                  " problem(s) and --strict is given; nothing written"};
+  if (!failures.empty()) {
+    for (const std::string& failure : failures) std::cerr << "cuikit: " << failure << "\n";
+    throw Failure{file + ": " + std::to_string(failures.size()) +
+                  (failures.size() == 1 ? " error" : " errors") + "; nothing written"};
+  }
   if (!section->saveAs(PdString::fromUtf8(target.string()).constPtr()))
     throw Failure{output + ": cannot be written"};
   std::cout << "wrote " << target.string() << "\n";
@@ -103,7 +132,7 @@ int build(const std::string& file, const std::string& output, const std::string&
 
 }  // namespace
 
-Verb addBuildVerb(CLI::App& app, const Options&) {
+Verb addBuildVerb(CLI::App& app, const Options& options) {
   auto file = std::make_shared<std::string>();
   auto output = std::make_shared<std::string>();
   auto images = std::make_shared<std::string>();
@@ -116,7 +145,8 @@ Verb addBuildVerb(CLI::App& app, const Options&) {
   command->add_option("--images", *images, "the folder of the images (default: the description's)");
   command->add_flag("--force", *force, "replace an existing output");
   command->add_flag("--strict", *strict, "stop when check finds a dangling reference");
-  return {command, [=] { return build(*file, *output, *images, *force, *strict); }};
+  return {command,
+          [=, &options] { return build(*file, *output, *images, *force, *strict, options); }};
 }
 
 }  // namespace cuikit::tool

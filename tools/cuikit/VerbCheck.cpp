@@ -1,39 +1,103 @@
-// cuikit check FILE [--json]: every reference that names no element and every UID used twice
-// within a family, one line each (or one JSON array). Exit status 1 when there are findings.
+// cuikit check FILE... [--json]: every reference that names no element, every UID used twice
+// within a family or a list, every image that is nowhere to be found and every partial file
+// that is not beside the file, one line each (or JSON). Exit status 0 clean, 1 findings,
+// 2 trouble.
 #include <nlohmann/json.hpp>
 
 #include <iostream>
+#include <memory>
 
 #include "Tool.h"
 
 namespace cuikit::tool {
 
-Verb addCheckVerb(CLI::App& app, const Options&) {
-  auto file = std::make_shared<std::string>();
+namespace {
+
+// The partial files the section lists that sit beside the input (by the last part of the
+// name, either separator, ignoring case), each loaded from a copy; null where there is none.
+std::vector<std::unique_ptr<Section>> loadPartials(Section& section, const fs::path& beside,
+                                                   const fs::path& scratch,
+                                                   const Options& options) {
+  std::vector<std::unique_ptr<Section>> partials;
+  for (int32_t i = 0; i < section->getPartialFileCount(); ++i) {
+    std::string name = section->getPartialFileNameAt(i).toUtf8();
+    std::string part = name.substr(name.find_last_of("/\\") + 1);
+    PdString found;
+    std::unique_ptr<Section> partial;
+    std::error_code ec;
+    if (plainName(part) &&
+        cuikitFindIgnoringCase(found, PdString::fromUtf8(beside.string()).constPtr(),
+                               PdString::fromUtf8(part).constPtr()) &&
+        fs::is_regular_file(fs::path(found.toUtf8()), ec)) {
+      fs::path path(found.toUtf8());
+      try {
+        partial = std::make_unique<Section>();
+        load(*partial, copyInto(scratch / ("partial" + std::to_string(i)), path, path.string()),
+             path.string());
+      } catch (const Failure& failure) {
+        warn(options, failure.message);
+        partial.reset();
+      }
+    }
+    partials.push_back(std::move(partial));
+  }
+  return partials;
+}
+
+int check(const std::string& file, bool json, bool several, const Options& options) {
+  fs::path input = existingInput(file);
+  Scratch scratch;
+  fs::path copy = copyInto(scratch.path(), input, file);
+  Host host(scratch.path() / "root");
+  Section section;
+  load(section, copy, file);
+  std::vector<std::unique_ptr<Section>> partials =
+      loadPartials(section, input.parent_path(), scratch.path(), options);
+
+  CuikitCheckOptions checking;
+  checking.checkImages = true;
+  checking.imageFolders = {PdString::fromUtf8(options.iconFolder().string()),
+                           PdString::fromUtf8(input.parent_path().string())};
+  checking.checkPartials = true;
+  for (const auto& partial : partials)
+    checking.partials.push_back(partial ? partial->get() : nullptr);
+  std::vector<CuikitCheckFinding> findings = cuikitCheckSection(section.get(), checking);
+
+  if (json) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const CuikitCheckFinding& f : findings)
+      list.push_back({{"element", f.element}, {"place", f.place}, {"message", f.message}});
+    if (several)
+      std::cout << nlohmann::ordered_json{{"file", file}, {"findings", list}}.dump() << "\n";
+    else
+      std::cout << list.dump(2) << "\n";
+  } else {
+    for (const CuikitCheckFinding& f : findings)
+      std::cout << file << ": " << (f.element.empty() ? "" : f.element + ": ") << f.message
+                << "   (" << f.place << ")\n";
+    if (findings.empty()) std::cout << file << ": no findings\n";
+  }
+  return findings.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+Verb addCheckVerb(CLI::App& app, const Options& options) {
+  auto files = std::make_shared<std::vector<std::string>>();
   auto json = std::make_shared<bool>(false);
-  CLI::App* command =
-      app.add_subcommand("check", "find references that name no element and repeated UIDs");
-  command->add_option("file", *file, "the file")->required();
-  command->add_flag("--json", *json, "print a JSON array of {place, message}");
-  return {command, [=] {
-            int status = 0;
-            const CuikitFormat format = *json ? CuikitFormat::Json : CuikitFormat::Text;
-            lookAt(*file, [&](Section& s) {
-              std::vector<CuikitFinding> findings = cuikitCheckSection(s.get());
-              if (format == CuikitFormat::Json) {
-                nlohmann::ordered_json list = nlohmann::ordered_json::array();
-                for (const CuikitFinding& f : findings)
-                  list.push_back({{"place", f.place}, {"message", f.message}});
-                std::cout << list.dump(2) << "\n";
-              } else {
-                for (const CuikitFinding& f : findings)
-                  std::cout << *file << ": " << f.place << ": " << f.message << "\n";
-                if (findings.empty()) std::cout << *file << ": no findings\n";
-              }
-              if (!findings.empty()) status = 1;
+  CLI::App* command = app.add_subcommand(
+      "check", "find references that name nothing, repeated UIDs and missing images");
+  command->add_option("files", *files, "the files")->required();
+  command->add_flag("--json", *json,
+                    "print a JSON array of {element, place, message}; with several files, one "
+                    "object {file, findings} per line");
+  return {command,
+          [=, &options] {
+            return forEachInput(*files, 2, [&](const std::string& file, const std::string& prefix) {
+              return check(file, *json, !prefix.empty(), options);
             });
-            return status;
-          }};
+          },
+          2};
 }
 
 }  // namespace cuikit::tool

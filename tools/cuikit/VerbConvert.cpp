@@ -1,4 +1,5 @@
-// cuikit convert IN [-o OUT] [--force]: any file the library loads, written as a package.
+// cuikit convert IN... [-o OUT] [--force]: any file the library loads, written as a package;
+// with several inputs, OUT is a folder and each goes on after one fails.
 #include <iostream>
 
 #include "Tool.h"
@@ -47,15 +48,28 @@ int convert(const std::string& file, const std::string& output, bool force, cons
 }  // namespace
 
 Verb addConvertVerb(CLI::App& app, const Options& options) {
-  auto file = std::make_shared<std::string>();
+  auto files = std::make_shared<std::vector<std::string>>();
   auto output = std::make_shared<std::string>();
   auto force = std::make_shared<bool>(false);
-  CLI::App* command = app.add_subcommand("convert", "write a file as a package");
-  command->add_option("file", *file, "the file")->required();
-  command->add_option("-o,--output", *output, "the package to write (.cuix)");
+  CLI::App* command = app.add_subcommand("convert", "write files as packages");
+  command->add_option("files", *files, "the files")->required();
+  command->add_option("-o,--output", *output,
+                      "the package to write (.cuix), or an existing folder to write them into "
+                      "(required with several files)");
   command->add_flag("--force", *force, "replace an existing output");
   return {command, [=, &options] {
-            return convert(*file, *output, *force, options.hostRoot(), !options.root.empty());
+            std::error_code ec;
+            const bool intoFolder = !output->empty() && fs::is_directory(*output, ec);
+            if (files->size() > 1 && !intoFolder)
+              throw Failure{(output->empty() ? std::string("-o") : *output) +
+                                ": with several files, -o must name an existing folder",
+                            kUsage};
+            return forEachInput(*files, 1, [&](const std::string& file, const std::string&) {
+              std::string target = *output;
+              if (intoFolder)
+                target = (fs::path(*output) / (fs::path(file).stem().string() + ".cuix")).string();
+              return convert(file, target, *force, options.hostRoot(), !options.root.empty());
+            });
           }};
 }
 

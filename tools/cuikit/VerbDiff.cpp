@@ -1,5 +1,6 @@
-// cuikit diff BEFORE AFTER [--json]: what was added, removed or changed, by place in the dump.
-// Exit status 1 when the two differ.
+// cuikit diff BEFORE AFTER [--json] [--ignore-stamps] [--stat]: what was added, removed, changed
+// or moved, each named by its element and placed in the dump. Exit status 0 equal,
+// 1 different, 2 trouble.
 #include <iostream>
 
 #include "Tool.h"
@@ -9,23 +10,32 @@ namespace cuikit::tool {
 Verb addDiffVerb(CLI::App& app, const Options&) {
   auto before = std::make_shared<std::string>();
   auto after = std::make_shared<std::string>();
+  auto json = std::make_shared<bool>(false);
+  auto options = std::make_shared<CuikitDiffOptions>();
   CLI::App* command = app.add_subcommand("diff", "compare two customization files");
   command->add_option("before", *before, "the first file")->required();
   command->add_option("after", *after, "the second file")->required();
-  auto json = std::make_shared<bool>(false);
-  command->add_flag("--json", *json, "print a JSON array of {change, place, before, after}");
-  return {command, [=] {
+  command->add_flag("--json", *json,
+                    "print a JSON array of {change, family, uid, name, place, before, after}");
+  command->add_flag("--ignore-stamps", options->ignoreStamps,
+                    "leave out changes of revision stamps alone");
+  command->add_flag("--stat", options->stat, "print one line of counts per family");
+  return {command,
+          [=] {
             fs::path a = existingInput(*before), b = existingInput(*after);
             Scratch scratch;
             Host host(scratch.path() / "root");
             Section first, second;
             load(first, copyInto(scratch.path() / "before", a, *before), *before);
             load(second, copyInto(scratch.path() / "after", b, *after), *after);
-            std::string differences = cuikitDiffSections(
-                first.get(), second.get(), *json ? CuikitFormat::Json : CuikitFormat::Text);
-            std::cout << (differences.empty() && *json ? "[]\n" : differences);
+            CuikitDiffOptions diffing = *options;
+            diffing.format = *json ? CuikitFormat::Json : CuikitFormat::Text;
+            std::string differences = cuikitDiffSections(first.get(), second.get(), diffing);
+            std::cout << (differences.empty() && *json ? (options->stat ? "{}\n" : "[]\n")
+                                                       : differences);
             return differences.empty() ? 0 : 1;
-          }};
+          },
+          2};
 }
 
 }  // namespace cuikit::tool

@@ -1,5 +1,5 @@
-// cuikit dump FILE [--json] [--images DIR]: the whole model, every field; with --images, the
-// package's images are written into DIR as well (what "build --images DIR" takes back).
+// cuikit dump FILE [--json] [-o OUT] [--images DIR]: the whole model, every field; with --images,
+// the package's images are written into DIR as well (what "build --images DIR" takes back).
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -18,10 +18,12 @@ std::string bytesOf(const fs::path& path) {
 // The section's image files, from the host's icon folder where loading put them. A file of
 // the same name already in DIR is left alone when it holds the same bytes and is otherwise
 // not replaced.
-void writeImages(CKvCustSection* section, const fs::path& folder, const std::string& shown) {
+void writeImages(CKvCustSection* section, const fs::path& folder, const std::string& shown,
+                 const Options& options) {
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (!fs::is_directory(folder, ec)) throw Failure{shown + ": cannot make the folder"};
+  if (ec || !fs::is_directory(folder, ec))
+    throw Failure{shown + ": cannot make the folder" + (ec ? ": " + ec.message() : std::string())};
   PdString icons;
   CKvSystem* system = CKvSystem::instance();
   if (!system || !system->getConfiguration()->getStringValue(u"General Configuration",
@@ -32,7 +34,7 @@ void writeImages(CKvCustSection* section, const fs::path& folder, const std::str
     std::optional<fs::path> file;
     if (plainName(name)) file = imageIn(fs::path(icons.toUtf8()), name);
     if (!file) {
-      std::cerr << "cuikit: warning: image \"" << name << "\" is not written\n";
+      warn(options, "image \"" + name + "\" is not written");
       continue;
     }
     fs::path target = folder / name;
@@ -48,20 +50,26 @@ void writeImages(CKvCustSection* section, const fs::path& folder, const std::str
 
 }  // namespace
 
-Verb addDumpVerb(CLI::App& app, const Options&) {
+Verb addDumpVerb(CLI::App& app, const Options& options) {
   auto file = std::make_shared<std::string>();
   auto json = std::make_shared<bool>(false);
+  auto output = std::make_shared<std::string>();
   auto images = std::make_shared<std::string>();
+  auto force = std::make_shared<bool>(false);
   CLI::App* command = app.add_subcommand("dump", "the whole model, every field");
   command->add_option("file", *file, "the file")->required();
   command->add_flag("--json", *json, "print JSON");
+  command->add_option("-o,--output", *output, "the file to write (default, or -: standard output)");
   command->add_option("--images", *images, "also write the package's images into this folder");
-  return {command, [=] {
+  command->add_flag("--force", *force, "replace an existing output");
+  return {command, [=, &options] {
             lookAt(*file, [&](Section& s) {
               std::string text =
                   cuikitDumpSection(s.get(), *json ? CuikitFormat::Json : CuikitFormat::Text);
-              if (!images->empty()) writeImages(s.get(), fs::absolute(*images), *images);
-              std::cout << text;
+              if (!output->empty() && *output != "-" && !*force && existsIgnoringCase(*output))
+                throw Failure{*output + ": exists; give --force to replace it"};
+              if (!images->empty()) writeImages(s.get(), fs::absolute(*images), *images, options);
+              writeText(output->empty() ? "-" : *output, text, *force);
             });
             return 0;
           }};

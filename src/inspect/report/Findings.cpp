@@ -17,7 +17,7 @@ Html Page::findingsSection() {
                                        .text("No findings: every reference names an element."))
                             : Html(Element("ul").attr("class", "find").add(items));
   return section("findings", "Findings of the check (" + std::to_string(m_findings.size()) + ")",
-                 body);
+                 body, true);
 }
 
 }  // namespace cuikit::report

@@ -69,12 +69,13 @@ Listing listFolder(const fs::path& folder) {
 
 }  // namespace
 
-void Page::findImageFolders(CKvCustSection* section, const PdChar* imageFolder) {
+void Page::findImageFolders(CKvCustSection* section, const std::vector<PdString>& imageFolders) {
   if (std::optional<fs::path> icons = iconFolder(IconFolderUse::Setting))
     m_imageFolders.push_back(listFolder(*icons));
   PdString file = section->getFileName();
   if (!file.isEmpty()) m_imageFolders.push_back(listFolder(toPath(file).parent_path()));
-  if (imageFolder && *imageFolder) m_imageFolders.push_back(listFolder(toPath(imageFolder)));
+  for (const PdString& folder : imageFolders)
+    if (!folder.isEmpty()) m_imageFolders.push_back(listFolder(toPath(folder)));
 }
 
 // The class of an image found in one of the folders; empty when it is not there.

@@ -57,7 +57,7 @@ using Listing = std::map<std::u16string, std::filesystem::path>;
 class Page {
  public:
   Page(CKvCustSection* section, Json dump, std::vector<CuikitFinding> findings,
-       const PdChar* imageFolder);
+       const CuikitReportOptions& options);
   Page(const Page&) = delete;  // the resolver holds on to the dump
   Page& operator=(const Page&) = delete;
   std::string html();
@@ -76,11 +76,12 @@ class Page {
   Html linkTo(std::string place, const std::string& text) const;
   std::string labelOf(std::string place) const;
   Html facts() const;
-  static Html section(const char* key, const std::string& title, const Html& body);
+  static Html section(const char* key, const std::string& title, const Html& body,
+                      bool open = false);
   static Html note(const std::string& text);
 
   // Images (Images.cpp).
-  void findImageFolders(CKvCustSection* section, const PdChar* imageFolder);
+  void findImageFolders(CKvCustSection* section, const std::vector<PdString>& imageFolders);
   std::string imageClass(const std::string& name);
   std::string imageStyles() const;
   Html icon(const std::string& name, bool large, const std::string& label);
@@ -113,6 +114,7 @@ class Page {
   Html otherSection();
   Html findingsSection();
 
+  CuikitReportOptions m_options;
   Json m_dump;
   Resolver m_names{m_dump};
   std::vector<CuikitFinding> m_findings;

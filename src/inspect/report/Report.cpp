@@ -78,10 +78,10 @@ const char* dockSide(int side) {
 }
 
 Page::Page(CKvCustSection* section, Json dump, std::vector<CuikitFinding> findings,
-           const PdChar* imageFolder)
-    : m_dump(std::move(dump)), m_findings(std::move(findings)) {
+           const CuikitReportOptions& options)
+    : m_options(options), m_dump(std::move(dump)), m_findings(std::move(findings)) {
   indexMacros();
-  findImageFolders(section, imageFolder);
+  findImageFolders(section, options.imageFolders);
 }
 
 std::string Page::html() {
@@ -113,8 +113,14 @@ std::string Page::html() {
       .text("\n")
       .add(Element("style").raw("\n").raw(embedded::reportCss).raw(imageStyles()));
   Element header("header");
-  header.add(heading)
-      .add(Element("div").attr("class", "facts").add(facts()))
+  header.add(heading);
+  // Where the page comes from: the file, its date and the tool that drew it.
+  std::string source = m_options.fileName;
+  if (!m_options.fileDate.empty()) source += (source.empty() ? "" : ", ") + m_options.fileDate;
+  if (!m_options.version.empty())
+    source += (source.empty() ? "" : " \xE2\x80\x94 ") + std::string("cuikit ") + m_options.version;
+  if (!source.empty()) header.add(Element("p").attr("class", "src").text(source));
+  header.add(Element("div").attr("class", "facts").add(facts()))
       .add(Element("button").attr("id", "expand").attr("type", "button").text("Expand all"));
   Element page("body");
   page.text("\n")
@@ -166,11 +172,11 @@ Html Page::facts() const {
   return out;
 }
 
-Html Page::section(const char* key, const std::string& title, const Html& body) {
-  return Element("details")
-             .attr("class", "sec")
-             .attr("id", key)
-             .add(Element("summary").text(title))
+Html Page::section(const char* key, const std::string& title, const Html& body, bool open) {
+  Element details("details");
+  details.attr("class", "sec").attr("id", key);
+  if (open) details.attr("open", "");
+  return details.add(Element("summary").text(title))
              .add(Element("div").attr("class", "body").text("\n").add(body)) +
          Html::text("\n");
 }
@@ -183,14 +189,20 @@ Html Page::note(const std::string& text) {
 
 using namespace cuikit;
 
-std::string cuikitReportSection(CKvCustSection* section, const PdChar* imageFolder) {
+std::string cuikitReportSection(CKvCustSection* section, const CuikitReportOptions& options) {
   if (!section) return {};
   try {
     Json dump = dumpJson(section);
     std::vector<CuikitFinding> findings = checkDump(dump);
-    report::Page page(section, std::move(dump), std::move(findings), imageFolder);
+    report::Page page(section, std::move(dump), std::move(findings), options);
     return page.html();
   } catch (...) {
     return {};
   }
+}
+
+std::string cuikitReportSection(CKvCustSection* section, const PdChar* imageFolder) {
+  CuikitReportOptions options;
+  if (imageFolder && *imageFolder) options.imageFolders.push_back(PdString(imageFolder));
+  return cuikitReportSection(section, options);
 }

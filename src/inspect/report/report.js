@@ -10,6 +10,7 @@ document.addEventListener('click',function(e){
  if(e.target.id==='expand')document.querySelectorAll('details').forEach(function(d){d.open=true})});
 var q=document.getElementById('q');if(q)q.addEventListener('input',function(){var w=q.value.toLowerCase();
  document.querySelectorAll('#macros tbody tr').forEach(function(r){r.hidden=w!==''&&r.textContent.toLowerCase().indexOf(w)<0})});
+window.addEventListener('beforeprint',function(){document.querySelectorAll('details').forEach(function(d){d.open=true})});
 if(location.hash==='#all')document.querySelectorAll('details').forEach(function(d){d.open=true});
 else if(location.hash.indexOf('#at/')===0)openTo(decodeURIComponent(location.hash.slice(1)));
 })();
