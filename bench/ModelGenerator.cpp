@@ -1,9 +1,10 @@
 #include "ModelGenerator.h"
 
-#include <string>
-
 #include <algorithm>
+#include <string>
+#include <string_view>
 
+#include "families/Families.h"
 #include "macros/Accelerator.h"
 #include "macros/MenuMacro.h"
 #include "menus/PopMenu.h"
@@ -156,20 +157,27 @@ void fillWorkspaces(CKvCustSection* section, const ModelSize& size) {
   }
 }
 
-const FamilyRow kFamilyRows[] = {
-    {"macros", fillMacros},      {"accelerators", fillAccelerators},
-    {"pop menus", fillPopMenus}, {"toolbars", fillToolbars},
+// What the generator grows, by the family's key in the registry; families without a fill stay
+// empty.
+const FamilyFill kFills[] = {
+    {"macroGroups", fillMacros}, {"accelerators", fillAccelerators},
+    {"popMenus", fillPopMenus},  {"toolbars", fillToolbars},
     {"ribbon", fillRibbon},      {"workspaces", fillWorkspaces},
 };
 
-}  // namespace
+const FamilyFill* fillOf(const char* dumpKey) {
+  for (const FamilyFill& fill : kFills)
+    if (dumpKey && std::string_view(dumpKey) == fill.dumpKey) return &fill;
+  return nullptr;
+}
 
-std::span<const FamilyRow> familyRows() { return kFamilyRows; }
+}  // namespace
 
 CKvCustSection* generateModel(const ModelSize& size) {
   CKvCustSection* section = createCustSection();
   section->getMenuGroup()->setName(u"BENCH");
-  for (const FamilyRow& row : kFamilyRows) row.fill(section, size);
+  for (const FamilyRow& family : families())
+    if (const FamilyFill* fill = fillOf(family.dumpKey)) fill->fill(section, size);
   return section;
 }
 
