@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   section->saveAs(
       PdString::fromUtf8((cuikit::fuzz::workFolder() / "out.cuix").string()).constPtr());
-  cuikitDumpSection(section, false);
+  cuikitDumpSection(section, CuikitFormat::Text);
   section->release();
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "../json/JsonWrite.h"
 #include "../section/CustSection.h"
 #include "Inspect.h"
+#include "InspectInternal.h"
 
 namespace cuikit {
 

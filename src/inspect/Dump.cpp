@@ -1,4 +1,5 @@
 #include "Inspect.h"
+#include "InspectInternal.h"
 
 #include <span>
 
@@ -92,17 +93,21 @@ void renderText(const Json& value, int depth, std::string& out) {
 
 using namespace cuikit;
 
-std::string cuikitDumpSection(CKvCustSection* section, bool asJson) {
+std::string cuikitDumpSection(CKvCustSection* section, CuikitFormat format) {
   if (!section) return {};
   try {
     Json json = dumpJson(section);
-    if (asJson) return json.dump(2) + "\n";
+    if (format == CuikitFormat::Json) return json.dump(2) + "\n";
     std::string out;
     renderText(json, 0, out);
     return out;
   } catch (...) {
     return {};
   }
+}
+
+std::string cuikitDumpSection(CKvCustSection* section, bool asJson) {
+  return cuikitDumpSection(section, asJson ? CuikitFormat::Json : CuikitFormat::Text);
 }
 
 std::string cuikitSummarizeSection(CKvCustSection* s) {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "../../host/PdTypes.h"
-#include "../../json/JsonWrite.h"
 #include "../../menus/PopMenu.h"
 #include "../../menus/Toolbar.h"
 #include "../Inspect.h"
+#include "../InspectInternal.h"
 #include "../Resolve.h"
 #include "Html.h"
 
