@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     cuikit::LoadedDocument document(PdString::fromUtf8(path.string()).constPtr(),
                                     row.keepWhitespaceText);
-    if (document.root()) row.readPart(document.root(), section);
+    if (document.root()) row.read(document.root(), section);
   }
   section->saveAs(
       PdString::fromUtf8((cuikit::fuzz::workFolder() / "out.cuix").string()).constPtr());

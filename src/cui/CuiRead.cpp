@@ -131,7 +131,7 @@ bool CKvCUILoader::readRoot(CKvUtXmlNode* node) {
 bool CKvCUILoader::readHeader(CKvUtXmlNode* node) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (const FamilyRow* family = familyOfElement(CuiPlace::Header, child)) {
-      family->readElement(child, m_section);
+      family->read(child, m_section);
     } else if (nameIs(child, "FileReferences")) {
       forEachChild(child, [&](CKvUtXmlNode* refs) {
         if (!nameIs(refs, "ToolTipFileReferences")) return;
@@ -167,11 +167,11 @@ bool CKvCUILoader::readMenuGroup(CKvUtXmlNode* node) {
   if (readStringAttribute(node, u"DisplayName", text)) group->setDisplayName(text.constPtr());
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (const FamilyRow* family = familyOfElement(CuiPlace::MenuGroup, child)) {
-      family->readElement(child, m_section);
+      family->read(child, m_section);
     } else if (nameIs(child, "MenuRoot")) {
       forEachChild(child, [&](CKvUtXmlNode* section) {
         if (const FamilyRow* family = familyOfElement(CuiPlace::MenuRoot, section))
-          family->readElement(section, m_section);
+          family->read(section, m_section);
       });
     }
   });

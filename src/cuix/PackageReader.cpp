@@ -128,7 +128,7 @@ void readParts(std::map<std::string, std::string>& partBytes, CKvCustSection* se
     if (held == partBytes.end()) continue;
     LoadedDocument document(std::move(held->second), row->keepWhitespaceText);
     partBytes.erase(held);
-    if (document.root()) row->readPart(document.root(), section);
+    if (document.root()) row->read(document.root(), section);
   }
 }
 

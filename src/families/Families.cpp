@@ -81,25 +81,24 @@ const FamilyRow kFamilies[] = {
     {.part = u"Header.cui",
      .readAt = 0,
      .writeAt = 0,
-     .readPart = readHeaderPart,
+     .read = readHeaderPart,
      .write = writeHeaderPart},
     {.part = u"MenuGroup.cui",
      .readAt = 2,
      .writeAt = 1,
      .keepWhitespaceText = false,
-     .readPart = readMenuGroupPart,
+     .read = readMenuGroupPart,
      .write = writeMenuGroupPart},
     // Kept as loaded on save while the LSP list is unchanged; never written from the model.
     {.place = CuiPlace::MenuRoot,
      .element = "LSPFile",
      .part = u"LSPFiles.cui",
      .readAt = 4,
-     .readElement = readLspFile,
-     .readPart = readLspFile},
+     .read = readLspFile},
     {.dumpKey = "macroGroups",
      .place = CuiPlace::MenuGroup,
      .element = "MacroGroup",
-     .readElement = readMacroGroupSection,
+     .read = readMacroGroupSection,
      .json = &kMacroJson,
      .counts = {{"macroGroups", 0,
                  [](CKvCustSection* s) {
@@ -113,8 +112,7 @@ const FamilyRow kFamilies[] = {
      .part = u"AcceleratorRoot.cui",
      .readAt = 5,
      .writeAt = 7,
-     .readElement = readAcceleratorSection,
-     .readPart = readAcceleratorSection,
+     .read = readAcceleratorSection,
      .write = writeAcceleratorPart,
      .json = &kAcceleratorJson,
      .counts = {{"accelerators", 2,
@@ -128,8 +126,7 @@ const FamilyRow kFamilies[] = {
      .part = u"PopMenuRoot.cui",
      .readAt = 6,
      .writeAt = 5,
-     .readElement = readPopMenuSection,
-     .readPart = readPopMenuSection,
+     .read = readPopMenuSection,
      .write = writePopMenuPart,
      .json = &kPopMenuJson,
      .counts = {{"popMenus", 3,
@@ -141,8 +138,7 @@ const FamilyRow kFamilies[] = {
      .part = u"ToolbarRoot.cui",
      .readAt = 7,
      .writeAt = 4,
-     .readElement = readToolbarSection,
-     .readPart = readToolbarSection,
+     .read = readToolbarSection,
      .write = writeToolbarPart,
      .json = &kToolbarJson,
      .counts = {{"toolbars", 4,
@@ -155,8 +151,7 @@ const FamilyRow kFamilies[] = {
      .part = u"RibbonRoot.cui",
      .readAt = 8,
      .writeAt = 3,
-     .readElement = readRibbonSection,
-     .readPart = readRibbonSection,
+     .read = readRibbonSection,
      .write = writeRibbonPart,
      .json = &kRibbonJson,
      .counts =
@@ -180,8 +175,7 @@ const FamilyRow kFamilies[] = {
      .part = u"QuickAccessToolbarRoot.cui",
      .readAt = 3,
      .writeAt = 2,
-     .readElement = readQuickAccessToolbarSection,
-     .readPart = readQuickAccessToolbarSection,
+     .read = readQuickAccessToolbarSection,
      .write = writeQuickAccessToolbarPart,
      .json = &kQuickAccessToolbarJson,
      .counts = {{"quickAccessToolbars", 14,
@@ -194,7 +188,7 @@ const FamilyRow kFamilies[] = {
      .part = u"QuickPropertiesRoot.cui",
      .readAt = 14,
      .writeAt = 6,
-     .readPart = readQuickPropertiesSection,
+     .read = readQuickPropertiesSection,
      .write = writeQuickPropertiesPart,
      .json = &kQuickPropertiesJson,
      .counts = {{"quickPropertyObjectTypes", 10,
@@ -207,8 +201,7 @@ const FamilyRow kFamilies[] = {
      .part = u"DoubleClickRoot.cui",
      .readAt = 10,
      .writeAt = 8,
-     .readElement = readDoubleClickSection,
-     .readPart = readDoubleClickSection,
+     .read = readDoubleClickSection,
      .write = writeDoubleClickPart,
      .json = &kDoubleClickJson,
      .counts = {{"doubleClickActions", 9,
@@ -222,8 +215,7 @@ const FamilyRow kFamilies[] = {
      .part = u"TabletMenuRoot.cui",
      .readAt = 11,
      .writeAt = 9,
-     .readElement = readTabletMenuSection,
-     .readPart = readTabletMenuSection,
+     .read = readTabletMenuSection,
      .write = writeTabletMenuPart,
      .json = &kTabletMenuJson,
      .counts = {{"tabletMenus", 6,
@@ -237,8 +229,7 @@ const FamilyRow kFamilies[] = {
      .part = u"DigitizerButtonRoot.cui",
      .readAt = 12,
      .writeAt = 10,
-     .readElement = readDigitizerButtonSection,
-     .readPart = readDigitizerButtonSection,
+     .read = readDigitizerButtonSection,
      .write = writeDigitizerButtonPart,
      .json = &kDigitizerButtonJson,
      .counts = {{"digitizerButtonGroups", 7,
@@ -252,8 +243,7 @@ const FamilyRow kFamilies[] = {
      .part = u"ImageMenuRoot.cui",
      .readAt = 9,
      .writeAt = 11,
-     .readElement = readImageMenuSection,
-     .readPart = readImageMenuSection,
+     .read = readImageMenuSection,
      .write = writeImageMenuPart,
      .json = &kImageMenuJson,
      .counts = {{"imageMenus", 5,
@@ -267,8 +257,7 @@ const FamilyRow kFamilies[] = {
      .part = u"MouseButtonRoot.cui",
      .readAt = 13,
      .writeAt = 12,
-     .readElement = readMouseButtonSection,
-     .readPart = readMouseButtonSection,
+     .read = readMouseButtonSection,
      .write = writeMouseButtonPart,
      .json = &kMouseButtonJson,
      .counts = {{"mouseButtonGroups", 8,
@@ -283,8 +272,7 @@ const FamilyRow kFamilies[] = {
      .part = u"WorkspaceRoot.cui",
      .readAt = 1,
      .writeAt = 13,
-     .readElement = readWorkspaceSection,
-     .readPart = readWorkspaceSection,
+     .read = readWorkspaceSection,
      .write = writeWorkspacePart,
      .json = &kWorkspaceJson,
      .counts = {{"workspaces", 15, countWorkspaces}},
@@ -308,7 +296,7 @@ std::span<const FamilyRow> families() { return kFamilies; }
 
 std::span<const FamilyRow* const> partsInReadingOrder() {
   static const std::vector<const FamilyRow*> rows =
-      rowsInOrder([](const FamilyRow& row) { return row.readPart ? row.readAt : -1; });
+      rowsInOrder([](const FamilyRow& row) { return row.read && row.part ? row.readAt : -1; });
   return rows;
 }
 
@@ -345,7 +333,7 @@ const FamilyRow* partWriterFor(Text part) {
 
 const FamilyRow* familyOfElement(CuiPlace place, CKvUtXmlNode* node) {
   for (const FamilyRow& row : kFamilies)
-    if (row.place == place && row.readElement && nameIs(node, row.element)) return &row;
+    if (row.place == place && row.read && nameIs(node, row.element)) return &row;
   return nullptr;
 }
 

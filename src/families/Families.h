@@ -55,9 +55,9 @@ struct FamilyRow {
   // the part is not read or not written.
   int8_t readAt = -1;
   int8_t writeAt = -1;
-  bool keepWhitespaceText = true;       // the filer's load option while the part is loaded
-  SectionReader readElement = nullptr;  // its element of a CUI document
-  SectionReader readPart = nullptr;     // the root element of its part
+  bool keepWhitespaceText = true;  // the filer's load option while the part is loaded
+  // Its element of a CUI document (at `place`) and the root element of its part alike.
+  SectionReader read = nullptr;
   SectionWriter write = nullptr;
   const JsonForm* json = nullptr;
   FamilyCount counts[3] = {};

@@ -53,12 +53,12 @@ TEST(FamiliesTest, EveryRowHasWhatItsColumnsPromise) {
     }
     // A CUI element has its reader and is met once at its place.
     EXPECT_EQ(row.place != cuikit::CuiPlace::None, row.element != nullptr);
-    EXPECT_EQ(row.element != nullptr, row.readElement != nullptr);
     if (row.element) {
+      EXPECT_NE(row.read, nullptr);
       EXPECT_TRUE(elements.insert(std::to_string(int(row.place)) + row.element).second);
     }
     // A part has a place in an order exactly when it has that side's function.
-    EXPECT_EQ(row.readAt >= 0, row.part && row.readPart);
+    EXPECT_EQ(row.readAt >= 0, row.part && row.read);
     EXPECT_EQ(row.writeAt >= 0, row.part && row.write);
     if (row.part) {
       EXPECT_TRUE(parts.insert(PdString(row.part).toUtf8()).second);
