@@ -14,7 +14,7 @@
 #include <string>
 
 #include "ModelGenerator.h"
-#include "cuix/PackageParts.h"
+#include "families/Families.h"
 #include "host/HostServices.h"
 #include "host/Text.h"
 #include "section/CustSection.h"

@@ -97,8 +97,8 @@ const fs::path& cuiDocument(int32_t macros) {
     cust.child("Header").append_copy(workspaces);
   pugi::xml_node group = cust.append_copy(rootOf("MenuGroup.cui", part));
   pugi::xml_node menuRoot = group.append_child("MenuRoot");
-  for (const PartReaderRow& row : packagePartReaders()) {
-    std::string name = PdString(row.part).toUtf8();
+  for (const FamilyRow* row : partsInReadingOrder()) {
+    std::string name = PdString(row->part).toUtf8();
     if (name == "Header.cui" || name == "WorkspaceRoot.cui" || name == "MenuGroup.cui") continue;
     if (pugi::xml_node root = rootOf(name, part)) {
       if (name == "LSPFiles.cui") {

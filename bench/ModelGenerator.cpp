@@ -1,9 +1,10 @@
 #include "ModelGenerator.h"
 
-#include <string>
-
 #include <algorithm>
+#include <string>
+#include <string_view>
 
+#include "families/Families.h"
 #include "macros/Accelerator.h"
 #include "macros/MenuMacro.h"
 #include "menus/PopMenu.h"
@@ -68,14 +69,17 @@ void fillPopMenus(CKvCustSection* section, const ModelSize& size) {
     menu->setName(text("Menu " + std::to_string(i)).constPtr());
     menu->addAlias(text("POP" + std::to_string(i)).constPtr());
     for (int32_t k = 0; k < 10; ++k) {
-      CKvPopMenuItemBase* item = menu->createItemAt(-1, k == 9 ? 1 : 0);
+      CKvPopMenuItemBase* item =
+          menu->createItemAt(-1, k == 9 ? PopMenuItemType::Separator : PopMenuItemType::Command);
       item->setUID(text("PMI_" + std::to_string(i) + "_" + std::to_string(k)).constPtr());
       if (auto* command = dynamic_cast<CKvPopMenuItem*>(item)) {
         command->setName(text("Item " + std::to_string(k)).constPtr());
         command->setMenuMacroID(text(uidOf(i * 50 + k)).constPtr());
       }
     }
-    if (i > 0) menu->createItemAt(-1, 2)->setUID(text("PM_" + std::to_string(i - 1)).constPtr());
+    if (i > 0)
+      menu->createItemAt(-1, PopMenuItemType::Submenu)
+          ->setUID(text("PM_" + std::to_string(i - 1)).constPtr());
   }
 }
 
@@ -87,7 +91,8 @@ void fillToolbars(CKvCustSection* section, const ModelSize& size) {
     toolbar->setName(text("Toolbar " + std::to_string(i)).constPtr());
     toolbar->addAlias(text("TOOLBAR" + std::to_string(i)).constPtr());
     for (int32_t k = 0; k < 11; ++k) {
-      CKvToolbarItemBase* item = toolbar->createItemAt(-1, k == 5 ? 1 : 0);
+      CKvToolbarItemBase* item =
+          toolbar->createItemAt(-1, k == 5 ? ToolbarItemType::Separator : ToolbarItemType::Button);
       item->setUID(text("TBI_" + std::to_string(i) + "_" + std::to_string(k)).constPtr());
       if (auto* button = dynamic_cast<CKvToolbarButton*>(item)) {
         button->setName(text("Button " + std::to_string(k)).constPtr());
@@ -156,20 +161,27 @@ void fillWorkspaces(CKvCustSection* section, const ModelSize& size) {
   }
 }
 
-const FamilyRow kFamilyRows[] = {
-    {"macros", fillMacros},      {"accelerators", fillAccelerators},
-    {"pop menus", fillPopMenus}, {"toolbars", fillToolbars},
+// What the generator grows, by the family's key in the registry; families without a fill stay
+// empty.
+const FamilyFill kFills[] = {
+    {"macroGroups", fillMacros}, {"accelerators", fillAccelerators},
+    {"popMenus", fillPopMenus},  {"toolbars", fillToolbars},
     {"ribbon", fillRibbon},      {"workspaces", fillWorkspaces},
 };
 
-}  // namespace
+const FamilyFill* fillOf(const char* dumpKey) {
+  for (const FamilyFill& fill : kFills)
+    if (dumpKey && std::string_view(dumpKey) == fill.dumpKey) return &fill;
+  return nullptr;
+}
 
-std::span<const FamilyRow> familyRows() { return kFamilyRows; }
+}  // namespace
 
 CKvCustSection* generateModel(const ModelSize& size) {
   CKvCustSection* section = createCustSection();
   section->getMenuGroup()->setName(u"BENCH");
-  for (const FamilyRow& row : kFamilyRows) row.fill(section, size);
+  for (const FamilyRow& family : families())
+    if (const FamilyFill* fill = fillOf(family.dumpKey)) fill->fill(section, size);
   return section;
 }
 

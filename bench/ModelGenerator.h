@@ -1,5 +1,5 @@
-// Large synthetic models for the benchmarks: one row per family, each filling its root from
-// one size. A family that lands adds its row to kFamilyRows in ModelGenerator.cpp.
+// Large synthetic models for the benchmarks: the families of the registry in its order, each
+// that the generator grows filled from one size by its fill in kFills (ModelGenerator.cpp).
 #pragma once
 
 #include <cstdint>
@@ -13,12 +13,11 @@ struct ModelSize {
   int32_t macros = 0;  // the scale: every family derives its count from it
 };
 
-struct FamilyRow {
-  const char* family;
+struct FamilyFill {
+  const char* dumpKey;  // the family's key in the registry
   void (*fill)(CKvCustSection* section, const ModelSize& size);
 };
 
-std::span<const FamilyRow> familyRows();
 // A new section holding every family at the given size; the caller releases it.
 CKvCustSection* generateModel(const ModelSize& size);
 

@@ -2,13 +2,13 @@
 // its document; the section is then written as a package and dumped.
 #include "FuzzSupport.h"
 #include "cui/CuiRead.h"
-#include "cuix/PackageParts.h"
+#include "families/Families.h"
 #include "inspect/Inspect.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
-  auto readers = cuikit::packagePartReaders();
-  const cuikit::PartReaderRow& row = readers[data[0] % readers.size()];
+  auto readers = cuikit::partsInReadingOrder();
+  const cuikit::FamilyRow& row = *readers[data[0] % readers.size()];
   std::filesystem::path path = cuikit::fuzz::writeInput("part.xml", data + 1, size - 1);
   CKvCustSection* section = createCustSection();
   {
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   section->saveAs(
       PdString::fromUtf8((cuikit::fuzz::workFolder() / "out.cuix").string()).constPtr());
-  cuikitDumpSection(section, false);
+  cuikitDumpSection(section, CuikitFormat::Text);
   section->release();
   return 0;
 }

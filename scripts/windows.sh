@@ -23,7 +23,7 @@
 # BMP (there is no ICU on Windows; both builds use the same table). Not yet compiled for
 # Windows: the writes that fail half-way in tests/cuix/PackageFaultTest.cpp (they fill the
 # "disk" with setrlimit(RLIMIT_FSIZE), which Windows lacks), and the tests that run the tool
-# and read its exit status through <sys/wait.h> (tool/, golden/, inspect/ReportTest.cpp).
+# and read its exit status through <sys/wait.h> (tool/, golden/, inspect/report/ReportTest.cpp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)

@@ -1,20 +1,10 @@
 #include "CuiRead.h"
 
+#include "../families/Families.h"
 #include "../host/Text.h"
 #include "../host/XmlFilerInternal.h"
-#include "../macros/AcceleratorFormat.h"
-#include "../macros/MacroFormat.h"
-#include "../menus/ImageMenuFormat.h"
-#include "../menus/PopMenuFormat.h"
-#include "../menus/ToolbarFormat.h"
-#include "../ribbon/QuickAccessToolbarFormat.h"
-#include "../ribbon/RibbonTabFormat.h"
-#include "../roots/ButtonMenuFormat.h"
-#include "../roots/DoubleClickFormat.h"
-#include "../roots/TabletMenuFormat.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
-#include "../workspaces/WorkspaceFormat.h"
 
 namespace cuikit {
 
@@ -109,31 +99,6 @@ LoadedDocument::LoadedDocument(std::string bytes, bool keepWhitespaceText)
 
 LoadedDocument::~LoadedDocument() { CKvUtXmlFiler::destroyInstance(m_filer); }
 
-namespace {
-
-// The sections of "MenuRoot", each read by its family into the section's model.
-struct MenuRootRow {
-  const char* element;
-  SectionReader read;
-};
-
-const MenuRootRow kMenuRootSections[] = {
-    {"AcceleratorRoot", readAcceleratorSection},
-    {"PopMenuRoot", readPopMenuSection},
-    {"ToolbarRoot", readToolbarSection},
-    {"RibbonRoot", readRibbonSection},
-    {"QuickAccessToolbarRoot", readQuickAccessToolbarSection},
-    {"ImageMenuRoot", readImageMenuSection},
-    {"DoubleClickRoot", readDoubleClickSection},
-    {"LSPFile", [](CKvUtXmlNode* node,
-                   CKvCustSection* section) { section->addLSPFile(node->getText().constPtr()); }},
-    {"TabletMenuRoot", readTabletMenuSection},
-    {"DigitizerButtonRoot", readDigitizerButtonSection},
-    {"MouseButtonRoot", readMouseButtonSection},
-};
-
-}  // namespace
-
 }  // namespace cuikit
 
 using namespace cuikit;
@@ -165,8 +130,8 @@ bool CKvCUILoader::readRoot(CKvUtXmlNode* node) {
 
 bool CKvCUILoader::readHeader(CKvUtXmlNode* node) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
-    if (nameIs(child, "WorkspaceRoot")) {
-      readWorkspaceSection(child, m_section);
+    if (const FamilyRow* family = familyOfElement(CuiPlace::Header, child)) {
+      family->read(child, m_section);
     } else if (nameIs(child, "FileReferences")) {
       forEachChild(child, [&](CKvUtXmlNode* refs) {
         if (!nameIs(refs, "ToolTipFileReferences")) return;
@@ -201,15 +166,12 @@ bool CKvCUILoader::readMenuGroup(CKvUtXmlNode* node) {
   if (readStringAttribute(node, u"Name", text)) group->setName(text.constPtr());
   if (readStringAttribute(node, u"DisplayName", text)) group->setDisplayName(text.constPtr());
   forEachChild(node, [&](CKvUtXmlNode* child) {
-    if (nameIs(child, "MacroGroup")) {
-      readMacroGroup(child, group->getMacroGroupRoot());
+    if (const FamilyRow* family = familyOfElement(CuiPlace::MenuGroup, child)) {
+      family->read(child, m_section);
     } else if (nameIs(child, "MenuRoot")) {
       forEachChild(child, [&](CKvUtXmlNode* section) {
-        for (const MenuRootRow& row : kMenuRootSections)
-          if (nameIs(section, row.element)) {
-            row.read(section, m_section);
-            break;
-          }
+        if (const FamilyRow* family = familyOfElement(CuiPlace::MenuRoot, section))
+          family->read(section, m_section);
       });
     }
   });

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <map>
 
+#include "../families/Families.h"
 #include "../host/FileSystem.h"
 #include "../host/HostServices.h"
 #include "../host/IconFolder.h"
@@ -14,7 +15,6 @@
 #include "KeptEntries.h"
 #include "Package.h"
 #include "PackageLimits.h"
-#include "PackageParts.h"
 #include "TempFolder.h"
 #include "Zip.h"
 
@@ -119,16 +119,16 @@ bool unpack(ZipReader& zip, const fs::path& folder, UnpackedEntries& out) {
 // Each part as the folder holds it, in reading order: the file of exactly its name, else one
 // whose name differs in case.
 void readParts(std::map<std::string, std::string>& partBytes, CKvCustSection* section) {
-  for (const PartReaderRow& row : packagePartReaders()) {
-    auto held = partBytes.find(PdString(row.part).toUtf8());
+  for (const FamilyRow* row : partsInReadingOrder()) {
+    auto held = partBytes.find(PdString(row->part).toUtf8());
     if (held == partBytes.end())
       held = std::find_if(partBytes.begin(), partBytes.end(), [&](const auto& entry) {
-        return equalsIgnoringCase(PdString::fromUtf8(entry.first).view(), row.part);
+        return equalsIgnoringCase(PdString::fromUtf8(entry.first).view(), row->part);
       });
     if (held == partBytes.end()) continue;
-    LoadedDocument document(std::move(held->second), row.keepWhitespaceText);
+    LoadedDocument document(std::move(held->second), row->keepWhitespaceText);
     partBytes.erase(held);
-    if (document.root()) row.read(document.root(), section);
+    if (document.root()) row->read(document.root(), section);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "../families/Families.h"
 #include "../host/FileSystem.h"
 #include "../host/HostServices.h"
 #include "../host/IconFolder.h"
@@ -18,7 +19,6 @@
 #include "KeptEntries.h"
 #include "Package.h"
 #include "PackageLimits.h"
-#include "PackageParts.h"
 #include "TempFolder.h"
 #include "Zip.h"
 
@@ -298,11 +298,11 @@ bool planPackage(CKvCustSection& section, const PackageState& state, const fs::p
   for (int32_t i = 0; i < section.getImageFileCount(); ++i)
     images.emplace_back(section.getImageFileAt(i));
   ImageList handed;
-  for (const PartWriterRow& row : packagePartWriters()) {
-    fs::path file = folder / fs::path(PdString(row.part).toUtf8());
-    PartResult result = row.write(fromPath(file), &section, &handed);
+  for (const FamilyRow* row : partsInWritingOrder()) {
+    fs::path file = folder / fs::path(PdString(row->part).toUtf8());
+    PartResult result = row->write(fromPath(file), &section, &handed);
     if (result == PartResult::Failed) return false;
-    if (result == PartResult::Written) plan.parts.push_back({PdString(row.part).toUtf8(), file});
+    if (result == PartResult::Written) plan.parts.push_back({PdString(row->part).toUtf8(), file});
   }
   for (const PdString& name : handed)
     if (hasImageExtension(name.view())) images.push_back(name);
@@ -447,7 +447,7 @@ bool savePackagePart(const PdString& packageText, CKvCustSection& section, const
   }
   source.reset();
 
-  if (const PartWriterRow* writer = partWriterFor(part.view())) {
+  if (const FamilyRow* writer = partWriterFor(part.view())) {
     fs::path file = folder.path() / fs::path(*names[*partIndex]);
     PartResult result = writer->write(fromPath(file), &section, nullptr);
     if (result == PartResult::Failed) return false;

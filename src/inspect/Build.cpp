@@ -1,47 +1,16 @@
 // Building a model from a description: the JSON the dump prints, read back through the public
-// interfaces. One row per family key, in dump order; each family's builder sits beside its dump.
+// interfaces: the header's fields here, then each family of the registry in dump order, by the
+// JSON form beside its XML form.
 #include "Inspect.h"
 
-#include "../json/JsonRead.h"
-#include "../macros/AcceleratorJson.h"
-#include "../macros/MacroJson.h"
-#include "../menus/ImageMenuJson.h"
-#include "../menus/PopMenuJson.h"
-#include "../menus/ToolbarJson.h"
-#include "../ribbon/QuickAccessToolbarJson.h"
-#include "../ribbon/RibbonTabJson.h"
-#include "../roots/ButtonMenuJson.h"
-#include "../roots/DoubleClickJson.h"
-#include "../roots/QuickPropertiesJson.h"
-#include "../roots/TabletMenuJson.h"
+#include "../families/Families.h"
+#include "../json/JsonFields.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
-#include "../workspaces/WorkspaceJson.h"
 
 namespace cuikit {
 
 namespace {
-
-// One row per family: its key in the dump and how to build it, in dump order.
-struct BuildRow {
-  const char* key;
-  void (*build)(BuildObject& description, const char* key, CKvCustSection* section);
-};
-const BuildRow kBuildRows[] = {
-    {"macroGroups", buildMacroGroups},
-    {"accelerators", buildAccelerators},
-    {"popMenus", buildPopMenus},
-    {"toolbars", buildToolbars},
-    {"ribbon", buildRibbon},
-    {"quickAccessToolbars", buildQuickAccessToolbars},
-    {"quickProperties", buildQuickProperties},
-    {"doubleClickActions", buildDoubleClickActions},
-    {"tabletMenus", buildTabletMenus},
-    {"digitizerButtonGroups", buildDigitizerButtons},
-    {"imageMenus", buildImageMenus},
-    {"mouseButtonGroups", buildMouseButtons},
-    {"workspaces", buildWorkspaces},
-};
 
 void buildHeader(BuildObject& d, CKvCustSection* s) {
   if (const Json* version = d.take("fileVersion")) {
@@ -73,7 +42,8 @@ void buildInto(CKvCustSection* section, const Json& json, BuildErrors& errors) {
   BuildObject description(json, "", errors);
   if (!description.isObject()) return;
   buildHeader(description, section);
-  for (const BuildRow& row : kBuildRows) row.build(description, row.key, section);
+  for (const FamilyRow& row : families())
+    if (row.json) row.json->build(description, row.dumpKey, section);
 }
 
 }  // namespace

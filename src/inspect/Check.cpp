@@ -5,39 +5,18 @@
 #include <memory>
 #include <set>
 
+#include "../families/Families.h"
 #include "../host/HostServices.h"
 #include "../host/Text.h"
 #include "../json/JsonWrite.h"
 #include "../section/CustSection.h"
 #include "Inspect.h"
+#include "InspectInternal.h"
 #include "Resolve.h"
 
 namespace cuikit {
 
 namespace {
-
-// Families whose elements must not share a UID. Macros compare as exact text, the rest
-// ignoring case.
-struct UniqueRow {
-  const char* family;
-  const char* pattern;
-  bool exact;
-};
-constexpr UniqueRow kUnique[] = {
-    {"macro", "/macroGroups/*/macros/*/uid", true},
-    {"accelerator", "/accelerators/*/uid", false},
-    {"pop menu", "/popMenus/*/uid", false},
-    {"toolbar", "/toolbars/*/uid", false},
-    {"ribbon panel", "/ribbon/panelSources/*/uid", false},
-    {"ribbon tab", "/ribbon/tabSources/*/uid", false},
-    {"quick access toolbar", "/quickAccessToolbars/*/uid", false},
-    {"double-click action", "/doubleClickActions/*/uid", false},
-    {"tablet menu", "/tabletMenus/*/uid", false},
-    {"digitizer button group", "/digitizerButtonGroups/*/uid", false},
-    {"image menu", "/imageMenus/*/uid", false},
-    {"mouse button group", "/mouseButtonGroups/*/uid", false},
-    {"workspace", "/workspaces/list/*/uid", false},
-};
 
 // What a reference needs of its surroundings before it is checked.
 enum class When {
@@ -131,17 +110,21 @@ class Checker {
 
 void repeatedUids(const Json& dump, std::vector<CuikitFinding>& findings) {
   std::set<std::string> reported;
-  for (const UniqueRow& row : kUnique) {
-    std::map<std::string, std::string> first;
-    for (const DumpMatch& m : findInDump(dump, row.pattern)) {
-      if (!m.value->is_string() || m.value->get<std::string>().empty()) continue;
-      auto [at, inserted] = first.emplace(nameKey(m.value->get<std::string>(), row.exact), m.place);
-      if (!inserted && reported.insert(m.place).second)
-        findings.push_back({m.place, std::string("the ") + row.family + " UID \"" +
-                                         m.value->get<std::string>() +
-                                         "\" is used again (first at " + at->second + ")"});
+  // Per family of the registry, the lists whose elements must not share a UID.
+  for (const FamilyRow& family : families())
+    for (const UniqueUids& row : family.unique) {
+      if (!row.noun) continue;
+      std::map<std::string, std::string> first;
+      for (const DumpMatch& m : findInDump(dump, "/" + std::string(family.dumpKey) + row.below)) {
+        if (!m.value->is_string() || m.value->get<std::string>().empty()) continue;
+        auto [at, inserted] =
+            first.emplace(nameKey(m.value->get<std::string>(), row.exact), m.place);
+        if (!inserted && reported.insert(m.place).second)
+          findings.push_back({m.place, std::string("the ") + row.noun + " UID \"" +
+                                           m.value->get<std::string>() +
+                                           "\" is used again (first at " + at->second + ")"});
+      }
     }
-  }
   // Within any one list: two buttons of one toolbar, two items of one menu.
   std::map<std::string, std::string> firstInList;
   for (const DumpMatch& m : findInDump(dump, "/**/uid")) {

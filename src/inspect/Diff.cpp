@@ -9,6 +9,7 @@
 #include "../json/JsonWrite.h"
 #include "../section/CustSection.h"
 #include "Inspect.h"
+#include "InspectInternal.h"
 #include "Resolve.h"
 
 namespace cuikit {

@@ -1,118 +1,16 @@
 #include "Inspect.h"
+#include "InspectInternal.h"
 
 #include <span>
 
-#include "../json/JsonWrite.h"
-#include "../macros/AcceleratorJson.h"
-#include "../macros/MacroJson.h"
-#include "../menus/ImageMenu.h"
-#include "../menus/ImageMenuJson.h"
-#include "../menus/PopMenuJson.h"
-#include "../menus/ToolbarJson.h"
-#include "../ribbon/QuickAccessToolbar.h"
-#include "../ribbon/QuickAccessToolbarJson.h"
-#include "../ribbon/RibbonTabJson.h"
-#include "../ribbon/RibbonTabSelector.h"
-#include "../ribbon/RibbonTabSelectorFormat.h"
-#include "../roots/ButtonMenuJson.h"
-#include "../roots/DoubleClickJson.h"
-#include "../roots/QuickPropertiesJson.h"
-#include "../roots/TabletMenuJson.h"
+#include "../families/Families.h"
+#include "../json/JsonFields.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
-#include "../workspaces/WorkspaceFormat.h"
-#include "../workspaces/WorkspaceJson.h"
 
 namespace cuikit {
 
 namespace {
-
-int32_t countMacros(CKvCustSection* section) {
-  CKvMacroGroupRoot* root = section->getMenuGroup()->getMacroGroupRoot();
-  int32_t n = 0;
-  for (int32_t g = 0; g < root->getMacroGroupCount(); ++g)
-    n += root->getMacroGroupAt(g)->getMacroCount();
-  return n;
-}
-
-// One row per family: its key in the dump and how to dump it, in model order.
-struct DumpRow {
-  const char* key;
-  Json (*dump)(CKvCustSection*);
-};
-const DumpRow kDumpRows[] = {
-    {"macroGroups", dumpMacroGroups},
-    {"accelerators", dumpAccelerators},
-    {"popMenus", dumpPopMenus},
-    {"toolbars", dumpToolbars},
-    {"ribbon", dumpRibbon},
-    {"quickAccessToolbars", dumpQuickAccessToolbars},
-    {"quickProperties", dumpQuickProperties},
-    {"doubleClickActions", dumpDoubleClickActions},
-    {"tabletMenus", dumpTabletMenus},
-    {"digitizerButtonGroups", dumpDigitizerButtons},
-    {"imageMenus", dumpImageMenus},
-    {"mouseButtonGroups", dumpMouseButtons},
-    {"workspaces", dumpWorkspaces},  // the section's, after the menu group's families
-};
-
-// The counts of the summary.
-struct CountRow {
-  const char* key;
-  int32_t (*count)(CKvCustSection*);
-};
-// In the order the summary lists them.
-const CountRow kCountRows[] = {
-    {"macroGroups",
-     [](CKvCustSection* s) {
-       return s->getMenuGroup()->getMacroGroupRoot()->getMacroGroupCount();
-     }},
-    {"macros", countMacros},
-    {"accelerators",
-     [](CKvCustSection* s) {
-       return s->getMenuGroup()->getAcceleratorRoot()->getAcceleratorCount();
-     }},
-    {"popMenus",
-     [](CKvCustSection* s) { return s->getMenuGroup()->getPopMenuRoot()->getPopMenuCount(); }},
-    {"toolbars",
-     [](CKvCustSection* s) { return s->getMenuGroup()->getToolbarRoot()->getToolbarCount(); }},
-    {"imageMenus",
-     [](CKvCustSection* s) { return s->getMenuGroup()->getImageMenuRoot()->getImageMenuCount(); }},
-    {"tabletMenus",
-     [](CKvCustSection* s) {
-       return s->getMenuGroup()->getTabletMenuRoot()->getTabletMenuCount();
-     }},
-    {"digitizerButtonGroups",
-     [](CKvCustSection* s) {
-       return s->getMenuGroup()->getDigitizerButtonRoot()->getGroupCount();
-     }},
-    {"mouseButtonGroups",
-     [](CKvCustSection* s) { return s->getMenuGroup()->getMouseButtonRoot()->getGroupCount(); }},
-    {"doubleClickActions",
-     [](CKvCustSection* s) { return s->getMenuGroup()->getDoubleClickRoot()->getActionCount(); }},
-    {"quickPropertyObjectTypes",
-     [](CKvCustSection* s) {
-       return s->getMenuGroup()->getQuickPropertiesRoot()->getObjectTypeCount();
-     }},
-    {"ribbonPanels",
-     [](CKvCustSection* s) {
-       return s->getMenuGroup()->getRibbonRoot()->getPanelSourceCollection()->getPanelSourceCount();
-     }},
-    {"ribbonTabs",
-     [](CKvCustSection* s) {
-       return s->getMenuGroup()->getRibbonRoot()->getTabSourceCollection()->getTabSourceCount();
-     }},
-    {"ribbonTabSelectorsWithTabs",
-     [](CKvCustSection* s) {
-       return countTabSelectorsWithTabs(
-           s->getMenuGroup()->getRibbonRoot()->getTabSelectorCollection());
-     }},
-    {"quickAccessToolbars",
-     [](CKvCustSection* s) {
-       return s->getMenuGroup()->getQuickAccessToolbarRoot()->getQuickAccessToolbarCount();
-     }},
-    {"workspaces", countWorkspaces},
-};
 
 Json sectionList(int32_t count, PdString (CKvCustSection::*at)(int32_t) const, CKvCustSection* s) {
   Json list = Json::array();
@@ -143,7 +41,8 @@ Json dumpJson(CKvCustSection* s) {
   CKvMenuGroup* group = s->getMenuGroup();
   out["menuGroup"] = Json{{"name", jsonText(group->getName())},
                           {"displayName", jsonText(group->getDisplayName())}};
-  for (const DumpRow& row : kDumpRows) out[row.key] = row.dump(s);
+  for (const FamilyRow& row : families())
+    if (row.json) out[row.dumpKey] = row.json->dump(s);
   return out;
 }
 
@@ -194,17 +93,21 @@ void renderText(const Json& value, int depth, std::string& out) {
 
 using namespace cuikit;
 
-std::string cuikitDumpSection(CKvCustSection* section, bool asJson) {
+std::string cuikitDumpSection(CKvCustSection* section, CuikitFormat format) {
   if (!section) return {};
   try {
     Json json = dumpJson(section);
-    if (asJson) return json.dump(2) + "\n";
+    if (format == CuikitFormat::Json) return json.dump(2) + "\n";
     std::string out;
     renderText(json, 0, out);
     return out;
   } catch (...) {
     return {};
   }
+}
+
+std::string cuikitDumpSection(CKvCustSection* section, bool asJson) {
+  return cuikitDumpSection(section, asJson ? CuikitFormat::Json : CuikitFormat::Text);
 }
 
 std::string cuikitSummarizeSection(CKvCustSection* s) {
@@ -219,7 +122,7 @@ std::string cuikitSummarizeSection(CKvCustSection* s) {
         sectionList(s->getPartialFileCount(), &CKvCustSection::getPartialFileNameAt, s);
     out["lspFiles"] = sectionList(s->getLSPFileCount(), &CKvCustSection::getLSPFileAt, s);
     out["images"] = imageList(s);
-    for (const CountRow& row : kCountRows) out[row.key] = row.count(s);
+    for (const FamilyCount* count : countsInSummaryOrder()) out[count->key] = count->count(s);
     return out.dump(2) + "\n";
   } catch (...) {
     return {};

@@ -256,4 +256,12 @@ void buildFamily(BuildObject& description, const char* key, CKvCustSection* sect
   io.finish();
 }
 
+// A family's JSON form as the family registry holds it: its value of the dump, and its key of a
+// description built into a section. Each family defines one in its Json.cpp from dumpFamily and
+// buildFamily over its describe function.
+struct JsonForm {
+  Json (*dump)(CKvCustSection* section);
+  void (*build)(BuildObject& description, const char* key, CKvCustSection* section);
+};
+
 }  // namespace cuikit

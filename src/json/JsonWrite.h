@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "../host/Findings.h"
 #include "../host/PdTypes.h"
 
 class CKvCustSection;
@@ -12,11 +11,6 @@ class CKvCustSection;
 namespace cuikit {
 
 using Json = nlohmann::ordered_json;
-
-// The whole model as a JSON tree, as cuikitDumpSection prints it.
-Json dumpJson(CKvCustSection* section);
-// What cuikitCheckSection finds in a dump; throws on a tree that is not a dump.
-std::vector<CuikitFinding> checkDump(const Json& dump);
 
 inline Json jsonText(const PdString& text) { return text.toUtf8(); }
 Json jsonTriple(const PdString& text, int32_t xlate, const PdString& uid);

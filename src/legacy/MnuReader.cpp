@@ -261,7 +261,7 @@ int32_t CKvMNULoader::readMenuBody(CKvPopMenu* menu, int32_t depth) {
     }
     Text label = item->label.view();
     if (label == u"--") {
-      menu->createItemAt(-1, 1);
+      menu->createItemAt(-1, PopMenuItemType::Separator);
       ++m_at;
       continue;
     }
@@ -272,7 +272,7 @@ int32_t CKvMNULoader::readMenuBody(CKvPopMenu* menu, int32_t depth) {
       }
       CKvPopMenu* sub = root->createPopMenuAt(-1, popMenuId(m_popMenus).constPtr());
       int32_t levels = readMenuBody(sub, depth + 1);
-      auto* ref = static_cast<CKvPopMenuRef*>(menu->createItemAt(-1, 2));
+      auto* ref = static_cast<CKvPopMenuRef*>(menu->createItemAt(-1, PopMenuItemType::Submenu));
       ref->setPopMenuUID(sub->getUID().constPtr());
       ref->setUID(item->id.constPtr());
       if (levels > 1) return levels - 1;
@@ -290,7 +290,8 @@ int32_t CKvMNULoader::readMenuBody(CKvPopMenu* menu, int32_t depth) {
         if (!item->rest.isEmpty()) macro->setCommand(item->rest.constPtr());
         macro->setType(0);
         if (macro->getName().isEmpty()) macro->setName(text.constPtr());
-        auto* entry = static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, 0));
+        auto* entry =
+            static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, PopMenuItemType::Command));
         entry->setMenuMacroID(macro->getUID().constPtr());
         entry->setHasDiesel(label.find(u'$') != Text::npos ? 1 : 0);
         entry->setName(text.constPtr());
@@ -315,7 +316,7 @@ void CKvMNULoader::readAuxSection(const Lines& lines) {
     first = false;
     at = addAliasLines(menu, lines, at);
     if (at >= lines.size()) break;
-    auto* item = static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, 0));
+    auto* item = static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, PopMenuItemType::Command));
     const PdString& command = lines[at];
     if (CKvMenuMacro* macro = findOrCreateMacro(PdString(), command, PdString(), true)) {
       macro->setCommand((PdString(u"^C^Conprompt") + command).constPtr());

@@ -117,7 +117,7 @@ void readToolbarForm(CKvToolbar* toolbar, const ItemLine& item, Text arguments) 
 void readFlyoutForm(CKvToolbar* toolbar, Text arguments) {
   std::vector<PdString> args = splitArguments(arguments);
   if (args.size() != 5) return;
-  auto* flyout = static_cast<CKvToolbarFlyout*>(toolbar->createItemAt(-1, 3));
+  auto* flyout = static_cast<CKvToolbarFlyout*>(toolbar->createItemAt(-1, ToolbarItemType::Flyout));
   flyout->setFlyoutName(unquoted(args[0]).constPtr());
   flyout->setLargeImage(unquoted(args[2]).constPtr());
   flyout->setSmallImage(unquoted(args[1]).constPtr());
@@ -130,7 +130,8 @@ void readControlForm(CKvToolbar* toolbar, Text arguments) {
   std::u16string argument = toUpper(arguments);
   for (const ControlRow& row : kControls)
     if (contains(argument, row.word)) {
-      auto* control = static_cast<CKvToolbarControl*>(toolbar->createItemAt(-1, 2));
+      auto* control =
+          static_cast<CKvToolbarControl*>(toolbar->createItemAt(-1, ToolbarItemType::Control));
       control->setControl(row.control);
       return;
     }
@@ -145,7 +146,7 @@ void CKvMNULoader::readButtonForm(CKvToolbar* toolbar, const ItemLine& item, Tex
   PdString name = unquoted(args[0]);
   CKvMenuMacro* macro = findOrCreateMacro(item.id, item.rest, name, true);
   if (!macro) return;
-  auto* button = static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, 0));
+  auto* button = static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, ToolbarItemType::Button));
   button->setName(name.constPtr());
   button->setMenuMacroID(macro->getUID().constPtr());
   if (!item.rest.isEmpty()) macro->setCommand(item.rest.constPtr());
@@ -163,7 +164,7 @@ void CKvMNULoader::readToolbarsSection(const Lines& lines) {
     std::optional<ItemLine> item = parseItemLine(line);
     if (!item || item->label.isEmpty()) return;
     if (item->label.view() == u"--") {
-      toolbar->createItemAt(-1, 1);
+      toolbar->createItemAt(-1, ToolbarItemType::Separator);
       return;
     }
     std::optional<KeywordCall> call = keywordCall(item->label.view());

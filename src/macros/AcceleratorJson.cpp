@@ -2,6 +2,7 @@
 
 #include "../json/JsonFields.h"
 #include "../section/MenuGroup.h"
+#include "Accelerator.h"
 
 namespace cuikit {
 
@@ -52,5 +53,7 @@ Json dumpAccelerators(CKvCustSection* section) {
 void buildAccelerators(BuildObject& description, const char* key, CKvCustSection* section) {
   buildFamily(description, key, section, describeAccelerators<JsonBuilder>);
 }
+
+const JsonForm kAcceleratorJson{dumpAccelerators, buildAccelerators};
 
 }  // namespace cuikit

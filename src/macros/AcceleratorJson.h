@@ -1,14 +1,11 @@
 // The JSON form of accelerators, for the dump and the build.
 #pragma once
 
-#include "../json/JsonRead.h"
-#include "Accelerator.h"
-
 namespace cuikit {
 
-// Every field, for the dump.
-Json dumpAccelerators(CKvCustSection* section);
-// Builds the family from its key of a description (the dump's form).
-void buildAccelerators(BuildObject& description, const char* key, CKvCustSection* section);
+struct JsonForm;
+// Every field described once, walked by the dump and the build: the family's JSON column in
+// the family registry.
+extern const JsonForm kAcceleratorJson;
 
 }  // namespace cuikit

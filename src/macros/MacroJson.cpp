@@ -2,6 +2,7 @@
 
 #include "../json/JsonFields.h"
 #include "../section/MenuGroup.h"
+#include "MenuMacro.h"
 #include "MenuMacroImpl.h"
 
 namespace cuikit {
@@ -161,5 +162,7 @@ Json dumpMacroGroups(CKvCustSection* section) {
 void buildMacroGroups(BuildObject& description, const char* key, CKvCustSection* section) {
   buildFamily(description, key, section, describeMacroGroups<JsonBuilder>);
 }
+
+const JsonForm kMacroJson{dumpMacroGroups, buildMacroGroups};
 
 }  // namespace cuikit

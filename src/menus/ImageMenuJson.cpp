@@ -2,6 +2,7 @@
 
 #include "../json/JsonFields.h"
 #include "../section/MenuGroup.h"
+#include "ImageMenu.h"
 
 namespace cuikit {
 
@@ -50,5 +51,7 @@ Json dumpImageMenus(CKvCustSection* section) {
 void buildImageMenus(BuildObject& description, const char* key, CKvCustSection* section) {
   buildFamily(description, key, section, describeImageMenus<JsonBuilder>);
 }
+
+const JsonForm kImageMenuJson{dumpImageMenus, buildImageMenus};
 
 }  // namespace cuikit

@@ -5,11 +5,12 @@
 //   CKvPopMenu* file = menus->createPopMenuAt(-1, u"ID_MnFile");
 //   file->addAlias(u"POP1");
 //   file->setName(u"&File");
-//   auto* save = static_cast<CKvPopMenuItem*>(file->createItemAt(-1, 0));
+//   auto* save = static_cast<CKvPopMenuItem*>(file->createItemAt(-1, PopMenuItemType::Command));
 //   save->setName(u"&Save");
 //   save->setMenuMacroID(u"ID_Save");
-//   file->createItemAt(-1, 1);  // a separator
-//   auto* recent = static_cast<CKvPopMenuRef*>(file->createItemAt(-1, 2));
+//   file->createItemAt(-1, PopMenuItemType::Separator);
+//   auto* recent =
+//       static_cast<CKvPopMenuRef*>(file->createItemAt(-1, PopMenuItemType::Submenu));
 //   recent->setPopMenuUID(u"ID_MnRecent");  // shown as a submenu
 #pragma once
 
@@ -30,9 +31,14 @@ enum MenuWorkspaceBehavior : int32_t {
   kMergeMenuOnly = 1,
 };
 
-// The two entry classes share this interface. getItemType answers 0 (command item),
-// 1 (separator) or 2 (submenu reference); getEntryKind answers 0 for a menu item and 1 for a
-// reference.
+// What getItemType answers and createItemAt takes: a command item, a separator (a command
+// item with its separator flag set) or a submenu reference.
+namespace PopMenuItemType {
+enum : int32_t { Command = 0, Separator = 1, Submenu = 2 };
+}
+
+// The two entry classes share this interface. getEntryKind answers 0 for a menu item and 1 for
+// a reference.
 class CUIKIT_API CKvPopMenuItemBase {
  public:
   virtual ~CKvPopMenuItemBase() = default;

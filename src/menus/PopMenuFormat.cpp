@@ -12,8 +12,9 @@ constexpr Word kWorkspaceBehaviors[] = {{u"AddMenuOnly", kAddMenuOnly},
 constexpr int32_t kUnknownWorkspaceBehavior = 12;
 
 void readMenuItem(CKvUtXmlNode* node, CKvPopMenu* menu) {
-  auto* item =
-      static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, readFlagAttribute(node, u"IsSeparator")));
+  auto* item = static_cast<CKvPopMenuItem*>(
+      menu->createItemAt(-1, readFlagAttribute(node, u"IsSeparator") ? PopMenuItemType::Separator
+                                                                     : PopMenuItemType::Command));
   item->setUID(stringAttribute(node, u"UID").constPtr());
   item->setHasDiesel(readFlagAttribute(node, u"hasDiesel"));
   if (hasStringAttribute(node, u"MergeIndex"))
@@ -31,7 +32,7 @@ void readMenuItem(CKvUtXmlNode* node, CKvPopMenu* menu) {
 }
 
 void readMenuRef(CKvUtXmlNode* node, CKvPopMenu* menu) {
-  auto* ref = static_cast<CKvPopMenuRef*>(menu->createItemAt(-1, 2));
+  auto* ref = static_cast<CKvPopMenuRef*>(menu->createItemAt(-1, PopMenuItemType::Submenu));
   ref->setUID(stringAttribute(node, u"UID").constPtr());
   ref->setPopMenuUID(stringAttribute(node, u"pUID").constPtr());
   forEachChild(node, [&](CKvUtXmlNode* child) {
@@ -82,11 +83,11 @@ bool writeNameRef(CKvUtXmlNode* node, const CKvPopMenuItem& item) {
 
 bool writeEntry(CKvUtXmlNode* parent, CKvPopMenuItemBase* entry) {
   switch (entry->getItemType()) {
-    case 0:
-    case 1: {
+    case PopMenuItemType::Command:
+    case PopMenuItemType::Separator: {
       auto* item = dynamic_cast<CKvPopMenuItem*>(entry);
       if (!item) return true;
-      bool separator = entry->getItemType() == 1;
+      bool separator = entry->getItemType() == PopMenuItemType::Separator;
       CKvUtXmlNode* node = parent->addChild(u"PopMenuItem", nullptr);
       bool ok = node && writeFlagAttribute(node, u"IsSeparator", separator) &&
                 writeFlagAttribute(node, u"hasDiesel", item->hasDiesel()) &&
@@ -94,7 +95,7 @@ bool writeEntry(CKvUtXmlNode* parent, CKvPopMenuItemBase* entry) {
       if (!ok || separator) return ok;
       return writeNameRef(node, *item) && writeMacroRef(node, item->getMenuMacroID());
     }
-    case 2: {
+    case PopMenuItemType::Submenu: {
       auto* ref = dynamic_cast<CKvPopMenuRef*>(entry);
       if (!ref) return true;
       CKvUtXmlNode* node = parent->addChild(u"PopMenuRef", nullptr);

@@ -72,10 +72,10 @@ namespace {
 // A new entry of an item type with the given owner; null for any other type.
 CKvPopMenuItemBase* newEntry(CKvCustSection* owner, int32_t type) {
   switch (type) {
-    case 0:
-    case 1:
-      return new CPopMenuItemImpl(owner, type);
-    case 2:
+    case PopMenuItemType::Command:
+    case PopMenuItemType::Separator:
+      return new CPopMenuItemImpl(owner, type == PopMenuItemType::Separator);
+    case PopMenuItemType::Submenu:
       return new CPopMenuRefImpl(owner);
     default:
       return nullptr;

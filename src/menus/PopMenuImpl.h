@@ -29,7 +29,9 @@ class CPopMenuItemImpl final : public CKvPopMenuItem {
   void setMinorVersion(int32_t v) override { store(m_revision.minor, v); }
   void setUserVersion(int32_t v) override { store(m_revision.user, v); }
   CKvCustSection* getOwner() const override { return m_owner; }
-  int32_t getItemType() const override { return m_separator ? 1 : 0; }
+  int32_t getItemType() const override {
+    return m_separator ? PopMenuItemType::Separator : PopMenuItemType::Command;
+  }
   PdString getMenuGroupName() const override;
 
   int32_t isSeparator() const override { return m_separator; }
@@ -78,7 +80,7 @@ class CPopMenuRefImpl final : public CKvPopMenuRef {
   void setMinorVersion(int32_t v) override { store(m_revision.minor, v); }
   void setUserVersion(int32_t v) override { store(m_revision.user, v); }
   CKvCustSection* getOwner() const override { return m_owner; }
-  int32_t getItemType() const override { return 2; }
+  int32_t getItemType() const override { return PopMenuItemType::Submenu; }
   PdString getMenuGroupName() const override;
 
   PdString getPopMenuUID() const override { return m_popMenuUID; }

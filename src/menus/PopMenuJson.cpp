@@ -2,6 +2,7 @@
 
 #include "../json/JsonFields.h"
 #include "../section/MenuGroup.h"
+#include "PopMenu.h"
 #include "PopMenuFormat.h"
 
 namespace cuikit {
@@ -67,5 +68,7 @@ Json dumpPopMenus(CKvCustSection* section) {
 void buildPopMenus(BuildObject& description, const char* key, CKvCustSection* section) {
   buildFamily(description, key, section, describePopMenus<JsonBuilder>);
 }
+
+const JsonForm kPopMenuJson{dumpPopMenus, buildPopMenus};
 
 }  // namespace cuikit

@@ -4,9 +4,9 @@
 //   CKvToolbar* draw = toolbars->createToolbarAt(-1, u"ID_TbDraw");
 //   draw->setName(u"Draw");
 //   draw->setToolbarOrient(4);  // docked left
-//   auto* line = static_cast<CKvToolbarButton*>(draw->createItemAt(-1, 0));
+//   auto* line = static_cast<CKvToolbarButton*>(draw->createItemAt(-1, ToolbarItemType::Button));
 //   line->setMenuMacroID(u"ID_Line");
-//   auto* more = static_cast<CKvToolbarFlyout*>(draw->createItemAt(-1, 3));
+//   auto* more = static_cast<CKvToolbarFlyout*>(draw->createItemAt(-1, ToolbarItemType::Flyout));
 //   more->setTargetAlias(u"Modify");  // opens the toolbar with that alias
 #pragma once
 
@@ -14,8 +14,12 @@
 
 class CKvCustSection;
 
-// Shared by the four item classes. getItemType answers 0 (button), 1 (separator),
-// 2 (control) or 3 (flyout).
+// What getItemType answers and createItemAt takes, one per item class.
+namespace ToolbarItemType {
+enum : int32_t { Button = 0, Separator = 1, Control = 2, Flyout = 3 };
+}
+
+// Shared by the four item classes.
 class CUIKIT_API CKvToolbarItemBase {
  public:
   virtual ~CKvToolbarItemBase() = default;

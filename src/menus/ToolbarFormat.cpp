@@ -13,14 +13,14 @@ constexpr int32_t kFloating = 1;
 
 void readButton(CKvUtXmlNode* node, CKvToolbar* toolbar) {
   if (readFlagAttribute(node, u"IsSeparator")) {
-    CKvToolbarItemBase* separator = toolbar->createItemAt(-1, 1);
+    CKvToolbarItemBase* separator = toolbar->createItemAt(-1, ToolbarItemType::Separator);
     separator->setUID(stringAttribute(node, u"UID").constPtr());
     forEachChild(node, [&](CKvUtXmlNode* child) {
       if (nameIs(child, "ModifiedRev")) applyRevision(separator, child);
     });
     return;
   }
-  auto* button = static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, 0));
+  auto* button = static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, ToolbarItemType::Button));
   button->setUID(stringAttribute(node, u"UID").constPtr());
   forEachChild(node, [&](CKvUtXmlNode* child) {
     PdString uid;
@@ -35,7 +35,7 @@ void readButton(CKvUtXmlNode* node, CKvToolbar* toolbar) {
 }
 
 void readFlyout(CKvUtXmlNode* node, CKvToolbar* toolbar) {
-  auto* flyout = static_cast<CKvToolbarFlyout*>(toolbar->createItemAt(-1, 3));
+  auto* flyout = static_cast<CKvToolbarFlyout*>(toolbar->createItemAt(-1, ToolbarItemType::Flyout));
   flyout->setUID(stringAttribute(node, u"UID").constPtr());
   flyout->setUseOwnIcon(readFlagAttribute(node, u"UseOwnIcon"));
   flyout->setTargetAlias(stringAttribute(node, u"pTargetAlias").constPtr());
@@ -54,7 +54,8 @@ void readFlyout(CKvUtXmlNode* node, CKvToolbar* toolbar) {
 }
 
 void readControl(CKvUtXmlNode* node, CKvToolbar* toolbar) {
-  auto* control = static_cast<CKvToolbarControl*>(toolbar->createItemAt(-1, 2));
+  auto* control =
+      static_cast<CKvToolbarControl*>(toolbar->createItemAt(-1, ToolbarItemType::Control));
   PdString text;
   if (readStringAttribute(node, u"UID", text)) control->setUID(text.constPtr());
   if (readStringAttribute(node, u"Control", text)) control->setControl(text.constPtr());
@@ -128,16 +129,16 @@ bool writeFlyout(CKvUtXmlNode* parent, const CKvToolbarFlyout& flyout, ImageList
 
 bool writeItem(CKvUtXmlNode* parent, CKvToolbarItemBase* item, ImageList* images) {
   switch (item->getItemType()) {
-    case 0:
+    case ToolbarItemType::Button:
       if (auto* button = dynamic_cast<CKvToolbarButton*>(item)) return writeButton(parent, *button);
       return true;
-    case 1:
+    case ToolbarItemType::Separator:
       return writeSeparator(parent, *item);
-    case 2:
+    case ToolbarItemType::Control:
       if (auto* control = dynamic_cast<CKvToolbarControl*>(item))
         return writeControl(parent, *control);
       return true;
-    case 3:
+    case ToolbarItemType::Flyout:
       if (auto* flyout = dynamic_cast<CKvToolbarFlyout*>(item))
         return writeFlyout(parent, *flyout, images);
       return true;

@@ -7,14 +7,14 @@ void markToolbarRoot(CKvCustSection* owner) {
 }
 
 namespace {
-// A new item: 0 a button, 2 a control, 3 a flyout, every other type a separator.
+// A new item of its type; every other type makes a separator.
 CKvToolbarItemBase* newItem(CKvCustSection* owner, int32_t type) {
   switch (type) {
-    case 0:
+    case ToolbarItemType::Button:
       return new CToolbarButtonImpl(owner);
-    case 2:
+    case ToolbarItemType::Control:
       return new CToolbarControlImpl(owner);
-    case 3:
+    case ToolbarItemType::Flyout:
       return new CToolbarFlyoutImpl(owner);
     default:
       return new CToolbarSeperatorImpl(owner);

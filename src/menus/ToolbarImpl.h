@@ -6,7 +6,9 @@
 namespace cuikit {
 void markToolbarRoot(CKvCustSection* owner);
 // The item types there are: 0 a button, 1 a separator, 2 a control, 3 a flyout.
-inline bool isKnownItemType(int32_t type) { return type >= 0 && type <= 3; }
+inline bool isKnownItemType(int32_t type) {
+  return type >= ToolbarItemType::Button && type <= ToolbarItemType::Flyout;
+}
 
 // The fields every toolbar item has: UID, revision and owner, and their operations.
 template <class Interface, int32_t Type>
@@ -43,13 +45,15 @@ class ToolbarItemCommon : public Interface {
 };
 }  // namespace cuikit
 
-class CToolbarSeperatorImpl final : public cuikit::ToolbarItemCommon<CKvToolbarSeperator, 1> {
+class CToolbarSeperatorImpl final
+    : public cuikit::ToolbarItemCommon<CKvToolbarSeperator, ToolbarItemType::Separator> {
  public:
   using ToolbarItemCommon::ToolbarItemCommon;
   void copyFrom(CKvToolbarItemBase* other) override;
 };
 
-class CToolbarButtonImpl final : public cuikit::ToolbarItemCommon<CKvToolbarButton, 0> {
+class CToolbarButtonImpl final
+    : public cuikit::ToolbarItemCommon<CKvToolbarButton, ToolbarItemType::Button> {
  public:
   using ToolbarItemCommon::ToolbarItemCommon;
   void copyFrom(CKvToolbarItemBase* other) override;
@@ -73,7 +77,8 @@ class CToolbarButtonImpl final : public cuikit::ToolbarItemCommon<CKvToolbarButt
   PdString m_extraText2;
 };
 
-class CToolbarControlImpl final : public cuikit::ToolbarItemCommon<CKvToolbarControl, 2> {
+class CToolbarControlImpl final
+    : public cuikit::ToolbarItemCommon<CKvToolbarControl, ToolbarItemType::Control> {
  public:
   using ToolbarItemCommon::ToolbarItemCommon;
   void copyFrom(CKvToolbarItemBase* other) override;
@@ -84,7 +89,8 @@ class CToolbarControlImpl final : public cuikit::ToolbarItemCommon<CKvToolbarCon
   PdString m_control;
 };
 
-class CToolbarFlyoutImpl final : public cuikit::ToolbarItemCommon<CKvToolbarFlyout, 3> {
+class CToolbarFlyoutImpl final
+    : public cuikit::ToolbarItemCommon<CKvToolbarFlyout, ToolbarItemType::Flyout> {
  public:
   using ToolbarItemCommon::ToolbarItemCommon;
   void copyFrom(CKvToolbarItemBase* other) override;

@@ -2,6 +2,7 @@
 
 #include "../json/JsonFields.h"
 #include "../section/MenuGroup.h"
+#include "Toolbar.h"
 #include "ToolbarDockSideFormat.h"
 #include "ToolbarFormat.h"
 #include "ToolbarImpl.h"
@@ -84,5 +85,7 @@ Json dumpToolbars(CKvCustSection* section) {
 void buildToolbars(BuildObject& description, const char* key, CKvCustSection* section) {
   buildFamily(description, key, section, describeToolbars<JsonBuilder>);
 }
+
+const JsonForm kToolbarJson{dumpToolbars, buildToolbars};
 
 }  // namespace cuikit

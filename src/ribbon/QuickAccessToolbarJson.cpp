@@ -1,6 +1,8 @@
 #include "QuickAccessToolbarJson.h"
 
+#include "../json/JsonFields.h"
 #include "../section/MenuGroup.h"
+#include "QuickAccessToolbar.h"
 #include "RibbonItemJson.h"
 
 namespace cuikit {
@@ -37,5 +39,7 @@ Json dumpQuickAccessToolbars(CKvCustSection* section) {
 void buildQuickAccessToolbars(BuildObject& description, const char* key, CKvCustSection* section) {
   buildFamily(description, key, section, describeQuickAccessToolbars<JsonBuilder>);
 }
+
+const JsonForm kQuickAccessToolbarJson{dumpQuickAccessToolbars, buildQuickAccessToolbars};
 
 }  // namespace cuikit

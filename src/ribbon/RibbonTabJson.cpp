@@ -1,7 +1,9 @@
 #include "RibbonTabJson.h"
 
+#include "../json/JsonFields.h"
 #include "../section/MenuGroup.h"
 #include "RibbonPanelJson.h"
+#include "RibbonTab.h"
 #include "RibbonTabFormat.h"
 #include "RibbonTabSelectorJson.h"
 
@@ -47,5 +49,7 @@ Json dumpRibbon(CKvCustSection* section) { return dumpFamily(section, describeRi
 void buildRibbon(BuildObject& description, const char* key, CKvCustSection* section) {
   buildFamily(description, key, section, describeRibbon<JsonBuilder>);
 }
+
+const JsonForm kRibbonJson{dumpRibbon, buildRibbon};
 
 }  // namespace cuikit

@@ -1,14 +1,11 @@
 // The JSON form of the ribbon: panel sources, tab sources and tab selectors.
 #pragma once
 
-#include "../json/JsonRead.h"
-#include "RibbonTab.h"
-
 namespace cuikit {
 
-// Every field, for the dump: panels, tabs and selectors.
-Json dumpRibbon(CKvCustSection* section);
-// Builds the ribbon from its key of a description (the dump's form).
-void buildRibbon(BuildObject& description, const char* key, CKvCustSection* section);
+struct JsonForm;
+// Every field described once, walked by the dump and the build: the family's JSON column in
+// the family registry.
+extern const JsonForm kRibbonJson;
 
 }  // namespace cuikit

@@ -1,6 +1,8 @@
 #include "ButtonMenuJson.h"
 
+#include "../json/JsonFields.h"
 #include "../section/MenuGroup.h"
+#include "ButtonMenu.h"
 #include "MacroCellJson.h"
 
 namespace cuikit {
@@ -54,5 +56,8 @@ Json dumpMouseButtons(CKvCustSection* section) {
 void buildMouseButtons(BuildObject& description, const char* key, CKvCustSection* section) {
   buildFamily(description, key, section, describeMouseButtons<JsonBuilder>);
 }
+
+const JsonForm kDigitizerButtonJson{dumpDigitizerButtons, buildDigitizerButtons};
+const JsonForm kMouseButtonJson{dumpMouseButtons, buildMouseButtons};
 
 }  // namespace cuikit

@@ -2,6 +2,7 @@
 
 #include "../json/JsonFields.h"
 #include "../section/MenuGroup.h"
+#include "DoubleClick.h"
 
 namespace cuikit {
 
@@ -34,5 +35,7 @@ Json dumpDoubleClickActions(CKvCustSection* section) {
 void buildDoubleClickActions(BuildObject& description, const char* key, CKvCustSection* section) {
   buildFamily(description, key, section, describeDoubleClickActions<JsonBuilder>);
 }
+
+const JsonForm kDoubleClickJson{dumpDoubleClickActions, buildDoubleClickActions};
 
 }  // namespace cuikit

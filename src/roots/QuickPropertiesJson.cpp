@@ -2,6 +2,7 @@
 
 #include "../json/JsonFields.h"
 #include "../section/MenuGroup.h"
+#include "QuickProperties.h"
 
 namespace cuikit {
 
@@ -79,5 +80,7 @@ Json dumpQuickProperties(CKvCustSection* section) {
 void buildQuickProperties(BuildObject& description, const char* key, CKvCustSection* section) {
   buildFamily(description, key, section, describeQuickProperties<JsonBuilder>);
 }
+
+const JsonForm kQuickPropertiesJson{dumpQuickProperties, buildQuickProperties};
 
 }  // namespace cuikit

@@ -1,7 +1,9 @@
 #include "TabletMenuJson.h"
 
+#include "../json/JsonFields.h"
 #include "../section/MenuGroup.h"
 #include "MacroCellJson.h"
+#include "TabletMenu.h"
 
 namespace cuikit {
 
@@ -40,5 +42,7 @@ Json dumpTabletMenus(CKvCustSection* section) {
 void buildTabletMenus(BuildObject& description, const char* key, CKvCustSection* section) {
   buildFamily(description, key, section, describeTabletMenus<JsonBuilder>);
 }
+
+const JsonForm kTabletMenuJson{dumpTabletMenus, buildTabletMenus};
 
 }  // namespace cuikit

@@ -1,6 +1,8 @@
 #include "WorkspaceJson.h"
 
+#include "../json/JsonFields.h"
 #include "../section/CustSection.h"
+#include "Workspace.h"
 #include "WorkspaceReferenceFormat.h"
 #include "WorkspaceReferenceJson.h"
 
@@ -96,5 +98,7 @@ Json dumpWorkspaces(CKvCustSection* section) {
 void buildWorkspaces(BuildObject& description, const char* key, CKvCustSection* section) {
   buildFamily(description, key, section, describeWorkspaces<JsonBuilder>);
 }
+
+const JsonForm kWorkspaceJson{dumpWorkspaces, buildWorkspaces};
 
 }  // namespace cuikit

@@ -1,14 +1,11 @@
 // The JSON form of the section's workspaces, for the dump and the build.
 #pragma once
 
-#include "../json/JsonRead.h"
-#include "Workspace.h"
-
 namespace cuikit {
 
-// The section's workspaces, every field.
-Json dumpWorkspaces(CKvCustSection* section);
-// Builds the workspaces from their key of a description (the dump's form).
-void buildWorkspaces(BuildObject& description, const char* key, CKvCustSection* section);
+struct JsonForm;
+// Every field described once, walked by the dump and the build: the family's JSON column in
+// the family registry.
+extern const JsonForm kWorkspaceJson;
 
 }  // namespace cuikit

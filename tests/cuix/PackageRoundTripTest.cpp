@@ -2,8 +2,8 @@
 // edit, the empty package, entries the model does not hold, savePart, and the real packages.
 #include <regex>
 
-#include "cuix/PackageParts.h"
 #include "cuix/PackageSupport.h"
+#include "families/Families.h"
 #include "host/Text.h"
 #include "macros/Accelerator.h"
 

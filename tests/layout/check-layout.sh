@@ -7,7 +7,7 @@ status=0
 fail() { echo "layout: $*"; status=1; }
 
 # Family and frame folders see the section only through its interfaces, and never inspect/.
-for dir in host macros cui cuix menus ribbon workspaces roots legacy; do
+for dir in host macros cui cuix families menus ribbon workspaces roots legacy; do
   while IFS= read -r hit; do
     fail "$hit: a family or frame folder includes the section's implementation or inspect/"
   done < <(grep -HnE '#include "[^"]*(section/(CustSectionImpl|MenuGroupImpl|PartialReferences)|inspect/)' \

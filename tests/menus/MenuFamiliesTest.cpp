@@ -119,8 +119,10 @@ TEST_F(HostTest, MenuGroupHoldsBothRootsAndCopiesThem) {
   EXPECT_FALSE(from->getToolbarRoot()->isModified());
 
   CKvPopMenu* menu = from->getPopMenuRoot()->createPopMenuAt(-1, u"ID_File");
-  menu->createItemAt(-1, 2);
-  from->getToolbarRoot()->createToolbarAt(-1, u"ID_Draw")->createItemAt(-1, 3);
+  menu->createItemAt(-1, PopMenuItemType::Submenu);
+  from->getToolbarRoot()
+      ->createToolbarAt(-1, u"ID_Draw")
+      ->createItemAt(-1, ToolbarItemType::Flyout);
   EXPECT_TRUE(from->isModified());
   EXPECT_EQ(u8(menu->getMenuGroupName()), "GROUP");
 

@@ -84,12 +84,13 @@ TEST_F(PopMenuFormatTest, ReadingTwiceAppends) {
 TEST_F(PopMenuFormatTest, WriterShapesEntriesAndLeavesOutMacroProjectMenus) {
   CKvPopMenu* menu = root()->createPopMenuAt(-1, u"ID_File");
   menu->setWorkspaceBehavior(1);
-  auto* bare = static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, 0));
+  auto* bare = static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, PopMenuItemType::Command));
   bare->setMergeIndex(5);
-  auto* separator = static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, 1));
+  auto* separator =
+      static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, PopMenuItemType::Separator));
   separator->setName(u"label");
   separator->setMenuMacroID(u"MM_X");
-  auto* labelled = static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, 0));
+  auto* labelled = static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, PopMenuItemType::Command));
   labelled->setName(u"Open");
   labelled->setNameUID(u"XLS_O");
   root()->createPopMenuAt(-1, u"ID_VBA_UID_PM_1");

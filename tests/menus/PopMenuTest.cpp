@@ -31,17 +31,18 @@ TEST_F(PopMenuTest, NewElementsHaveTheirDefaults) {
   EXPECT_EQ(menu->getAliasCount(), 0);
   EXPECT_EQ(menu->getOwner(), section.get());
 
-  auto* item = static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, 0));
+  auto* item = static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, PopMenuItemType::Command));
   EXPECT_EQ(item->getItemType(), 0);
   EXPECT_EQ(item->getEntryKind(), 0);
   EXPECT_EQ(item->isSeparator(), 0);
   EXPECT_EQ(item->getMergeIndex(), -1);
   EXPECT_EQ(item->getNameXlate(), 1);
-  auto* separator = static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, 1));
+  auto* separator =
+      static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, PopMenuItemType::Separator));
   EXPECT_EQ(separator->getItemType(), 1);
   EXPECT_EQ(separator->getEntryKind(), 0);
   EXPECT_EQ(separator->isSeparator(), 1);
-  CKvPopMenuItemBase* ref = menu->createItemAt(-1, 2);
+  CKvPopMenuItemBase* ref = menu->createItemAt(-1, PopMenuItemType::Submenu);
   EXPECT_EQ(ref->getItemType(), 2);
   EXPECT_EQ(ref->getEntryKind(), 1);
   ASSERT_NE(dynamic_cast<CKvPopMenuRef*>(ref), nullptr);
@@ -126,7 +127,7 @@ TEST_F(PopMenuTest, SettersMarkTheRootExceptWorkspaceBehavior) {
   menu->setHasDiesel(1);
   EXPECT_TRUE(root()->isModified());
 
-  auto* item = static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, 0));
+  auto* item = static_cast<CKvPopMenuItem*>(menu->createItemAt(-1, PopMenuItemType::Command));
   section->setModified(false);
   item->setMergeIndex(3);
   EXPECT_TRUE(root()->isModified());
@@ -137,7 +138,7 @@ TEST_F(PopMenuTest, ElementsWithoutOwnerMarkNothing) {
   auto* menu = new CPopMenuImpl(nullptr);
   menu->setName(u"Loose");
   menu->addAlias(u"POP3");
-  menu->createItemAt(-1, 0)->setUID(u"ID_Item");
+  menu->createItemAt(-1, PopMenuItemType::Command)->setUID(u"ID_Item");
   EXPECT_EQ(menu->getMenuGroupName().isEmpty(), true);
   EXPECT_FALSE(root()->isModified());
   root()->addPopMenu(menu);  // the root takes it over and marks itself
@@ -160,7 +161,7 @@ TEST_F(PopMenuTest, DescriptionClearsItsUidWhenEmptiedNameDoesNot) {
 
 TEST_F(PopMenuTest, CreateItemWithAnUnknownTypeChangesNothing) {
   CKvPopMenu* menu = freshMenu();
-  menu->createItemAt(-1, 0);
+  menu->createItemAt(-1, PopMenuItemType::Command);
   section->setModified(false);
   EXPECT_EQ(menu->createItemAt(-1, 5), nullptr);
   EXPECT_EQ(menu->createItemAt(0, -1), nullptr);
@@ -170,9 +171,9 @@ TEST_F(PopMenuTest, CreateItemWithAnUnknownTypeChangesNothing) {
 
 TEST_F(PopMenuTest, ItemsAreInsertedByTheIndexRuleAndRemovedOnlyInRange) {
   CKvPopMenu* menu = freshMenu();
-  menu->createItemAt(-1, 0)->setUID(u"B");
-  menu->createItemAt(0, 0)->setUID(u"A");
-  menu->createItemAt(7, 1)->setUID(u"C");
+  menu->createItemAt(-1, PopMenuItemType::Command)->setUID(u"B");
+  menu->createItemAt(0, PopMenuItemType::Command)->setUID(u"A");
+  menu->createItemAt(7, PopMenuItemType::Separator)->setUID(u"C");
   ASSERT_EQ(menu->getItemCount(), 3);
   EXPECT_EQ(u8(menu->getItemAt(0)->getUID()), "A");
   EXPECT_EQ(u8(menu->getItemAt(2)->getUID()), "C");
@@ -207,7 +208,7 @@ TEST_F(PopMenuTest, CopyFromIsDeepAndKeepsEveryField) {
   src->setWorkspaceBehavior(12);
   src->addAlias(u"POP2");
   src->addAlias(u"Edit");
-  auto* item = static_cast<CKvPopMenuItem*>(src->createItemAt(-1, 0));
+  auto* item = static_cast<CKvPopMenuItem*>(src->createItemAt(-1, PopMenuItemType::Command));
   item->setUID(u"ID_Undo");
   item->setName(u"Undo");
   item->setNameXlate(0);
@@ -215,14 +216,14 @@ TEST_F(PopMenuTest, CopyFromIsDeepAndKeepsEveryField) {
   item->setMergeIndex(7);
   item->setHasDiesel(1);
   item->setMinorVersion(2);
-  src->createItemAt(-1, 1)->setUID(u"ID_Sep");
-  auto* ref = static_cast<CKvPopMenuRef*>(src->createItemAt(-1, 2));
+  src->createItemAt(-1, PopMenuItemType::Separator)->setUID(u"ID_Sep");
+  auto* ref = static_cast<CKvPopMenuRef*>(src->createItemAt(-1, PopMenuItemType::Submenu));
   ref->setPopMenuUID(u"ID_Sub");
   ref->setUserVersion(9);
 
   CKvPopMenu* copy = root()->createPopMenuAt(-1, u"ID_Copy");
   copy->addAlias(u"Old");
-  copy->createItemAt(-1, 2);
+  copy->createItemAt(-1, PopMenuItemType::Submenu);
   section->setModified(false);
   copy->copyFrom(src);
   EXPECT_TRUE(root()->isModified());

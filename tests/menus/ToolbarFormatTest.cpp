@@ -97,10 +97,10 @@ TEST_F(ToolbarFormatTest, WriterShapesToolbarsAndHandsOverFlyoutImages) {
   toolbar->setRows(3);
   toolbar->setName(u"Draw");
   toolbar->setDescription(u"Tools");
-  auto* button = static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, 0));
+  auto* button = static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, ToolbarItemType::Button));
   button->setExtraText1(u"never written");
-  toolbar->createItemAt(-1, 1);
-  auto* flyout = static_cast<CKvToolbarFlyout*>(toolbar->createItemAt(-1, 3));
+  toolbar->createItemAt(-1, ToolbarItemType::Separator);
+  auto* flyout = static_cast<CKvToolbarFlyout*>(toolbar->createItemAt(-1, ToolbarItemType::Flyout));
   flyout->setSmallImage(u"s16.png");
   flyout->setLargeImage(u"l32.png");
   flyout->setDescription(u"Opens");

@@ -63,7 +63,7 @@ TEST_F(ToolbarTest, CreateItemMakesTheKindOfItsTypeAndSeparatorsOtherwise) {
 
 TEST_F(ToolbarTest, FlyoutTargetAliasMarksNothingOtherSettersMark) {
   CKvToolbar* toolbar = freshToolbar();
-  auto* flyout = static_cast<CKvToolbarFlyout*>(toolbar->createItemAt(-1, 3));
+  auto* flyout = static_cast<CKvToolbarFlyout*>(toolbar->createItemAt(-1, ToolbarItemType::Flyout));
   section->setModified(false);
   flyout->setTargetAlias(u"TB_MODIFY");
   EXPECT_EQ(u8(flyout->getTargetAlias()), "TB_MODIFY");
@@ -86,7 +86,7 @@ TEST_F(ToolbarTest, DescriptionsClearTheirUidWhenEmptied) {
   EXPECT_EQ(u8(toolbar->getNameUID()), "XLS_N");
   EXPECT_EQ(u8(toolbar->getDescriptionUID()), "");
 
-  auto* flyout = static_cast<CKvToolbarFlyout*>(toolbar->createItemAt(-1, 3));
+  auto* flyout = static_cast<CKvToolbarFlyout*>(toolbar->createItemAt(-1, ToolbarItemType::Flyout));
   flyout->setFlyoutNameUID(u"XLS_F");
   flyout->setDescriptionUID(u"XLS_FD");
   flyout->setFlyoutName(u"");
@@ -124,7 +124,7 @@ TEST_F(ToolbarTest, AliasesFollowThePopMenuRules) {
 
 TEST_F(ToolbarTest, ButtonCopyKeepsTheTargetsExtraTexts) {
   CKvToolbar* toolbar = freshToolbar();
-  auto* src = static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, 0));
+  auto* src = static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, ToolbarItemType::Button));
   src->setUID(u"ID_Src");
   src->setName(u"Line");
   src->setNameXlate(0);
@@ -133,7 +133,7 @@ TEST_F(ToolbarTest, ButtonCopyKeepsTheTargetsExtraTexts) {
   src->setExtraText1(u"src1");
   src->setExtraText2(u"src2");
   src->setUserVersion(5);
-  auto* dst = static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, 0));
+  auto* dst = static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, ToolbarItemType::Button));
   dst->setExtraText1(u"dst1");
   section->setModified(false);
   dst->copyFrom(src);
@@ -147,7 +147,8 @@ TEST_F(ToolbarTest, ButtonCopyKeepsTheTargetsExtraTexts) {
   EXPECT_EQ(u8(dst->getExtraText1()), "dst1");
   EXPECT_EQ(u8(dst->getExtraText2()), "");
   // An item of another class copies nothing.
-  auto* control = static_cast<CKvToolbarControl*>(toolbar->createItemAt(-1, 2));
+  auto* control =
+      static_cast<CKvToolbarControl*>(toolbar->createItemAt(-1, ToolbarItemType::Control));
   control->copyFrom(src);
   EXPECT_EQ(u8(control->getUID()), "");
 }
@@ -164,11 +165,11 @@ TEST_F(ToolbarTest, ToolbarCopyFromIsDeep) {
   src->setDescription(u"Drawing");
   src->setDescriptionXlate(0);
   src->addAlias(u"Draw");
-  src->createItemAt(-1, 1)->setUID(u"ID_Sep");
-  auto* control = static_cast<CKvToolbarControl*>(src->createItemAt(-1, 2));
+  src->createItemAt(-1, ToolbarItemType::Separator)->setUID(u"ID_Sep");
+  auto* control = static_cast<CKvToolbarControl*>(src->createItemAt(-1, ToolbarItemType::Control));
   control->setControl(u"LayerControl");
   control->setUID(u"ID_Ctl");
-  auto* flyout = static_cast<CKvToolbarFlyout*>(src->createItemAt(-1, 3));
+  auto* flyout = static_cast<CKvToolbarFlyout*>(src->createItemAt(-1, ToolbarItemType::Flyout));
   flyout->setUseOwnIcon(1);
   flyout->setTargetAlias(u"TB_MODIFY");
   flyout->setFlyoutName(u"Modify");
@@ -178,7 +179,7 @@ TEST_F(ToolbarTest, ToolbarCopyFromIsDeep) {
   flyout->setMajorVersion(8);
 
   CKvToolbar* copy = root()->createToolbarAt(-1, u"ID_Copy");
-  copy->createItemAt(-1, 0);
+  copy->createItemAt(-1, ToolbarItemType::Button);
   copy->addAlias(u"Old");
   copy->copyFrom(src);
   EXPECT_EQ(u8(copy->getUID()), "ID_Src");
@@ -214,7 +215,7 @@ TEST_F(ToolbarTest, ToolbarCopyFromIsDeep) {
 
 TEST_F(ToolbarTest, RootAndItemEditsMarkOnlyWhenSomethingChanges) {
   CKvToolbar* toolbar = freshToolbar();
-  toolbar->createItemAt(-1, 0);
+  toolbar->createItemAt(-1, ToolbarItemType::Button);
   section->setModified(false);
   toolbar->removeItemAt(1);
   toolbar->insertItemAt(nullptr, 0);
@@ -227,7 +228,7 @@ TEST_F(ToolbarTest, RootAndItemEditsMarkOnlyWhenSomethingChanges) {
 
   auto* loose = new CToolbarImpl(nullptr);
   loose->setName(u"Loose");
-  loose->createItemAt(-1, 3)->setUID(u"ID_Fly");
+  loose->createItemAt(-1, ToolbarItemType::Flyout)->setUID(u"ID_Fly");
   EXPECT_FALSE(root()->isModified());
   root()->insertToolbarAt(loose, 0);
   EXPECT_EQ(root()->getToolbarAt(0), loose);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "inspect/Inspect.h"
-#include "json/JsonWrite.h"
+#include "inspect/InspectInternal.h"
 #include "macros/Accelerator.h"
 #include "macros/MenuMacro.h"
 #include "section/MenuGroup.h"

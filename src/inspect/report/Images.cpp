@@ -2,6 +2,7 @@
 // the caller gives; each embedded once as a data URI behind a style class.
 #include <fstream>
 
+#include "../../cuix/EntryNames.h"
 #include "../../host/IconFolder.h"
 #include "../../host/Paths.h"
 #include "../../host/Text.h"
@@ -35,28 +36,28 @@ std::string base64(const std::string& bytes) {
   return out;
 }
 
-// The image kinds a browser shows, by extension.
+// The image kinds a browser shows: a package's own, and these beside them.
 struct ImageType {
-  const char* extension;
-  const char* mime;
+  const char16_t* extension;
+  const char16_t* mime;
 };
-constexpr ImageType kImageTypes[] = {
-    {".png", "image/png"},   {".bmp", "image/bmp"},    {".dib", "image/bmp"},
-    {".rle", "image/bmp"},   {".ico", "image/x-icon"}, {".jpg", "image/jpeg"},
-    {".jpeg", "image/jpeg"}, {".gif", "image/gif"},
-};
+constexpr ImageType kBrowserOnlyTypes[] = {
+    {u"jpg", u"image/jpeg"}, {u"jpeg", u"image/jpeg"}, {u"gif", u"image/gif"}};
 constexpr uintmax_t kMaxImageBytes = 4u << 20;
 
-const char* mimeOf(const fs::path& file) {
-  std::string extension = file.extension().string();
-  for (const ImageType& type : kImageTypes)
-    if (equalsIgnoringCase(PdString::fromUtf8(extension).constPtr(),
-                           PdString::fromUtf8(type.extension).constPtr()))
-      return type.mime;
-  return nullptr;
+std::optional<std::string> mimeOf(const fs::path& file) {
+  PdString extension = fromPath(file.extension());
+  if (extension.isEmpty()) return std::nullopt;
+  Text bare = extension.view().substr(1);
+  const char16_t* mime = imageContentType(bare);
+  for (const ImageType& type : kBrowserOnlyTypes)
+    if (!mime && equalsIgnoringCase(bare, type.extension)) mime = type.mime;
+  if (!mime) return std::nullopt;
+  return PdString(mime).toUtf8();
 }
 
-// The regular files of a folder, listed once.
+// The regular files of a folder, listed once. Not the host's FolderListing: a page that embeds
+// what it finds takes no link and no folder, so nothing outside the folder ends up in it.
 Listing listFolder(const fs::path& folder) {
   Listing files;
   std::error_code ec;
@@ -88,14 +89,14 @@ std::string Page::imageClass(const std::string& name) {
   for (const Listing& folder : m_imageFolders) {
     auto it = folder.find(key);
     if (it == folder.end()) continue;
-    const char* mime = mimeOf(it->second);
+    std::optional<std::string> mime = mimeOf(it->second);
     std::error_code ec;
     uintmax_t size = fs::file_size(it->second, ec);
     if (!mime || ec || size > kMaxImageBytes) continue;
     std::optional<std::string> bytes = readWholeFile(it->second);
     if (!bytes) continue;
     index = int(m_images.size());
-    m_images.push_back(std::string("data:") + mime + ";base64," + base64(*bytes));
+    m_images.push_back("data:" + *mime + ";base64," + base64(*bytes));
     break;
   }
   m_imageIndex.emplace(key, index);

@@ -37,11 +37,11 @@ Html Page::menuBox(size_t index, int depth, std::set<size_t>& path, Drawing draw
     const Json& item = items[i];
     std::string itemPlace = place + "/items/" + std::to_string(i);
     int type = num(item, "itemType");
-    if (type == MenuItemType::Separator || num(item, "separator")) {
+    if (type == PopMenuItemType::Separator || num(item, "separator")) {
       box.add(Element("div").attr("class", "msep").attrIf("id", idIf(drawing, itemPlace, "")));
       continue;
     }
-    if (type == MenuItemType::Submenu) {
+    if (type == PopMenuItemType::Submenu) {
       const Referent* sub = m_names.find(ReferenceKind::PopMenu, str(item, "popMenuUID"));
       std::string name =
           sub ? tripleText(*sub->element, "name") : str(item, "popMenuUID") + " (missing)";

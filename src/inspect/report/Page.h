@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "../../host/PdTypes.h"
-#include "../../json/JsonWrite.h"
+#include "../../menus/PopMenu.h"
+#include "../../menus/Toolbar.h"
 #include "../Inspect.h"
+#include "../InspectInternal.h"
 #include "../Resolve.h"
 #include "Html.h"
 
@@ -31,14 +33,6 @@ const Json& list(const Json& object, const char* key);
 const Json& member(const Json& object, const char* key);  // an object, else an empty one
 // The aliases of an element as one text, "A, B".
 std::string aliasesOf(const Json& element);
-
-// What getItemType answers for the entries of menus and of toolbars.
-namespace MenuItemType {
-enum : int { Command = 0, Separator = 1, Submenu = 2 };
-}
-namespace ToolbarItemType {
-enum : int { Button = 0, Separator = 1, Control = 2, Flyout = 3 };
-}
 
 // A menu label: "&" marks the access key, "&&" is an ampersand.
 Html menuLabel(const std::string& text);
