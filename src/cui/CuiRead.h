@@ -74,6 +74,12 @@ void readNameTriple(CKvUtXmlNode* node, SetText setText, SetXlate setXlate, SetU
 
 // The "MenuMacroID" of the first "MacroRef" in a "MenuItem"; false when there is none.
 bool readMacroRef(CKvUtXmlNode* menuItem, PdString& uid);
+// The macro an element names by a "MenuMacroID" attribute of its own, as generator scripts
+// write it in place of the "MenuItem" child; false when there is none.
+bool readMacroIdAttribute(CKvUtXmlNode* element, PdString& uid);
+// The image name of a "SmallImage" or "LargeImage": its "Name", or else its trimmed text (the
+// form generator scripts write); false when it has neither.
+bool readImageName(CKvUtXmlNode* image, PdString& name);
 
 // Setters named after a field, for readers that hand a value on: SETTER(obj, Name) is
 // obj->setName(v); TRIPLE_SETTER gives the three setters of a name triple.

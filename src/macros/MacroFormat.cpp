@@ -42,9 +42,9 @@ void readRecord(CKvUtXmlNode* node, MacroRecord& record, bool trimCommand) {
         if (trimmed.size() != record.command.getLength()) record.command = PdString(trimmed);
       }
     } else if (nameIs(child, "SmallImage")) {
-      if (readStringAttribute(child, u"Name", text)) record.smallImage = std::move(text);
+      if (readImageName(child, text)) record.smallImage = std::move(text);
     } else if (nameIs(child, "LargeImage")) {
-      if (readStringAttribute(child, u"Name", text)) record.largeImage = std::move(text);
+      if (readImageName(child, text)) record.largeImage = std::move(text);
     } else if (nameIs(child, "Tags")) {
       PdString tag = child->getText();
       record.tags.insertUntrimmedAt(tag.constPtr(), -1);
