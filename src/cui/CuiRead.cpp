@@ -120,6 +120,10 @@ LoadedDocument::LoadedDocument(std::string bytes, bool keepWhitespaceText)
   if (loadFilerBytes(m_filer, std::move(bytes))) m_root = m_filer->getRootNode();
 }
 
+std::string LoadedDocument::parseError() const {
+  return m_filer ? filerParseError(m_filer) : std::string();
+}
+
 LoadedDocument::~LoadedDocument() { CKvUtXmlFiler::destroyInstance(m_filer); }
 
 namespace {

@@ -105,6 +105,8 @@ class LoadedDocument {
   LoadedDocument& operator=(const LoadedDocument&) = delete;
   // Null when the file did not parse or has no root element.
   CKvUtXmlNode* root() const { return m_root; }
+  // Why the document did not parse; empty when it did.
+  std::string parseError() const;
 
  private:
   CKvUtXmlFiler* m_filer;

@@ -333,7 +333,10 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
     pugi::xml_parse_result result =
         m_doc.load_buffer_inplace(m_bytes.data(), m_bytes.size(), options, pugi::encoding_auto);
     // A document that did not parse keeps nothing, not the part read before the error.
-    if (!result) reset();
+    if (!result) {
+      reset();
+      m_parseError = result.description();
+    }
     return static_cast<bool>(result);
   }
 
@@ -380,6 +383,8 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
     comment.set_value(text ? valueUtf8(text) : "");
   }
 
+  const std::string& parseError() const { return m_parseError; }
+
   CKvUtXmlNode* getRootNode() override {
     if (!m_root) {
       pugi::xml_node element = m_doc.document_element();
@@ -411,6 +416,7 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
 
  private:
   void reset() {
+    m_parseError.clear();
     m_doc.reset();
     m_bytes = std::string();
     m_root = nullptr;
@@ -418,6 +424,7 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
   }
 
   std::string m_bytes;
+  std::string m_parseError;  // what the last load found wrong, empty after a good one
   pugi::xml_document m_doc;
   std::pmr::monotonic_buffer_resource m_arena;
   XmlNode* m_root = nullptr;
@@ -501,6 +508,11 @@ NodeAccess attributeTextOf(CKvUtXmlNode* node, const PdChar* name, PdString& out
 bool loadFilerBytes(CKvUtXmlFiler* filer, std::string bytes) {
   auto* own = dynamic_cast<XmlFilerImpl*>(filer);
   return own && own->loadBytes(std::move(bytes));
+}
+
+std::string filerParseError(CKvUtXmlFiler* filer) {
+  auto* own = dynamic_cast<XmlFilerImpl*>(filer);
+  return own ? own->parseError() : std::string();
 }
 
 NodeAccess attributeUtf8Of(CKvUtXmlNode* node, const PdChar* name, const char*& out) {
