@@ -1,5 +1,6 @@
 #include "CuiRead.h"
 
+#include "../cuix/KeptEntries.h"
 #include "../host/Text.h"
 #include "../host/XmlFilerInternal.h"
 #include "../macros/AcceleratorFormat.h"
@@ -156,10 +157,21 @@ const MenuRootRow kMenuRootSections[] = {
 using namespace cuikit;
 
 bool CKvCUILoader::load(const PdChar* path, CKvCustSection* section) {
+  if (m_kept) m_kept->clear();
   LoadedDocument document(path, false);
   if (!document.root()) return false;
   m_section = section;
   return readRoot(document.root());
+}
+
+void CKvCUILoader::keepUnknownRoot(CKvUtXmlNode* node) {
+  // A root without elements holds nothing to keep, as an empty family writes no part.
+  if (!m_kept || node->getChildCount() == 0) return;
+  std::string name = node->getName().toUtf8();
+  // Only names that can stand as an entry of their own.
+  if (name.empty() || name.find_first_of("/\\:") != std::string::npos) return;
+  std::string bytes = elementDocument(node);
+  if (!bytes.empty()) m_kept->entries().push_back({name + ".cui", std::move(bytes), 0});
 }
 
 bool CKvCUILoader::readRoot(CKvUtXmlNode* node) {
@@ -225,8 +237,9 @@ bool CKvCUILoader::readMenuGroup(CKvUtXmlNode* node) {
         for (const MenuRootRow& row : kMenuRootSections)
           if (nameIs(section, row.element)) {
             row.read(section, m_section);
-            break;
+            return;
           }
+        keepUnknownRoot(section);
       });
     }
   });

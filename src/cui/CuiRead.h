@@ -13,9 +13,16 @@ class CKvDataLoader {
   virtual bool load(const PdChar* path, CKvCustSection* section) = 0;
 };
 
+namespace cuikit {
+class KeptEntries;
+}
+
 // Reads a single CUI document; the package loader reads its parts with the same walk.
 class CKvCUILoader : public CKvDataLoader {
  public:
+  CKvCUILoader() = default;
+  // Roots of "MenuRoot" that no family reads are kept in `kept`, each as a part of its own.
+  explicit CKvCUILoader(cuikit::KeptEntries* kept) : m_kept(kept) {}
   bool load(const PdChar* path, CKvCustSection* section) override;
   virtual bool readRoot(CKvUtXmlNode* node);
   virtual bool readHeader(CKvUtXmlNode* node);
@@ -25,6 +32,10 @@ class CKvCUILoader : public CKvDataLoader {
 
  protected:
   CKvCustSection* m_section = nullptr;
+
+ private:
+  void keepUnknownRoot(CKvUtXmlNode* node);
+  cuikit::KeptEntries* m_kept = nullptr;
 };
 
 // A ".TDT" file loads as an empty model.

@@ -337,8 +337,10 @@ bool planPackage(CKvCustSection& section, const PackageState& state, const fs::p
     if (!written.insert(foldedCopy(name.view())).second) continue;
     if (equalsIgnoringCase(name.view(), u"LSPFiles.cui") && !lspUnchanged) continue;
     bool image = hasImageExtension(name.view());
+    // Kept bytes that came from no package entry (a document's roots) take the save's time.
+    uint32_t when = kept.dosDate ? kept.dosDate : dosDateOf(std::time(nullptr));
     (image ? plan.keptImages : plan.keptParts)
-        .push_back({kept.name, {}, &kept.bytes, kept.dosDate, !image});
+        .push_back({kept.name, {}, &kept.bytes, when, !image});
   }
   return true;
 }

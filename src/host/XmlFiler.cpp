@@ -510,6 +510,17 @@ bool loadFilerBytes(CKvUtXmlFiler* filer, std::string bytes) {
   return own && own->loadBytes(std::move(bytes));
 }
 
+std::string elementDocument(CKvUtXmlNode* node) {
+  XmlNode* own = ownNode(node);
+  if (!own) return {};
+  pugi::xml_document doc;
+  doc.append_child(pugi::node_declaration).append_attribute("version").set_value("1.0");
+  doc.append_copy(own->node());
+  std::ostringstream out;
+  doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
+  return out.str();
+}
+
 std::string filerParseError(CKvUtXmlFiler* filer) {
   auto* own = dynamic_cast<XmlFilerImpl*>(filer);
   return own ? own->parseError() : std::string();

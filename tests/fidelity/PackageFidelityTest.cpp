@@ -1,5 +1,7 @@
 // What a package holds survives a load and a save: a part that does not parse, and entries
 // whose names differ only in letter case.
+#include <pugixml.hpp>
+
 #include "cuix/PackageSupport.h"
 #include "host/Findings.h"
 #include "host/Text.h"
@@ -64,6 +66,33 @@ TEST_F(HostTest, OfEntryNamesThatDifferInCaseTheLaterWins) {
     EXPECT_TRUE(entries.emplace(foldedCopy(PdString::fromUtf8(name).view()), bytes).second) << name;
   EXPECT_EQ(entries[u"icon.png"], "\x89PNG second");
   EXPECT_EQ(entries[u"notes.txt"], "second");
+}
+
+TEST_F(HostTest, RootsOfADocumentNoFamilyReadsBecomePartsOfTheirOwnName) {
+  fs::path document = write("Roots.cui", R"(<?xml version="1.0"?>
+<CustSection><MenuGroup Name="G"><MenuRoot>
+  <ScreenMenuRoot><ScreenMenu UID="S1" Name="Main"><Item>x</Item></ScreenMenu></ScreenMenuRoot>
+  <PanelSetRoot UID="PS"><PanelSet UID="P1" /></PanelSetRoot>
+  <ToolbarRoot><Toolbar UID="T" /></ToolbarRoot>
+</MenuRoot></MenuGroup></CustSection>)");
+  SectionPtr section;
+  ASSERT_TRUE(section->load(pd(document).constPtr()));
+  auto saved = entryMap(file("Roots.CUIX"));
+  ASSERT_TRUE(saved.count("ScreenMenuRoot.cui"));
+  ASSERT_TRUE(saved.count("PanelSetRoot.cui"));
+  pugi::xml_document screens, panels;
+  ASSERT_TRUE(screens.load_string(saved["ScreenMenuRoot.cui"].c_str()));
+  EXPECT_STREQ(screens.document_element().name(), "ScreenMenuRoot");
+  EXPECT_STREQ(screens.select_node("//ScreenMenu/Item").node().text().get(), "x");
+  ASSERT_TRUE(panels.load_string(saved["PanelSetRoot.cui"].c_str()));
+  EXPECT_STREQ(panels.document_element().attribute("UID").value(), "PS");
+  EXPECT_NE(saved["_rels/.rels"].find("/PanelSetRoot.cui"), std::string::npos);
+
+  // And the package keeps them on its own load and save.
+  SectionPtr package;
+  ASSERT_TRUE(package->load(pd(file("Roots.CUIX")).constPtr()));
+  ASSERT_TRUE(package->saveAs(pd(file("Again.cuix")).constPtr()));
+  EXPECT_EQ(entryMap(file("Again.cuix"))["ScreenMenuRoot.cui"], saved["ScreenMenuRoot.cui"]);
 }
 
 }  // namespace
