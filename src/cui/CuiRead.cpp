@@ -1,5 +1,6 @@
 #include "CuiRead.h"
 
+#include "../cuix/KeptEntries.h"
 #include "../families/Families.h"
 #include "../host/Text.h"
 #include "../host/XmlFilerInternal.h"
@@ -83,6 +84,19 @@ bool readMacroRef(CKvUtXmlNode* menuItem, PdString& uid) {
   return true;
 }
 
+bool readMacroIdAttribute(CKvUtXmlNode* element, PdString& uid) {
+  return readStringAttribute(element, u"MenuMacroID", uid);
+}
+
+bool readImageName(CKvUtXmlNode* image, PdString& name) {
+  if (readStringAttribute(image, u"Name", name)) return true;
+  PdString held = image->getText();
+  Text text = trim(held.view());
+  if (text.empty()) return false;
+  name = PdString(text);
+  return true;
+}
+
 LoadedDocument::LoadedDocument(const PdChar* path, bool keepWhitespaceText)
     : m_filer(CKvUtXmlFiler::createInstance()) {
   if (!m_filer) return;
@@ -97,6 +111,10 @@ LoadedDocument::LoadedDocument(std::string bytes, bool keepWhitespaceText)
   if (loadFilerBytes(m_filer, std::move(bytes))) m_root = m_filer->getRootNode();
 }
 
+std::string LoadedDocument::parseError() const {
+  return m_filer ? filerParseError(m_filer) : std::string();
+}
+
 LoadedDocument::~LoadedDocument() { CKvUtXmlFiler::destroyInstance(m_filer); }
 
 }  // namespace cuikit
@@ -104,10 +122,21 @@ LoadedDocument::~LoadedDocument() { CKvUtXmlFiler::destroyInstance(m_filer); }
 using namespace cuikit;
 
 bool CKvCUILoader::load(const PdChar* path, CKvCustSection* section) {
+  if (m_kept) m_kept->clear();
   LoadedDocument document(path, false);
   if (!document.root()) return false;
   m_section = section;
   return readRoot(document.root());
+}
+
+void CKvCUILoader::keepUnknownRoot(CKvUtXmlNode* node) {
+  // A root without elements holds nothing to keep, as an empty family writes no part.
+  if (!m_kept || node->getChildCount() == 0) return;
+  std::string name = node->getName().toUtf8();
+  // Only names that can stand as an entry of their own.
+  if (name.empty() || name.find_first_of("/\\:") != std::string::npos) return;
+  std::string bytes = elementDocument(node);
+  if (!bytes.empty()) m_kept->entries().push_back({name + ".cui", std::move(bytes), 0});
 }
 
 bool CKvCUILoader::readRoot(CKvUtXmlNode* node) {
@@ -172,6 +201,8 @@ bool CKvCUILoader::readMenuGroup(CKvUtXmlNode* node) {
       forEachChild(child, [&](CKvUtXmlNode* section) {
         if (const FamilyRow* family = familyOfElement(CuiPlace::MenuRoot, section))
           family->read(section, m_section);
+        else
+          keepUnknownRoot(section);
       });
     }
   });

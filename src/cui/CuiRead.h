@@ -13,9 +13,16 @@ class CKvDataLoader {
   virtual bool load(const PdChar* path, CKvCustSection* section) = 0;
 };
 
+namespace cuikit {
+class KeptEntries;
+}
+
 // Reads a single CUI document; the package loader reads its parts with the same walk.
 class CKvCUILoader : public CKvDataLoader {
  public:
+  CKvCUILoader() = default;
+  // Roots of "MenuRoot" that no family reads are kept in `kept`, each as a part of its own.
+  explicit CKvCUILoader(cuikit::KeptEntries* kept) : m_kept(kept) {}
   bool load(const PdChar* path, CKvCustSection* section) override;
   virtual bool readRoot(CKvUtXmlNode* node);
   virtual bool readHeader(CKvUtXmlNode* node);
@@ -25,6 +32,10 @@ class CKvCUILoader : public CKvDataLoader {
 
  protected:
   CKvCustSection* m_section = nullptr;
+
+ private:
+  void keepUnknownRoot(CKvUtXmlNode* node);
+  cuikit::KeptEntries* m_kept = nullptr;
 };
 
 // A ".TDT" file loads as an empty model.
@@ -74,6 +85,12 @@ void readNameTriple(CKvUtXmlNode* node, SetText setText, SetXlate setXlate, SetU
 
 // The "MenuMacroID" of the first "MacroRef" in a "MenuItem"; false when there is none.
 bool readMacroRef(CKvUtXmlNode* menuItem, PdString& uid);
+// The macro an element names by a "MenuMacroID" attribute of its own, as generator scripts
+// write it in place of the "MenuItem" child; false when there is none.
+bool readMacroIdAttribute(CKvUtXmlNode* element, PdString& uid);
+// The image name of a "SmallImage" or "LargeImage": its "Name", or else its trimmed text (the
+// form generator scripts write); false when it has neither.
+bool readImageName(CKvUtXmlNode* image, PdString& name);
 
 // Setters named after a field, for readers that hand a value on: SETTER(obj, Name) is
 // obj->setName(v); TRIPLE_SETTER gives the three setters of a name triple.
@@ -99,6 +116,8 @@ class LoadedDocument {
   LoadedDocument& operator=(const LoadedDocument&) = delete;
   // Null when the file did not parse or has no root element.
   CKvUtXmlNode* root() const { return m_root; }
+  // Why the document did not parse; empty when it did.
+  std::string parseError() const;
 
  private:
   CKvUtXmlFiler* m_filer;

@@ -13,6 +13,9 @@ class KeptEntries {
     std::string name;  // the entry name as stored (UTF-8, "/" separated)
     std::string bytes;
     uint32_t dosDate = 0;
+    // A part of a known family that did not parse: it goes back in place of what its writer
+    // makes, as long as the model is not edited.
+    bool damaged = false;
   };
   std::vector<Entry>& entries() { return m_entries; }
   const std::vector<Entry>& entries() const { return m_entries; }

@@ -6,6 +6,7 @@
 
 #include "../families/Families.h"
 #include "../host/FileSystem.h"
+#include "../host/FindingLog.h"
 #include "../host/HostServices.h"
 #include "../host/IconFolder.h"
 #include "../host/Paths.h"
@@ -69,27 +70,36 @@ void loadPackageImages(const fs::path& folder, CKvCustSection* section, const Pd
   }
 }
 
-// What unpacking leaves besides the files: the bytes of every part file a reader takes, and
-// the entries the model does not hold, kept for the next save.
+// A part file a reader takes: its entry name and bytes.
+struct PartEntry {
+  std::string name;
+  std::string bytes;
+  uint32_t dosDate = 0;
+};
+
+// What unpacking leaves besides the files: the bytes of every part file a reader takes (by
+// folded name), and the entries the model does not hold, kept for the next save.
 struct UnpackedEntries {
-  std::map<std::string, std::string> partBytes;
+  std::map<std::u16string, PartEntry> partBytes;
   std::vector<KeptEntries::Entry> kept;
   std::map<std::u16string, size_t> keptIndex;  // folded name to its place in `kept`
+  std::map<std::u16string, fs::path> files;    // folded name to the file unpacked for it
 
   // A later entry of the same name is the one in the folder; it replaces the earlier.
-  void keep(const std::string& name, std::string bytes, uint32_t dosDate) {
+  void keep(const std::string& name, std::string bytes, uint32_t dosDate, bool damaged = false) {
     auto [at, fresh] =
         keptIndex.try_emplace(foldedCopy(PdString::fromUtf8(name).view()), kept.size());
     if (fresh)
-      kept.push_back({name, std::move(bytes), dosDate});
+      kept.push_back({name, std::move(bytes), dosDate, damaged});
     else
-      kept[at->second] = {name, std::move(bytes), dosDate};
+      kept[at->second] = {name, std::move(bytes), dosDate, damaged};
   }
 };
 
 // Every entry that stays inside the folder is written there; a damaged entry or one the
-// folder cannot hold is skipped. False when the machine could not write what it read: fail
-// rather than hold half a model.
+// folder cannot hold is skipped. Names that differ only in letter case are one file, the later
+// entry's, as extracting them on a file system that ignores case gives. False when the machine
+// could not write what it read: fail rather than hold half a model.
 bool unpack(ZipReader& zip, const fs::path& folder, UnpackedEntries& out) {
   for (size_t i = 0; i < zip.entries().size(); ++i) {
     const ZipEntry& entry = zip.entries()[i];
@@ -103,32 +113,42 @@ bool unpack(ZipReader& zip, const fs::path& folder, UnpackedEntries& out) {
     }
     std::string bytes;
     if (zip.read(i, bytes) != ZipReader::ReadStatus::Ok) continue;
+    PdString text = PdString::fromUtf8(*name);
+    std::u16string folded = foldedCopy(text.view());
+    if (auto earlier = out.files.find(folded);
+        earlier != out.files.end() && earlier->second != target)
+      fs::remove(earlier->second, ec);
     Unpacked written = writeEntryFile(target, bytes);
     if (written == Unpacked::Failed) return false;
     if (written == Unpacked::Skipped) continue;
+    out.files[folded] = target;
     setFileTimeOf(target, timeOfDosDate(entry.dosDate));
-    PdString text = PdString::fromUtf8(*name);
     // A part the readers take is parsed from these bytes, which are what its file holds.
     bool kept = !isBookkeepingPart(*name) && !partWriterFor(text.view());
-    if (partReaderFor(text.view())) out.partBytes[*name] = kept ? bytes : std::move(bytes);
+    if (partReaderFor(text.view()))
+      out.partBytes[folded] = {*name, kept ? bytes : std::move(bytes), entry.dosDate};
     if (kept) out.keep(*name, std::move(bytes), entry.dosDate);
   }
   return true;
 }
 
-// Each part as the folder holds it, in reading order: the file of exactly its name, else one
-// whose name differs in case.
-void readParts(std::map<std::string, std::string>& partBytes, CKvCustSection* section) {
+// Each part in reading order. A part that does not parse is kept as it is, and said so.
+void readParts(UnpackedEntries& unpacked, CKvCustSection* section) {
   for (const FamilyRow* row : partsInReadingOrder()) {
-    auto held = partBytes.find(PdString(row->part).toUtf8());
-    if (held == partBytes.end())
-      held = std::find_if(partBytes.begin(), partBytes.end(), [&](const auto& entry) {
-        return equalsIgnoringCase(PdString::fromUtf8(entry.first).view(), row->part);
-      });
-    if (held == partBytes.end()) continue;
-    LoadedDocument document(std::move(held->second), row->keepWhitespaceText);
-    partBytes.erase(held);
-    if (document.root()) row->read(document.root(), section);
+    auto held = unpacked.partBytes.find(foldedCopy(row->part));
+    if (held == unpacked.partBytes.end()) continue;
+    PartEntry part = std::move(held->second);
+    unpacked.partBytes.erase(held);
+    EntryScope entry(part.name);
+    LoadedDocument document(part.bytes, row->keepWhitespaceText);
+    if (document.root()) {
+      row->read(document.root(), section);
+      continue;
+    }
+    reportError("part-unreadable",
+                part.name + " does not parse (" + document.parseError() + "); it is kept as it is");
+    if (row->write)
+      unpacked.keep(part.name, std::move(part.bytes), part.dosDate, true);
   }
 }
 
@@ -146,7 +166,7 @@ class CKvCUIXLoader final : public CKvCUILoader {
     zip.reset();
 
     attach(section);
-    readParts(unpacked.partBytes, section);
+    readParts(unpacked, section);
     loadPackageImages(folder.path(), section, package);
     m_state.kept.entries() = std::move(unpacked.kept);
     return true;

@@ -310,6 +310,15 @@ bool planPackage(CKvCustSection& section, const PackageState& state, const fs::p
   // Kept entries go back unless something of the same name was written; "LSPFiles.cui" only
   // while the LSP list is as it was loaded.
   plan.images = findImages(tidyImages(images), target);
+  // A part that did not parse goes back as it was while the model is unedited: what its
+  // writer makes of the model could hold less than the file did.
+  if (!section.isModified())
+    for (const KeptEntries::Entry& kept : state.kept.entries())
+      if (kept.damaged)
+        std::erase_if(plan.parts, [&](const PackageEntry& part) {
+          return equalsIgnoringCase(PdString::fromUtf8(part.name).view(),
+                                    PdString::fromUtf8(kept.name).view());
+        });
   std::set<std::u16string> written;
   for (const PackageEntry& part : plan.parts)
     written.insert(foldedCopy(PdString::fromUtf8(part.name).view()));
@@ -328,8 +337,10 @@ bool planPackage(CKvCustSection& section, const PackageState& state, const fs::p
     if (!written.insert(foldedCopy(name.view())).second) continue;
     if (equalsIgnoringCase(name.view(), u"LSPFiles.cui") && !lspUnchanged) continue;
     bool image = hasImageExtension(name.view());
+    // Kept bytes that came from no package entry (a document's roots) take the save's time.
+    uint32_t when = kept.dosDate ? kept.dosDate : dosDateOf(std::time(nullptr));
     (image ? plan.keptImages : plan.keptParts)
-        .push_back({kept.name, {}, &kept.bytes, kept.dosDate, !image});
+        .push_back({kept.name, {}, &kept.bytes, when, !image});
   }
   return true;
 }

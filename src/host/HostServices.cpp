@@ -220,7 +220,10 @@ fs::path comparablePath(const PdChar* text) {
   fs::path path = fs::absolute(toPath(text), ec);
   if (ec) path = toPath(text);
   fs::path resolved = fs::weakly_canonical(path, ec);
-  return (ec ? path : resolved).lexically_normal();
+  fs::path normal = (ec ? path : resolved).lexically_normal();
+  // A trailing separator stays after a part that does not exist; "/r/icons/" is "/r/icons".
+  if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
+  return normal;
 }
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <typeinfo>
 
+#include "FindingLog.h"
 #include "Paths.h"
 #include "Text.h"
 
@@ -76,14 +77,47 @@ class NarrowName {
   const char* m_text;
 };
 
+// Characters XML 1.0 cannot hold, raw or as a reference: controls other than tab, line feed
+// and carriage return, U+FFFE, U+FFFF and surrogates without their partner.
+bool isXmlChar(std::u16string_view text, size_t i) {
+  char16_t c = text[i];
+  if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D;
+  if (c == 0xFFFE || c == 0xFFFF) return false;
+  if (c >= 0xD800 && c <= 0xDBFF)
+    return i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+  if (c >= 0xDC00 && c <= 0xDFFF) return i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF;
+  return true;
+}
+
+// The text without what XML cannot hold, reported once per text: a parser would otherwise
+// reject the whole part.
+std::u16string xmlSafeText(std::u16string_view text) {
+  std::u16string kept;
+  std::string dropped;
+  kept.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (isXmlChar(text, i)) {
+      kept += text[i];
+      continue;
+    }
+    char code[16];
+    std::snprintf(code, sizeof code, "%sU+%04X", dropped.empty() ? "" : ", ", unsigned(text[i]));
+    dropped += code;
+  }
+  cuikit::reportWarning("character-dropped", "left out " + dropped +
+                                                 ", which XML cannot hold, of the text \"" +
+                                                 PdString(kept.substr(0, 60)).toUtf8() + "\"");
+  return kept;
+}
+
 // The UTF-8 of a value in a buffer the thread reuses until its next call: a save converts
 // every attribute and text once, and a new string for each was a good part of its cost.
 const char* valueUtf8(std::u16string_view text) {
   thread_local std::string buffer;
   buffer.resize(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] >= 0x80) {
-      buffer = PdString(text).toUtf8();
+    if (text[i] >= 0x80 || (text[i] < 0x20 && !isXmlChar(text, i))) {
+      buffer = PdString(xmlSafeText(text)).toUtf8();
       break;
     }
     buffer[i] = static_cast<char>(text[i]);
@@ -299,7 +333,10 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
     pugi::xml_parse_result result =
         m_doc.load_buffer_inplace(m_bytes.data(), m_bytes.size(), options, pugi::encoding_auto);
     // A document that did not parse keeps nothing, not the part read before the error.
-    if (!result) reset();
+    if (!result) {
+      reset();
+      m_parseError = result.description();
+    }
     return static_cast<bool>(result);
   }
 
@@ -343,8 +380,10 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
     pugi::xml_node root = m_doc.document_element();
     pugi::xml_node comment = root ? m_doc.insert_child_before(pugi::node_comment, root)
                                   : m_doc.append_child(pugi::node_comment);
-    comment.set_value(utf8(text).c_str());
+    comment.set_value(text ? valueUtf8(text) : "");
   }
+
+  const std::string& parseError() const { return m_parseError; }
 
   CKvUtXmlNode* getRootNode() override {
     if (!m_root) {
@@ -377,6 +416,7 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
 
  private:
   void reset() {
+    m_parseError.clear();
     m_doc.reset();
     m_bytes = std::string();
     m_root = nullptr;
@@ -384,6 +424,7 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
   }
 
   std::string m_bytes;
+  std::string m_parseError;  // what the last load found wrong, empty after a good one
   pugi::xml_document m_doc;
   std::pmr::monotonic_buffer_resource m_arena;
   XmlNode* m_root = nullptr;
@@ -467,6 +508,22 @@ NodeAccess attributeTextOf(CKvUtXmlNode* node, const PdChar* name, PdString& out
 bool loadFilerBytes(CKvUtXmlFiler* filer, std::string bytes) {
   auto* own = dynamic_cast<XmlFilerImpl*>(filer);
   return own && own->loadBytes(std::move(bytes));
+}
+
+std::string elementDocument(CKvUtXmlNode* node) {
+  XmlNode* own = ownNode(node);
+  if (!own) return {};
+  pugi::xml_document doc;
+  doc.append_child(pugi::node_declaration).append_attribute("version").set_value("1.0");
+  doc.append_copy(own->node());
+  std::ostringstream out;
+  doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
+  return out.str();
+}
+
+std::string filerParseError(CKvUtXmlFiler* filer) {
+  auto* own = dynamic_cast<XmlFilerImpl*>(filer);
+  return own ? own->parseError() : std::string();
 }
 
 NodeAccess attributeUtf8Of(CKvUtXmlNode* node, const PdChar* name, const char*& out) {

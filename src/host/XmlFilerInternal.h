@@ -14,6 +14,11 @@ enum class NodeAccess { No, Yes, Foreign };
 
 // load from bytes already in memory instead of a file; false for another implementation's filer.
 bool loadFilerBytes(CKvUtXmlFiler* filer, std::string bytes);
+// One of the filer's elements as a document of its own, with declaration; empty for any other
+// node.
+std::string elementDocument(CKvUtXmlNode* node);
+// What the filer's last load found wrong ("unexpected end of data"); empty after a good one.
+std::string filerParseError(CKvUtXmlFiler* filer);
 // The stored UTF-8 name of one of the filer's nodes; null for any other node.
 const char* storedNameOf(CKvUtXmlNode* node);
 // getAttribute as text: Yes with the value in `out`, No when absent (`out` untouched).

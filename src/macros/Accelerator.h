@@ -36,6 +36,7 @@ class CUIKIT_API CKvMenuAcceleratorRoot {
   virtual CKvMenuAccelerator* getAcceleratorAt(int32_t index) const = 0;
   virtual CKvMenuAccelerator* findAccelerator(const PdChar* modifiers, const PdChar* key,
                                               bool isVirtual) const = 0;
+  // An accelerator that this or another root still holds is refused (it would be deleted twice).
   virtual void addAccelerator(CKvMenuAccelerator* accelerator) = 0;
   virtual CKvMenuAccelerator* createAcceleratorAt(int32_t index) = 0;
   virtual void insertAcceleratorAt(CKvMenuAccelerator* accelerator, int32_t index) = 0;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "../host/PdTypes.h"
@@ -68,10 +70,32 @@ bool moveByRule(std::vector<T>& list, int32_t from, int32_t to) {
   return true;
 }
 
+// The elements some owning list holds, process-wide, by their complete object's address: an
+// element handed to a list while another list still owns it would be deleted by both.
+inline std::unordered_set<const void*>& heldElements() {
+  static std::unordered_set<const void*> held;
+  return held;
+}
+
 // An ordered list that owns its elements.
 template <class T>
 class OwningList {
  public:
+  OwningList() = default;
+  OwningList(const OwningList&) = delete;
+  OwningList& operator=(const OwningList&) = delete;
+  // The elements move with the list, still held.
+  OwningList(OwningList&& other) noexcept : m_items(std::move(other.m_items)) {}
+  OwningList& operator=(OwningList&& other) noexcept {
+    if (this != &other) {
+      clear();
+      m_items = std::move(other.m_items);
+      other.m_items.clear();
+    }
+    return *this;
+  }
+  ~OwningList() { clear(); }
+
   size_t size() const { return m_items.size(); }
   int32_t count() const { return static_cast<int32_t>(m_items.size()); }
   bool empty() const { return m_items.empty(); }
@@ -86,19 +110,21 @@ class OwningList {
   }
   T* insertAt(int32_t index, T* item) {
     insertAtIndexRule(m_items, index, std::unique_ptr<T>(item));
+    heldElements().insert(key(item));
     return item;
   }
   T* append(T* item) { return insertAt(-1, item); }
-  // Takes ownership of an element handed over by the index rule; a null element, or one the
-  // list already holds (it would be deleted twice), is refused with false.
+  // Takes ownership of an element handed over by the index rule; a null element, or one this
+  // or another list still holds (it would be deleted twice), is refused with false.
   bool adopt(int32_t index, T* item) {
-    if (!item || indexOf(item) >= 0) return false;
+    if (!item || heldElements().count(key(item))) return false;
     insertAt(index, item);
     return true;
   }
   // Deletes the element; false when out of range.
   bool removeAt(int32_t index) {
     if (!inRange(index, size())) return false;
+    heldElements().erase(key(at(index)));
     m_items.erase(m_items.begin() + index);
     return true;
   }
@@ -107,11 +133,15 @@ class OwningList {
   T* takeAt(int32_t index) {
     if (!inRange(index, size())) return nullptr;
     T* item = m_items[static_cast<size_t>(index)].release();
+    heldElements().erase(key(item));
     m_items.erase(m_items.begin() + index);
     return item;
   }
   bool move(int32_t from, int32_t to) { return moveByRule(m_items, from, to); }
-  void clear() { m_items.clear(); }
+  void clear() {
+    for (const auto& item : m_items) heldElements().erase(key(item.get()));
+    m_items.clear();
+  }
   auto begin() const { return m_items.begin(); }
   auto end() const { return m_items.end(); }
 
@@ -127,6 +157,13 @@ class OwningList {
   }
 
  private:
+  static const void* key(const T* item) {
+    if constexpr (std::is_polymorphic_v<T>)
+      return dynamic_cast<const void*>(item);
+    else
+      return item;
+  }
+
   std::vector<std::unique_ptr<T>> m_items;
 };
 

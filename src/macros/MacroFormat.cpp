@@ -42,9 +42,9 @@ void readRecord(CKvUtXmlNode* node, MacroRecord& record, bool trimCommand) {
         if (trimmed.size() != record.command.getLength()) record.command = PdString(trimmed);
       }
     } else if (nameIs(child, "SmallImage")) {
-      if (readStringAttribute(child, u"Name", text)) record.smallImage = std::move(text);
+      if (readImageName(child, text)) record.smallImage = std::move(text);
     } else if (nameIs(child, "LargeImage")) {
-      if (readStringAttribute(child, u"Name", text)) record.largeImage = std::move(text);
+      if (readImageName(child, text)) record.largeImage = std::move(text);
     } else if (nameIs(child, "Tags")) {
       PdString tag = child->getText();
       record.tags.insertUntrimmedAt(tag.constPtr(), -1);
@@ -91,6 +91,16 @@ bool writeMacro(CKvUtXmlNode* groupNode, const CMenuMacroImpl& macro, bool userG
   return !raise || writeRecord(node, macro.base(), current.revision, current.modifiedRev, images);
 }
 
+// Each LSP file as an "LSPFile" under "MenuRoot", where the menu group reader takes it.
+bool writeLspFiles(CKvUtXmlNode* top, CKvCustSection* section) {
+  if (section->getLSPFileCount() == 0) return true;
+  CKvUtXmlNode* menuRoot = top->addChild(u"MenuRoot", nullptr);
+  if (!menuRoot) return false;
+  for (int32_t i = 0; i < section->getLSPFileCount(); ++i)
+    if (!writeText(menuRoot->addChild(u"LSPFile", nullptr), section->getLSPFileAt(i))) return false;
+  return true;
+}
+
 }  // namespace
 
 void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root) {
@@ -126,10 +136,10 @@ void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root) {
 PartResult writeMenuGroupPart(const PdString& path, CKvCustSection* section, ImageList* images) {
   CKvMenuGroup* menuGroup = section->getMenuGroup();
   CKvMacroGroupRoot* root = menuGroup->getMacroGroupRoot();
-  // The part also carries the menu group's names: a named group without macros still has
-  // something to write.
+  // The part also carries the menu group's names and the section's LSP list: a named group
+  // without macros, or an LSP list alone, still has something to write.
   if (root->getMacroGroupCount() == 0 && menuGroup->getName().isEmpty() &&
-      menuGroup->getDisplayName().isEmpty())
+      menuGroup->getDisplayName().isEmpty() && section->getLSPFileCount() == 0)
     return PartResult::Nothing;
   PartDocument doc(u"MenuGroup");
   CKvUtXmlNode* top = doc.root();
@@ -157,6 +167,7 @@ PartResult writeMenuGroupPart(const PdString& path, CKvCustSection* section, Ima
       if (!writeMacro(node, *own, user, images)) return PartResult::Failed;
     }
   }
+  if (!writeLspFiles(top, section)) return PartResult::Failed;
   return doc.save(path);
 }
 

@@ -138,6 +138,8 @@ class CUIKIT_API CKvMacroGroup {
   virtual CKvMenuMacro* findMacroByUIDAndCommand(const PdChar* uid, const PdChar* command,
                                                  int32_t* index) const = 0;
   virtual CKvMenuMacro* createMacro(const PdChar* uid) = 0;
+  // The group takes the macro over; a macro that this or another group still holds is refused
+  // (it would be deleted twice): take it out first.
   virtual void addMacro(CKvMenuMacro* macro) = 0;
   virtual void insertMacroAt(CKvMenuMacro* macro, int32_t index) = 0;
   // Both take the macro out of the group and hand it to the caller.
@@ -154,6 +156,7 @@ class CUIKIT_API CKvMacroGroupRoot {
   virtual CKvMacroGroup* findMacroGroupByName(const PdChar* name) const = 0;
   virtual CKvMacroGroup* getMacroGroupAt(int32_t index) const = 0;
   virtual CKvMacroGroup* createMacroGroup(const PdChar* name) = 0;
+  // As for macros: a group that this or another root still holds is refused.
   virtual void addMacroGroup(CKvMacroGroup* group) = 0;
   virtual void insertMacroGroupAt(CKvMacroGroup* group, int32_t index) = 0;
   // Both take the group out of the root and hand it to the caller.

@@ -10,6 +10,9 @@ constexpr Word kWorkspaceBehaviors[] = {{u"AddMenuOnly", kAddMenuOnly},
                                         {u"MergeMenuOnly", kMergeMenuOnly}};
 // What an unrecognised "WorkspaceBehavior" word reads as.
 constexpr int32_t kUnknownWorkspaceBehavior = 12;
+// The values of a new menu and a new item, which the writer leaves out.
+constexpr int32_t kNewWorkspaceBehavior = kAddMenuOnly;
+constexpr int32_t kNewMergeIndex = -1;
 
 void readMenuItem(CKvUtXmlNode* node, CKvPopMenu* menu) {
   auto* item = static_cast<CKvPopMenuItem*>(
@@ -19,6 +22,8 @@ void readMenuItem(CKvUtXmlNode* node, CKvPopMenu* menu) {
   item->setHasDiesel(readFlagAttribute(node, u"hasDiesel"));
   if (hasStringAttribute(node, u"MergeIndex"))
     item->setMergeIndex(readIntAttribute(node, u"MergeIndex"));
+  PdString macro;
+  if (readMacroIdAttribute(node, macro)) item->setMenuMacroID(macro.constPtr());
   forEachChild(node, [&](CKvUtXmlNode* child) {
     PdString uid;
     if (nameIs(child, "NameRef")) {
@@ -68,6 +73,15 @@ bool isMacroProjectMenu(const CKvPopMenu& menu) {
   return menu.getUID().view().find(u"VBA_UID_PM") != Text::npos;
 }
 
+// Left out at the new menu's value; a value without a word (an unknown word read) is written
+// as its number, which reads back as the same value.
+bool writeWorkspaceBehavior(CKvUtXmlNode* node, int32_t behavior) {
+  if (behavior == kNewWorkspaceBehavior) return true;
+  PdString word = wordOf(kWorkspaceBehaviors, behavior);
+  return word.isEmpty() ? writeIntAttribute(node, u"WorkspaceBehavior", behavior)
+                        : writeStringAttribute(node, u"WorkspaceBehavior", word);
+}
+
 bool writeRev(CKvUtXmlNode* node, const CKvPopMenuItemBase& item) {
   return writeModifiedRevOf(node, &item);
 }
@@ -91,7 +105,10 @@ bool writeEntry(CKvUtXmlNode* parent, CKvPopMenuItemBase* entry) {
       CKvUtXmlNode* node = parent->addChild(u"PopMenuItem", nullptr);
       bool ok = node && writeFlagAttribute(node, u"IsSeparator", separator) &&
                 writeFlagAttribute(node, u"hasDiesel", item->hasDiesel()) &&
-                writeStringAttribute(node, u"UID", item->getUID()) && writeRev(node, *item);
+                writeStringAttribute(node, u"UID", item->getUID()) &&
+                (item->getMergeIndex() == kNewMergeIndex ||
+                 writeIntAttribute(node, u"MergeIndex", item->getMergeIndex())) &&
+                writeRev(node, *item);
       if (!ok || separator) return ok;
       return writeNameRef(node, *item) && writeMacroRef(node, item->getMenuMacroID());
     }
@@ -110,6 +127,7 @@ bool writeEntry(CKvUtXmlNode* parent, CKvPopMenuItemBase* entry) {
 bool writePopMenu(CKvUtXmlNode* parent, CKvPopMenu* menu) {
   CKvUtXmlNode* node = parent->addChild(u"PopMenu", nullptr);
   bool ok = node && writeFlagAttribute(node, u"hasDiesel", menu->hasDiesel()) &&
+            writeWorkspaceBehavior(node, menu->getWorkspaceBehavior()) &&
             writeStringAttribute(node, u"UID", menu->getUID()) && writeModifiedRevOf(node, menu);
   ok = ok && writeAliases(node, menu);
   ok = ok &&

@@ -22,6 +22,8 @@ void readButton(CKvUtXmlNode* node, CKvToolbar* toolbar) {
   }
   auto* button = static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, ToolbarItemType::Button));
   button->setUID(stringAttribute(node, u"UID").constPtr());
+  PdString macro;
+  if (readMacroIdAttribute(node, macro)) button->setMenuMacroID(macro.constPtr());
   forEachChild(node, [&](CKvUtXmlNode* child) {
     PdString uid;
     if (nameIs(child, "ModifiedRev")) {
@@ -45,10 +47,12 @@ void readFlyout(CKvUtXmlNode* node, CKvToolbar* toolbar) {
       applyRevision(flyout, child);
     } else if (nameIs(child, "FlyoutName")) {
       readNameTriple(child, TRIPLE_SETTER(flyout, FlyoutName));
+    } else if (nameIs(child, "Description")) {
+      readNameTriple(child, TRIPLE_SETTER(flyout, Description));
     } else if (nameIs(child, "SmallImage")) {
-      if (readStringAttribute(child, u"Name", image)) flyout->setSmallImage(image.constPtr());
+      if (readImageName(child, image)) flyout->setSmallImage(image.constPtr());
     } else if (nameIs(child, "LargeImage")) {
-      if (readStringAttribute(child, u"Name", image)) flyout->setLargeImage(image.constPtr());
+      if (readImageName(child, image)) flyout->setLargeImage(image.constPtr());
     }
   });
 }
@@ -156,6 +160,7 @@ bool writeToolbar(CKvUtXmlNode* parent, CKvToolbar* toolbar, ImageList* images) 
                                  wordOf(kVisibleWords, toolbar->isVisible() ? 1 : 0)) &&
             writeIntAttribute(node, u"xval", toolbar->getXVal()) &&
             writeIntAttribute(node, u"yval", toolbar->getYVal()) &&
+            writeIntAttribute(node, u"rows", toolbar->getRows()) &&
             writeStringAttribute(node, u"UID", toolbar->getUID()) &&
             writeModifiedRevOf(node, toolbar);
   ok = ok && writeAliases(node, toolbar);

@@ -37,7 +37,10 @@ struct LoaderRow {
 };
 
 const LoaderRow kLoaders[] = {
-    {u".CUI", [](PackageState&) { return std::unique_ptr<CKvDataLoader>(new CKvCUILoader()); }},
+    {u".CUI",
+     [](PackageState& state) {
+       return std::unique_ptr<CKvDataLoader>(new CKvCUILoader(&state.kept));
+     }},
     {u".TDT", [](PackageState&) { return std::unique_ptr<CKvDataLoader>(new CKvTDTLoader()); }},
     {u".CUIX", createPackageLoader},
     {u".MNU", [](PackageState&) { return createLegacyMenuLoader(); }},

@@ -1,5 +1,6 @@
 #include "WorkspaceFormat.h"
 
+#include "../host/FindingLog.h"
 #include "../section/CustSection.h"
 #include "WorkspaceReferenceFormat.h"
 
@@ -87,7 +88,22 @@ bool writeWordAttribute(CKvUtXmlNode* node, const PdChar* name, WordTable words,
   return writeStringAttribute(node, name, wordOf(words, value));
 }
 
-bool writeSettings(CKvUtXmlNode* parent, CKvWorkspace* ws) {
+bool writeSettings(CKvUtXmlNode* parent, CKvWorkspaceRoot* root, CKvWorkspace* ws) {
+  // The settings are found again by this name. A workspace named only through setName, or
+  // renamed through it afterwards, would otherwise be written with a name no configuration
+  // entry has and lose its settings and references on reading, so it is written with its
+  // configuration name.
+  const bool named = !ws->getWorkspaceName().isEmpty() &&
+                     equalsIgnoringCase(ws->getWorkspaceName().view(), ws->getName().view());
+  const PdString& name = named ? ws->getWorkspaceName() : ws->getName();
+  // A name another workspace answers to (equal ignoring case) would hand these settings to
+  // that one on reading, over its own: they are left out instead.
+  if (root->findWorkspaceByName(name.constPtr()) != ws) {
+    reportWarning("workspace-settings-dropped",
+                  "the settings of workspace \"" + ws->getName().toUtf8() +
+                      "\" are left out: an earlier workspace has the same name ignoring case");
+    return true;
+  }
   CKvUtXmlNode* node = parent->addChild(u"Workspace", nullptr);
   bool ok =
       node && writeWordAttribute(node, u"StartOn", kWorkspaceStartOnWords, ws->getStartOn()) &&
@@ -103,12 +119,6 @@ bool writeSettings(CKvUtXmlNode* parent, CKvWorkspace* ws) {
       writeModifiedRev(node, ws->getWorkspaceMajorVersion(), ws->getWorkspaceMinorVersion(),
                        ws->getWorkspaceUserVersion());
   if (!ok) return false;
-  // The settings are found again by this name. A workspace named only through setName, or
-  // renamed through it afterwards, would otherwise be written with a name no configuration
-  // entry has and lose its settings and references on reading, so it is written with its
-  // configuration name.
-  bool named = !ws->getWorkspaceName().isEmpty() &&
-               equalsIgnoringCase(ws->getWorkspaceName().view(), ws->getName().view());
   ok = named
            ? writeLocalizedText(node, u"Name", ws->getWorkspaceName(), ws->getWorkspaceNameXlate(),
                                 ws->getWorkspaceNameUID())
@@ -153,7 +163,7 @@ PartResult writeWorkspaceRoot(const PdString& path, CKvWorkspaceRoot* root) {
   for (int32_t i = 0; i < root->getWorkspaceCount(); ++i)
     if (!writeConfig(configs, root->getWorkspaceAt(i))) return PartResult::Failed;
   for (int32_t i = 0; i < root->getWorkspaceCount(); ++i)
-    if (!writeSettings(doc.root(), root->getWorkspaceAt(i))) return PartResult::Failed;
+    if (!writeSettings(doc.root(), root, root->getWorkspaceAt(i))) return PartResult::Failed;
   return doc.save(path);
 }
 

@@ -236,6 +236,22 @@ TEST_F(KeptEntriesTest, EntriesTheModelDoesNotHoldSurviveLoadEditSave) {
              {"ToolPanelRoot.cui", "LSPFiles.cui", "Extras/notes.bin"});
 }
 
+TEST_F(KeptEntriesTest, AnEditedLspListIsWrittenWithTheMenuGroup) {
+  fs::path package = make();
+  SectionPtr section;
+  ASSERT_TRUE(section->load(pd(package).constPtr()));
+  section->addLSPFile(u"more.lsp");
+  ASSERT_TRUE(section->save());
+  auto saved = entryMap(package);
+  EXPECT_FALSE(saved.count("LSPFiles.cui")) << "stale once the list changed";
+  SectionPtr back;
+  ASSERT_TRUE(back->load(pd(package).constPtr()));
+  ASSERT_EQ(back->getLSPFileCount(), 2);
+  EXPECT_EQ(u8(back->getLSPFileAt(0)), "tools.lsp");
+  EXPECT_EQ(u8(back->getLSPFileAt(1)), "more.lsp");
+  EXPECT_EQ(firstMacro(back.get())->getCommand().view(), u"^C^Ca") << "the macros stay";
+}
+
 TEST_F(KeptEntriesTest, ChangedLspListAndEmptiedFamilyAreNotBroughtBack) {
   fs::path package = make();
   SectionPtr section;
@@ -246,6 +262,7 @@ TEST_F(KeptEntriesTest, ChangedLspListAndEmptiedFamilyAreNotBroughtBack) {
   ASSERT_TRUE(section->save());
   auto saved = entryMap(package);
   EXPECT_FALSE(saved.count("LSPFiles.cui"));
+  EXPECT_EQ(saved["MenuGroup.cui"].find("LSPFile"), std::string::npos);
   EXPECT_FALSE(saved.count("AcceleratorRoot.cui"));
   EXPECT_TRUE(saved.count("ToolPanelRoot.cui"));
 }

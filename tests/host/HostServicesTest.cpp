@@ -87,6 +87,10 @@ TEST_F(HostServicesTest, FileSystemUtilities) {
   EXPECT_TRUE(pdutPathIsSame(pd(source).constPtr(), pd(file("x/y/../SRC.TXT")).constPtr()));
   EXPECT_FALSE(pdutPathIsSame(pd(source).constPtr(), target.constPtr()));
   EXPECT_FALSE(pdutPathIsSame(nullptr, target.constPtr()));
+  // A trailing separator after a part that exists only in another letter case.
+  fs::create_directories(file("r/icons"));
+  EXPECT_TRUE(pdutPathIsSame(pd(file("r/ICONS/")).constPtr(), pd(file("r/icons")).constPtr()));
+  EXPECT_TRUE(pdutPathIsSame(pd(file("r/icons/")).constPtr(), pd(file("r/ICONS")).constPtr()));
   // Paths whose links cannot be resolved are still told apart by what they say.
   fs::create_directory_symlink(file("x/loop"), file("x/loop"));
   EXPECT_FALSE(

@@ -34,6 +34,45 @@ TEST_F(XmlFilerTest, BadDocumentsDoNotLoadAndLeaveNoRoot) {
   EXPECT_FALSE(filer->load(pd(m_dir.path()).constPtr()));  // a folder
 }
 
+TEST_F(XmlFilerTest, CharactersXmlCannotHoldAreLeftOutOfWrittenText) {
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"a\fb", u"ab"},
+      {std::u16string(u"n\0ul", 4), u"nul"},
+      {u"\x01\x1F", u""},
+      {u"t\tl\nr\r", u"t\tl\nr\r"},
+      {u"x\uFFFEy\uFFFF", u"xy"},
+      {u"lone\xD800 \xDC00", u"lone "},
+      {u"pair \xD83D\xDE00", u"pair \xD83D\xDE00"},
+      {u"Ä\fÖ", u"ÄÖ"},
+  };
+  for (const auto& [text, kept] : cases) {
+    std::string what = PdString(kept).toUtf8();
+    Filer filer;
+    CKvUtXmlNode* root = filer->createRootNode(u"R", nullptr);
+    ASSERT_TRUE(root->setAttribute(u"A", PdVariant(PdString(text))));
+    ASSERT_TRUE(root->addChild(u"C", nullptr)->setText(PdVariant(PdString(text))));
+    fs::path path = file("chars.xml");
+    ASSERT_TRUE(filer->save(pd(path).constPtr())) << what;
+    std::string bytes = readFile(path);
+    // Neither raw nor as a reference: only tab, line feed and carriage return are referenced.
+    auto allowed = [](unsigned c) { return c >= 0x20 || c == 9 || c == 10 || c == 13; };
+    for (char c : bytes) EXPECT_TRUE(allowed(static_cast<unsigned char>(c))) << what;
+    for (size_t at = bytes.find("&#"); at != std::string::npos; at = bytes.find("&#", at + 1)) {
+      bool hex = bytes[at + 2] == 'x';
+      unsigned code =
+          unsigned(std::stoul(bytes.substr(at + (hex ? 3 : 2)), nullptr, hex ? 16 : 10));
+      EXPECT_TRUE(allowed(code) && code != 0xFFFE && code != 0xFFFF) << what << ": " << code;
+    }
+    Filer back;
+    back->setLoadOption(true);
+    ASSERT_TRUE(back->load(pd(path).constPtr())) << what;
+    PdVariant v;
+    ASSERT_TRUE(back->getRootNode()->getAttribute(u"A", v));
+    EXPECT_EQ(v.getString().view(), kept) << what;
+    EXPECT_EQ(back->getRootNode()->getChild(0)->getText().view(), kept) << what;
+  }
+}
+
 TEST_F(XmlFilerTest, ReadsUtf16AndUtf8WithByteOrderMark) {
   std::u16string doc = u"\uFEFF<Root Name=\"Ändern\"><Child/></Root>";
   std::string bytes(reinterpret_cast<const char*>(doc.data()), doc.size() * 2);

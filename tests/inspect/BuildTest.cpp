@@ -223,9 +223,8 @@ TEST_F(BuildTest, TheShortExampleBuildsASoundPackage) {
 // dump -> build gives the model back, field for field; saved and loaded again it dumps as the
 // loaded model does after a plain save and load. That comparison, not one with the first dump,
 // is the one that holds after saving: writing raises the stamps of macros whose current record
-// differs from their base (and a package keeps no LSP list of a model that was not loaded from
-// a package), in both paths alike. The images come along: loading puts them in the host's icon
-// folder, where saving the built model finds them.
+// differs from their base, in both paths alike. The images come along: loading puts them in the
+// host's icon folder, where saving the built model finds them.
 TEST_F(BuildTest, DumpThenBuildGivesTheModelBack) {
   CUIKIT_NEEDS_CORPUS();
   std::vector<fs::path> inputs;

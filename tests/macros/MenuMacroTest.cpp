@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "macros/Accelerator.h"
 #include "macros/MenuMacroImpl.h"
 #include "section/MenuGroup.h"
 #include "support/TestHost.h"
@@ -397,6 +398,33 @@ TEST_F(GroupFixture, RootChangesFollowTheirRules) {
   ASSERT_EQ(root->getMacroGroupCount(), 3);
   EXPECT_EQ(root->getMacroGroupAt(0), again);
   EXPECT_EQ(root->getMacroGroupAt(2), user);
+}
+
+// An element another list still owns is refused, so releasing both owners deletes it once.
+TEST_F(GroupFixture, ElementsAnotherListStillOwnsAreRefused) {
+  CKvMacroGroup* other = macrosOf(s)->createMacroGroup(u"Other");
+  other->addMacro(group->getMacroAt(1));
+  other->insertMacroAt(group->getMacroAt(2), 0);
+  EXPECT_EQ(other->getMacroCount(), 0);
+  EXPECT_EQ(group->getMacroCount(), 4);
+
+  SectionPtr second;
+  macrosOf(second)->addMacroGroup(group);
+  macrosOf(second)->insertMacroGroupAt(group, 0);
+  EXPECT_EQ(macrosOf(second)->getMacroGroupCount(), 0);
+
+  CKvMenuAcceleratorRoot* keys = s->getMenuGroup()->getAcceleratorRoot();
+  CKvMenuAccelerator* held = keys->createAcceleratorAt(-1);
+  CKvMenuAcceleratorRoot* otherKeys = second->getMenuGroup()->getAcceleratorRoot();
+  otherKeys->addAccelerator(held);
+  otherKeys->insertAcceleratorAt(held, 0);
+  EXPECT_EQ(otherKeys->getAcceleratorCount(), 0);
+
+  // Taken out, the macro may go elsewhere.
+  CKvMenuMacro* macro = group->getMacroAt(3);
+  group->removeMacroAt(3);
+  other->addMacro(macro);
+  EXPECT_EQ(other->getMacroCount(), 1);
 }
 
 TEST_F(GroupFixture, CopiesAreDeepAndTakeTheNewOwner) {

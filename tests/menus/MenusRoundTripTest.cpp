@@ -23,18 +23,12 @@ Json findByUid(const Json& list, const std::string& uid) {
 TEST_F(HostTest, MenusSurviveAPackageExceptWhatIsNotWritten) {
   SectionPtr document;
   ASSERT_TRUE(document->load(pd(data("menus/menus.cui")).constPtr()));
-  // The reader skips a flyout's "Description"; give it one through the model.
-  CKvToolbar* draw = document->getMenuGroup()->getToolbarRoot()->getToolbarAt(0);
-  auto* fly = dynamic_cast<CKvToolbarFlyout*>(draw->getItemAt(3));
-  ASSERT_NE(fly, nullptr);
-  EXPECT_EQ(u8(fly->getDescription()), "");
-  fly->setDescription(u"Opens the modify tools");
-  fly->setDescriptionUID(u"XLS_FLY_D");
   Json expected = dumpOf(document.get());
   ASSERT_EQ(expected["popMenus"].size(), 7u);
   ASSERT_EQ(expected["toolbars"].size(), 2u);
 
-  // What the writers leave out comes back at the value a new element has.
+  // The forms the file carries come back: workspace behaviors (a word read as 12 too), merge
+  // indexes, rows and a flyout's description. Only the macro project's menu is never stored.
   Json& menus = expected["popMenus"];
   EXPECT_EQ(findByUid(menus, "ID_MnFile")["workspaceBehavior"], 1);
   EXPECT_EQ(findByUid(menus, "ID_MnOlder")["workspaceBehavior"], 12);
@@ -42,18 +36,12 @@ TEST_F(HostTest, MenusSurviveAPackageExceptWhatIsNotWritten) {
   menus.erase(std::remove_if(menus.begin(), menus.end(),
                              [](const Json& m) { return m["uid"] == "ID_VBA_UID_PM_1"; }),
               menus.end());
-  for (Json& menu : menus) {
-    menu["workspaceBehavior"] = 0;
-    for (Json& item : menu["items"])
-      if (item.contains("mergeIndex")) item["mergeIndex"] = -1;
-  }
   Json& toolbars = expected["toolbars"];
   EXPECT_EQ(toolbars[0]["rows"], 3);
   Json& flyout = toolbars[0]["items"][3];
   ASSERT_EQ(flyout["itemType"], 3);
   EXPECT_EQ(flyout["description"]["text"], "Opens the modify tools");
-  for (Json& toolbar : toolbars) toolbar["rows"] = 1;
-  flyout["description"] = Json{{"text", ""}, {"xlate", 1}, {"uid", ""}};
+  EXPECT_EQ(flyout["description"]["uid"], "XLS_FLY_D");
 
   // A flyout image found beside the target goes into the package.
   write("out/modify16.png", "\x89PNG small");

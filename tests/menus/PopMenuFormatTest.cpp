@@ -105,10 +105,10 @@ TEST_F(PopMenuFormatTest, WriterShapesEntriesAndLeavesOutMacroProjectMenus) {
   EXPECT_EQ(uids, (std::vector<std::string>{"ID_File", "vba_uid_pm_1"}));
 
   pugi::xml_node file = part.child("PopMenu");
-  EXPECT_FALSE(file.attribute("WorkspaceBehavior"));
+  EXPECT_STREQ(file.attribute("WorkspaceBehavior").value(), "MergeMenuOnly");
   pugi::xml_node first = file.child("PopMenuItem");
   EXPECT_STREQ(first.attribute("IsSeparator").value(), "false");
-  EXPECT_FALSE(first.attribute("MergeIndex"));
+  EXPECT_STREQ(first.attribute("MergeIndex").value(), "5");
   EXPECT_FALSE(first.child("NameRef"));
   pugi::xml_node macro = first.child("MenuItem").child("MacroRef");
   ASSERT_TRUE(macro.attribute("MenuMacroID"));

@@ -50,7 +50,7 @@ TEST_F(ToolbarFormatTest, ItemsAreReadByKind) {
     <ToolbarControl Control="LayerControl"><ModifiedRev MajorVersion="3" /></ToolbarControl>
     <ToolbarFlyout UseOwnIcon="TRUE" pTargetAlias="TB_X" UID="F">
       <FlyoutName UID="XLS_F">More</FlyoutName>
-      <Description xlate="false" UID="D">not read</Description>
+      <Description xlate="false" UID="D">Opens</Description>
       <SmallImage />
       <LargeImage Name="big.png" />
     </ToolbarFlyout>
@@ -84,8 +84,9 @@ TEST_F(ToolbarFormatTest, ItemsAreReadByKind) {
   EXPECT_EQ(u8(flyout->getFlyoutName()), "More");
   EXPECT_EQ(flyout->getFlyoutNameXlate(), 0);
   EXPECT_EQ(u8(flyout->getFlyoutNameUID()), "XLS_F");
-  EXPECT_EQ(u8(flyout->getDescription()), "");
-  EXPECT_EQ(u8(flyout->getDescriptionUID()), "");
+  EXPECT_EQ(u8(flyout->getDescription()), "Opens");
+  EXPECT_EQ(flyout->getDescriptionXlate(), 0);
+  EXPECT_EQ(u8(flyout->getDescriptionUID()), "D");
   EXPECT_EQ(u8(flyout->getSmallImage()), "");
   EXPECT_EQ(u8(flyout->getLargeImage()), "big.png");
 }
@@ -118,7 +119,7 @@ TEST_F(ToolbarFormatTest, WriterShapesToolbarsAndHandsOverFlyoutImages) {
   ASSERT_TRUE(t.attribute("ToolbarOrient"));
   EXPECT_STREQ(t.attribute("ToolbarOrient").value(), "");
   EXPECT_STREQ(t.attribute("ToolbarVisible").value(), "show");
-  EXPECT_FALSE(t.attribute("rows"));
+  EXPECT_STREQ(t.attribute("rows").value(), "3");
   EXPECT_STREQ(t.child("Description").next_sibling().name(), "Name");
   pugi::xml_node b = t.child("ToolbarButton");
   EXPECT_STREQ(b.attribute("IsSeparator").value(), "false");

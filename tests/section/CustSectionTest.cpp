@@ -54,8 +54,8 @@ TEST_F(SectionTest, LoadingACuiDocumentMakesAPackageBesideIt) {
   EXPECT_EQ(s->getMenuGroupDisplayName().view(), u"Company tools");
   EXPECT_EQ(u8(s->getBackupFileName()), file("Company.bak.CUIX").string());
 
-  // The package reads back as the same model, but for the stamps of the changed macro,
-  // which writing raises, and the LSP list, which a package keeps only from a package.
+  // The package reads back as the same model, its LSP list included, but for the stamps
+  // of the changed macro, which writing raises.
   SectionPtr back;
   ASSERT_TRUE(back->load(pd(file("Company.CUIX")).constPtr()));
   EXPECT_FALSE(back->isModified());
@@ -68,8 +68,7 @@ TEST_F(SectionTest, LoadingACuiDocumentMakesAPackageBesideIt) {
   line["current"]["revision"] = Json::array({1, 0, 2});
   line["current"]["modifiedRev"] = Json::array({3, 4, 5});
   line["base"] = before["macroGroups"][0]["macros"][0]["base"];
-  before.erase("lspFiles");
-  after.erase("lspFiles");
+  ASSERT_EQ(before["lspFiles"].size(), 1u);
   EXPECT_EQ(before, after);
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "cui/CuiRead.h"
+#include "host/Findings.h"
 #include "inspect/Inspect.h"
 #include "support/TestHost.h"
 #include "workspaces/Workspace.h"
@@ -312,6 +313,34 @@ TEST_F(WorkspaceFormatTest, SettingsOfAWorkspaceSurviveWhateverItsSettingsName) 
     EXPECT_EQ(u8(again->getName()), c.name);
     EXPECT_EQ(u8(again->getWorkspaceName()), c.workspaceName);
   }
+}
+
+// Names equal ignoring case cannot bring settings back to the later workspaces: theirs are
+// left out (with a warning), and the first keeps its own.
+TEST_F(WorkspaceFormatTest, SettingsOfWorkspacesNamedAlikeDoNotOverwriteTheFirst) {
+  SectionPtr fresh;
+  CKvWorkspaceRoot* r = fresh->getWorkspaceRoot();
+  const char16_t* names[] = {u"Beta", u"BETA", u"beta"};
+  for (int32_t i = 0; i < 3; ++i) {
+    CKvWorkspace* w = r->createWorkspaceAt(-1);
+    w->setName(names[i]);
+    w->setWorkspaceUID((u"WS_" + std::u16string(names[i])).c_str());
+    w->setStartOn(i == 0 ? kWsStartOnLayout : kWsStartOnModel);
+  }
+  fs::path package = file("alike.cuix");
+  ASSERT_TRUE(fresh->saveAs(pd(package).constPtr()));
+  int dropped = 0;
+  for (const CuikitFinding& f : cuikitSectionFindings(fresh.get()))
+    dropped += f.kind == "workspace-settings-dropped" && f.severity == CuikitSeverity::Warning;
+  EXPECT_EQ(dropped, 2);
+  SectionPtr back;
+  ASSERT_TRUE(back->load(pd(package).constPtr()));
+  ASSERT_EQ(back->getWorkspaceRoot()->getWorkspaceCount(), 3);
+  CKvWorkspace* beta = back->getWorkspaceRoot()->getWorkspaceAt(0);
+  EXPECT_EQ(u8(beta->getName()), "Beta");
+  EXPECT_EQ(u8(beta->getWorkspaceName()), "Beta");
+  EXPECT_EQ(u8(beta->getWorkspaceUID()), "WS_Beta");
+  EXPECT_EQ(beta->getStartOn(), kWsStartOnLayout);
 }
 
 // Three workspaces, one current and marked, one default, every kind of reference with
