@@ -5,6 +5,7 @@
 #include <map>
 
 #include "../host/FileSystem.h"
+#include "../host/FindingLog.h"
 #include "../host/HostServices.h"
 #include "../host/IconFolder.h"
 #include "../host/Paths.h"
@@ -87,14 +88,24 @@ struct UnpackedEntries {
   }
 };
 
+// An entry that is not unpacked, named as it is stored.
+void reportEntry(const ZipEntry& entry, const char* kind, std::string message) {
+  EntryScope scope(entry.name().toUtf8());
+  reportError(kind, std::move(message));
+}
+
 // Every entry that stays inside the folder is written there; a damaged entry or one the
 // folder cannot hold is skipped. False when the machine could not write what it read: fail
 // rather than hold half a model.
 bool unpack(ZipReader& zip, const fs::path& folder, UnpackedEntries& out) {
   for (size_t i = 0; i < zip.entries().size(); ++i) {
     const ZipEntry& entry = zip.entries()[i];
-    std::optional<std::string> name = safeEntryName(entry.name());
-    if (!name) continue;
+    const char* refusal = nullptr;
+    std::optional<std::string> name = safeEntryName(entry.name(), &refusal);
+    if (!name) {
+      reportEntry(entry, "entry-refused", std::string("the entry is not unpacked: ") + refusal);
+      continue;
+    }
     std::error_code ec;
     fs::path target = folder / fs::path(*name);
     if (entry.isFolder || name->back() == '/') {
@@ -102,10 +113,23 @@ bool unpack(ZipReader& zip, const fs::path& folder, UnpackedEntries& out) {
       continue;
     }
     std::string bytes;
-    if (zip.read(i, bytes) != ZipReader::ReadStatus::Ok) continue;
+    if (zip.read(i, bytes) != ZipReader::ReadStatus::Ok) {
+      reportEntry(entry, "entry-damaged",
+                  "the entry cannot be extracted: its data is damaged or compressed in a way "
+                  "this reader does not know");
+      continue;
+    }
     Unpacked written = writeEntryFile(target, bytes);
-    if (written == Unpacked::Failed) return false;
-    if (written == Unpacked::Skipped) continue;
+    if (written == Unpacked::Failed) {
+      reportEntry(entry, "entry-unwritable",
+                  "the entry cannot be written into the temporary folder; nothing is read");
+      return false;
+    }
+    if (written == Unpacked::Skipped) {
+      reportEntry(entry, "entry-unwritable",
+                  "the entry is not unpacked: the folder cannot hold a file of that name");
+      continue;
+    }
     setFileTimeOf(target, timeOfDosDate(entry.dosDate));
     PdString text = PdString::fromUtf8(*name);
     // A part the readers take is parsed from these bytes, which are what its file holds.
@@ -118,7 +142,8 @@ bool unpack(ZipReader& zip, const fs::path& folder, UnpackedEntries& out) {
 
 // Each part as the folder holds it, in reading order: the file of exactly its name, else one
 // whose name differs in case.
-void readParts(std::map<std::string, std::string>& partBytes, CKvCustSection* section) {
+void readParts(std::map<std::string, std::string>& partBytes, const fs::path& folder,
+               CKvCustSection* section) {
   for (const PartReaderRow& row : packagePartReaders()) {
     auto held = partBytes.find(PdString(row.part).toUtf8());
     if (held == partBytes.end())
@@ -126,9 +151,18 @@ void readParts(std::map<std::string, std::string>& partBytes, CKvCustSection* se
         return equalsIgnoringCase(PdString::fromUtf8(entry.first).view(), row.part);
       });
     if (held == partBytes.end()) continue;
+    const std::string name = held->first;
+    EntryScope scope(name);
     LoadedDocument document(std::move(held->second), row.keepWhitespaceText);
     partBytes.erase(held);
-    if (document.root()) row.read(document.root(), section);
+    if (document.root()) {
+      row.read(document.root(), section);
+    } else if (document.parseError()) {
+      // The folder's copy holds the bytes as they were before the parse.
+      reportXmlError("part-unreadable", *document.parseError(),
+                     readWholeFile(folder / fs::path(name)).value_or(std::string()),
+                     "the part is not read and is kept byte for byte");
+    }
   }
 }
 
@@ -138,15 +172,31 @@ class CKvCUIXLoader final : public CKvCUILoader {
   bool load(const PdChar* path, CKvCustSection* section) override {
     PdString package(path);
     std::unique_ptr<ZipReader> zip = ZipReader::open(package);
-    if (!zip || !withinBudget(zip->entries())) return false;
+    if (!zip) {
+      ArchiveTrouble trouble = archiveTroubleOf(package);
+      reportError(trouble.kind, trouble.message);
+      return false;
+    }
+    if (!withinBudget(zip->entries())) {
+      reportError("package-too-large",
+                  zip->entries().size() > kMaxEntries
+                      ? "the package holds more than " + std::to_string(kMaxEntries) +
+                            " entries; nothing is read"
+                      : std::string("the package's entries would expand to more than 1 GiB; "
+                                    "nothing is read"));
+      return false;
+    }
     TempFolder folder;
-    if (!folder) return false;
+    if (!folder) {
+      reportError("folder-unavailable", "no temporary folder can be made to unpack the package");
+      return false;
+    }
     UnpackedEntries unpacked;
     if (!unpack(*zip, folder.path(), unpacked)) return false;
     zip.reset();
 
     attach(section);
-    readParts(unpacked.partBytes, section);
+    readParts(unpacked.partBytes, folder.path(), section);
     loadPackageImages(folder.path(), section, package);
     m_state.kept.entries() = std::move(unpacked.kept);
     return true;

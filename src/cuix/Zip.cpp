@@ -30,6 +30,22 @@ PdString ZipEntry::name() const {
   return AnsiDecoder().decode(storedName);
 }
 
+ArchiveTrouble archiveTroubleOf(const PdString& path) {
+  std::optional<std::string> bytes = readWholeFile(toPath(path));
+  if (!bytes) return {"file-unreadable", "the file cannot be read"};
+  if (bytes->empty()) return {"file-empty", "the file is empty"};
+  // The directory's end record lies in the last 64 KiB and 22 bytes; an archive cut short has
+  // lost it, while its first entry's header still stands at the start.
+  constexpr size_t kEndRecordReach = 0xFFFF + 22;
+  std::string_view tail(*bytes);
+  if (tail.size() > kEndRecordReach) tail.remove_prefix(tail.size() - kEndRecordReach);
+  bool hasEnd = tail.find("PK\x05\x06") != std::string_view::npos;
+  bool startsAsArchive = bytes->starts_with("PK\x03\x04") || bytes->starts_with("PK\x05\x06");
+  if (startsAsArchive && !hasEnd) return {"archive-truncated", "the archive is truncated"};
+  if (hasEnd) return {"archive-damaged", "the archive's directory is damaged"};
+  return {"not-an-archive", "not a zip archive"};
+}
+
 uint32_t dosDateOf(std::time_t time) {
   const std::tm tm = localTimeOf(time);
   if (tm.tm_year < 80) return (1 << 21) | (1 << 16);  // 1980-01-01, the earliest DOS date

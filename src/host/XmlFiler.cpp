@@ -299,9 +299,14 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
     pugi::xml_parse_result result =
         m_doc.load_buffer_inplace(m_bytes.data(), m_bytes.size(), options, pugi::encoding_auto);
     // A document that did not parse keeps nothing, not the part read before the error.
-    if (!result) reset();
+    if (!result) {
+      reset();
+      m_error = {result.description(), size_t(std::max<ptrdiff_t>(result.offset, 0))};
+    }
     return static_cast<bool>(result);
   }
+
+  const std::optional<cuikit::XmlParseError>& parseError() const { return m_error; }
 
   bool save(const PdChar* path) override {
     if (!path) return false;
@@ -377,6 +382,7 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
 
  private:
   void reset() {
+    m_error.reset();
     m_doc.reset();
     m_bytes = std::string();
     m_root = nullptr;
@@ -388,6 +394,7 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
   std::pmr::monotonic_buffer_resource m_arena;
   XmlNode* m_root = nullptr;
   bool m_keepWhitespace = true;
+  std::optional<cuikit::XmlParseError> m_error;
 };
 
 std::span<XmlNode* const> XmlNode::children() {
@@ -467,6 +474,31 @@ NodeAccess attributeTextOf(CKvUtXmlNode* node, const PdChar* name, PdString& out
 bool loadFilerBytes(CKvUtXmlFiler* filer, std::string bytes) {
   auto* own = dynamic_cast<XmlFilerImpl*>(filer);
   return own && own->loadBytes(std::move(bytes));
+}
+
+std::optional<XmlParseError> parseErrorOf(CKvUtXmlFiler* filer) {
+  auto* own = dynamic_cast<XmlFilerImpl*>(filer);
+  return own ? own->parseError() : std::nullopt;
+}
+
+TextPlace placeOfOffset(std::string_view text, size_t offset) {
+  TextPlace place{1, 1};
+  offset = std::min(offset, text.size());
+  for (size_t i = 0; i < offset; ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') {
+      ++place.line;
+      place.column = 1;
+    } else if (c == '\r') {
+      // A carriage return ends a line unless a line feed follows and ends it.
+      if (i + 1 < text.size() && text[i + 1] == '\n') continue;
+      ++place.line;
+      place.column = 1;
+    } else if ((c & 0xC0) != 0x80) {
+      ++place.column;  // the first byte of a character
+    }
+  }
+  return place;
 }
 
 NodeAccess attributeUtf8Of(CKvUtXmlNode* node, const PdChar* name, const char*& out) {
