@@ -65,6 +65,5 @@ ArchiveTrouble archiveTroubleOf(const PdString& path);
 // Local time of a file time as a DOS date and time.
 uint32_t dosDateOf(std::time_t time);
 std::time_t timeOfDosDate(uint32_t dosDate);
-bool isValidUtf8(std::string_view bytes);
 
 }  // namespace cuikit

@@ -95,6 +95,9 @@ TEST_P(MnuCodePage, RealisticMenuConverts) {
   pdHostSetAnsiCodePage(language.codePage);
   SectionPtr section;
   ASSERT_TRUE(section->load(pd(path).constPtr()));
+  // Every line is understood and every byte valid: the load has nothing to say.
+  for (const CuikitFinding& f : cuikitSectionFindings(section.get()))
+    ADD_FAILURE() << cuikitFormatFinding(f);
   nlohmann::json info = nlohmann::json::parse(cuikitSummarizeSection(section.get()));
   EXPECT_EQ(info["menuGroup"], "FIRMA");
   EXPECT_EQ(info["popMenus"], 2 * kMenus);  // each POP section has one submenu
