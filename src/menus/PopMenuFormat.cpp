@@ -1,3 +1,4 @@
+#include "../host/FindingLog.h"
 #include "PopMenuFormat.h"
 
 #include "../section/MenuGroup.h"
@@ -128,7 +129,9 @@ const WordTable kPopMenuWorkspaceBehaviorWords{kWorkspaceBehaviors};
 void readPopMenuRoot(CKvUtXmlNode* node, CKvPopMenuRoot* root) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
     PdString uid;
-    if (!nameIs(child, "PopMenu") || !readStringAttribute(child, u"UID", uid)) return;
+    if (!nameIs(child, "PopMenu")) return;
+    if (!readStringAttribute(child, u"UID", uid))
+      return reportWarning("element-skipped", "a \"PopMenu\" without a UID is skipped");
     readPopMenu(child, root->createPopMenuAt(-1, uid.constPtr()));
   });
 }

@@ -1,3 +1,4 @@
+#include "../host/FindingLog.h"
 #include "ToolbarFormat.h"
 
 #include "../section/MenuGroup.h"
@@ -175,7 +176,9 @@ const WordTable kToolbarVisibleWords{kVisibleWords};
 void readToolbarRoot(CKvUtXmlNode* node, CKvToolbarRoot* root) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
     PdString uid;
-    if (!nameIs(child, "Toolbar") || !readStringAttribute(child, u"UID", uid)) return;
+    if (!nameIs(child, "Toolbar")) return;
+    if (!readStringAttribute(child, u"UID", uid))
+      return reportWarning("element-skipped", "a \"Toolbar\" without a UID is skipped");
     readToolbar(child, root->createToolbarAt(-1, uid.constPtr()));
   });
 }

@@ -1,5 +1,7 @@
 // What a load of a package or a CUI document records about what it could not read: each
 // finding with its kind, its entry and, for XML, the line and column where the parse stopped.
+#include <algorithm>
+
 #include "cuix/PackageSupport.h"
 
 using namespace cuikit::test;
@@ -133,4 +135,33 @@ TEST_F(HostTest, ACuiDocumentThatDoesNotParseSaysWhereAndWhy) {
   EXPECT_FALSE(missing->load(pd(file("Missing.cui")).constPtr()));
   ASSERT_EQ(findingsOf(missing.get()).size(), 1u);
   EXPECT_EQ(findingsOf(missing.get())[0].kind, "file-unreadable");
+}
+
+TEST_F(HostTest, ElementsAReaderSkipsAreNamedWithTheirPart) {
+  fs::path package = file("Skips.cuix");
+  writeZip(package,
+           {{"Header.cui", kHeader},
+            {"MenuGroup.cui",
+             partXml("MenuGroup", "<MacroGroup Name=\"G\"><MenuMacro><Macro type=\"Custom\"/>"
+                                  "</MenuMacro><MenuMacro UID=\"MM_1\"/></MacroGroup>")},
+            {"PopMenuRoot.cui", partXml("PopMenuRoot", "<PopMenu><Name>No UID</Name></PopMenu>")},
+            {"ToolbarRoot.cui", partXml("ToolbarRoot", "<Toolbar/>")},
+            {"WorkspaceRoot.cui",
+             partXml("WorkspaceRoot",
+                     "<WorkspaceConfigRoot/><Workspace><Name>Ghost</Name></Workspace>")}});
+  SectionPtr section;
+  ASSERT_TRUE(section->load(pd(package).constPtr()));
+  std::vector<std::pair<std::string, std::string>> got;
+  for (const CuikitFinding& f : findingsOf(section.get())) {
+    EXPECT_EQ(f.severity, CuikitSeverity::Warning) << f.message;
+    got.emplace_back(f.entry, f.kind);
+  }
+  std::sort(got.begin(), got.end());
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"MenuGroup.cui", "element-skipped"},
+      {"PopMenuRoot.cui", "element-skipped"},
+      {"ToolbarRoot.cui", "element-skipped"},
+      {"WorkspaceRoot.cui", "settings-unmatched"},
+  };
+  EXPECT_EQ(got, expected);
 }

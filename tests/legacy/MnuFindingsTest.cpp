@@ -20,8 +20,14 @@ class MnuFindings : public HostTest {
     m_firstMenu = section->getMenuGroup()->getPopMenuRoot()->getPopMenuCount()
                       ? u8(section->getMenuGroup()->getPopMenuRoot()->getPopMenuAt(0)->getName())
                       : std::string();
-    std::vector<CuikitFinding> findings = cuikitSectionFindings(section.get());
-    for (const CuikitFinding& f : findings) EXPECT_EQ(f.file, path.string()) << f.message;
+    // The reading's findings; the save the load makes may only miss images.
+    std::vector<CuikitFinding> findings;
+    for (const CuikitFinding& f : cuikitSectionFindings(section.get())) {
+      if (f.file == path.string())
+        findings.push_back(f);
+      else
+        EXPECT_EQ(f.kind, "image-missing") << cuikitFormatFinding(f);
+    }
     return findings;
   }
 
