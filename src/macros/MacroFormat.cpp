@@ -1,8 +1,8 @@
-#include "../host/FindingLog.h"
 #include "MacroFormat.h"
 
 #include <optional>
 
+#include "../host/FindingLog.h"
 #include "../section/MenuGroup.h"
 #include "MenuMacroImpl.h"
 

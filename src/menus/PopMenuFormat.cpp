@@ -1,6 +1,6 @@
-#include "../host/FindingLog.h"
 #include "PopMenuFormat.h"
 
+#include "../host/FindingLog.h"
 #include "../section/MenuGroup.h"
 
 namespace cuikit {

@@ -1,6 +1,6 @@
-#include "../host/FindingLog.h"
 #include "ToolbarFormat.h"
 
+#include "../host/FindingLog.h"
 #include "../section/MenuGroup.h"
 #include "ToolbarDockSideFormat.h"
 #include "ToolbarImpl.h"

@@ -1,6 +1,6 @@
-#include "../host/FindingLog.h"
 #include "WorkspaceFormat.h"
 
+#include "../host/FindingLog.h"
 #include "../section/CustSection.h"
 #include "WorkspaceReferenceFormat.h"
 

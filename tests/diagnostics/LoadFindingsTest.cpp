@@ -141,9 +141,9 @@ TEST_F(HostTest, ElementsAReaderSkipsAreNamedWithTheirPart) {
   fs::path package = file("Skips.cuix");
   writeZip(package,
            {{"Header.cui", kHeader},
-            {"MenuGroup.cui",
-             partXml("MenuGroup", "<MacroGroup Name=\"G\"><MenuMacro><Macro type=\"Custom\"/>"
-                                  "</MenuMacro><MenuMacro UID=\"MM_1\"/></MacroGroup>")},
+            {"MenuGroup.cui", partXml("MenuGroup",
+                                      "<MacroGroup Name=\"G\"><MenuMacro><Macro type=\"Custom\"/>"
+                                      "</MenuMacro><MenuMacro UID=\"MM_1\"/></MacroGroup>")},
             {"PopMenuRoot.cui", partXml("PopMenuRoot", "<PopMenu><Name>No UID</Name></PopMenu>")},
             {"ToolbarRoot.cui", partXml("ToolbarRoot", "<Toolbar/>")},
             {"WorkspaceRoot.cui",
