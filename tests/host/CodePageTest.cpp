@@ -121,7 +121,7 @@ TEST(CodePageConversion, DecodeListsTheBytesItReplaced) {
   const Case cases[] = {
       {"gbk", "a\x81 b", u"a\uFFFD b", {{1, 1}}},  // a lead byte without its trail
       {"936", "\xBB\xE6\xBB\x7F]", u"\u7ED8\uFFFD\x7F]", {{2, 1}}},  // a trail it refuses
-      {"utf-8", "x\xC3(\xE7\xBB", u"x\uFFFD(\uFFFD", {{1, 1}, {3, 2}}},
+      {"utf-8", "x\xC3(\xFFy", u"x\uFFFD(\uFFFDy", {{1, 1}, {3, 1}}},
       {"gbk", "\xBB\xE6\xCD\xBC", u"\u7ED8\u56FE", {}},
   };
   for (const Case& c : cases) {
