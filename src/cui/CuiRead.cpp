@@ -2,6 +2,8 @@
 
 #include "../cuix/KeptEntries.h"
 #include "../families/Families.h"
+#include "../host/FindingLog.h"
+#include "../host/Paths.h"
 #include "../host/Text.h"
 #include "../host/XmlFilerInternal.h"
 #include "../section/CustSection.h"
@@ -102,6 +104,7 @@ LoadedDocument::LoadedDocument(const PdChar* path, bool keepWhitespaceText)
   if (!m_filer) return;
   m_filer->setLoadOption(keepWhitespaceText);
   if (m_filer->load(path)) m_root = m_filer->getRootNode();
+  if (!m_root) m_error = parseErrorOf(m_filer);
 }
 
 LoadedDocument::LoadedDocument(std::string bytes, bool keepWhitespaceText)
@@ -109,13 +112,17 @@ LoadedDocument::LoadedDocument(std::string bytes, bool keepWhitespaceText)
   if (!m_filer) return;
   m_filer->setLoadOption(keepWhitespaceText);
   if (loadFilerBytes(m_filer, std::move(bytes))) m_root = m_filer->getRootNode();
-}
-
-std::string LoadedDocument::parseError() const {
-  return m_filer ? filerParseError(m_filer) : std::string();
+  if (!m_root) m_error = parseErrorOf(m_filer);
 }
 
 LoadedDocument::~LoadedDocument() { CKvUtXmlFiler::destroyInstance(m_filer); }
+
+void reportXmlError(const char* kind, const XmlParseError& error, std::string_view original,
+                    std::string_view outcome) {
+  TextPlace place = placeOfOffset(original, error.offset);
+  reportError(kind, "XML error: " + error.description + "; " + std::string(outcome), place.line,
+              place.column);
+}
 
 }  // namespace cuikit
 
@@ -124,7 +131,18 @@ using namespace cuikit;
 bool CKvCUILoader::load(const PdChar* path, CKvCustSection* section) {
   if (m_kept) m_kept->clear();
   LoadedDocument document(path, false);
-  if (!document.root()) return false;
+  if (!document.root()) {
+    // Read again to place the error: the parse changed the bytes it worked on.
+    std::optional<std::string> bytes = readWholeFile(toPath(PdString(path)));
+    if (!bytes)
+      reportError("file-unreadable", "the file cannot be read");
+    else if (bytes->empty())
+      reportError("file-empty", "the file is empty");
+    else if (document.parseError())
+      reportXmlError("document-unreadable", *document.parseError(), *bytes,
+                     "the document is not read");
+    return false;
+  }
   m_section = section;
   return readRoot(document.root());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../host/XmlFiler.h"
+#include "../host/XmlFilerInternal.h"
 #include "../macros/Element.h"
 
 class CKvCustSection;
@@ -116,12 +117,18 @@ class LoadedDocument {
   LoadedDocument& operator=(const LoadedDocument&) = delete;
   // Null when the file did not parse or has no root element.
   CKvUtXmlNode* root() const { return m_root; }
-  // Why the document did not parse; empty when it did.
-  std::string parseError() const;
+  // Why there is no root, when there were bytes to parse.
+  const std::optional<XmlParseError>& parseError() const { return m_error; }
 
  private:
   CKvUtXmlFiler* m_filer;
   CKvUtXmlNode* m_root = nullptr;
+  std::optional<XmlParseError> m_error;
 };
+
+// Records that a document did not parse: kind, the XML library's words placed in the original
+// bytes (the parse changes the bytes it works on), and what became of the document.
+void reportXmlError(const char* kind, const XmlParseError& error, std::string_view original,
+                    std::string_view outcome);
 
 }  // namespace cuikit

@@ -6,7 +6,11 @@
 
 namespace cuikit {
 
-std::optional<std::string> safeEntryName(const PdString& stored) {
+std::optional<std::string> safeEntryName(const PdString& stored, const char** refusal) {
+  auto refuse = [&](const char* why) -> std::optional<std::string> {
+    if (refusal) *refusal = why;
+    return std::nullopt;
+  };
   std::u16string name = stored.str();
   // A drive prefix and leading separators go, then everything up to each parent step.
   if (name.size() >= 2 && name[1] == u':') name.erase(0, 2);
@@ -25,16 +29,19 @@ std::optional<std::string> safeEntryName(const PdString& stored) {
   // current-folder step, and no drive prefix left after the cuts.
   std::string utf8 = PdString(name).toUtf8();
   // A zero byte would cut the path short of the name that was checked.
-  if (utf8.empty() || utf8.front() == '/' || utf8.find(':') != std::string::npos ||
-      utf8.find('\0') != std::string::npos)
-    return std::nullopt;
+  if (utf8.find('\0') != std::string::npos) return refuse("its name holds a NUL byte");
+  if (utf8.empty()) return refuse("its name is empty");
+  if (utf8.front() == '/' || utf8.find(':') != std::string::npos)
+    return refuse("its name would leave the folder");
   size_t start = 0;
   while (start <= utf8.size()) {
     size_t end = utf8.find('/', start);
     if (end == std::string::npos) end = utf8.size();
     std::string_view step(utf8.data() + start, end - start);
     bool last = end == utf8.size();
-    if (step == ".." || step == "." || (step.empty() && !last)) return std::nullopt;
+    if (step == "..") return refuse("its name would leave the folder");
+    if (step == "." || (step.empty() && !last))
+      return refuse("its name has an empty or \".\" folder step");
     start = end + 1;
   }
   return utf8;

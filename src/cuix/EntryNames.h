@@ -11,8 +11,9 @@
 namespace cuikit {
 
 // The stored name cleaned of drive prefixes, leading separators and parent steps, with "/"
-// separators; none when it would still leave the folder.
-std::optional<std::string> safeEntryName(const PdString& stored);
+// separators; none when it would still leave the folder, and then `refusal` (when given) says
+// why in words.
+std::optional<std::string> safeEntryName(const PdString& stored, const char** refusal = nullptr);
 bool isBookkeepingPart(std::string_view name);
 bool hasImageExtension(std::u16string_view name);
 // The content type of an image extension (without its point, any case), or null.

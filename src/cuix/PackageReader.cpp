@@ -96,6 +96,12 @@ struct UnpackedEntries {
   }
 };
 
+// An entry that is not unpacked, named as it is stored.
+void reportEntry(const ZipEntry& entry, const char* kind, std::string message) {
+  EntryScope scope(entry.name().toUtf8());
+  reportError(kind, std::move(message));
+}
+
 // Every entry that stays inside the folder is written there; a damaged entry or one the
 // folder cannot hold is skipped. Names that differ only in letter case are one file, the later
 // entry's, as extracting them on a file system that ignores case gives. False when the machine
@@ -103,8 +109,12 @@ struct UnpackedEntries {
 bool unpack(ZipReader& zip, const fs::path& folder, UnpackedEntries& out) {
   for (size_t i = 0; i < zip.entries().size(); ++i) {
     const ZipEntry& entry = zip.entries()[i];
-    std::optional<std::string> name = safeEntryName(entry.name());
-    if (!name) continue;
+    const char* refusal = nullptr;
+    std::optional<std::string> name = safeEntryName(entry.name(), &refusal);
+    if (!name) {
+      reportEntry(entry, "entry-refused", std::string("the entry is not unpacked: ") + refusal);
+      continue;
+    }
     std::error_code ec;
     fs::path target = folder / fs::path(*name);
     if (entry.isFolder || name->back() == '/') {
@@ -112,15 +122,28 @@ bool unpack(ZipReader& zip, const fs::path& folder, UnpackedEntries& out) {
       continue;
     }
     std::string bytes;
-    if (zip.read(i, bytes) != ZipReader::ReadStatus::Ok) continue;
+    if (zip.read(i, bytes) != ZipReader::ReadStatus::Ok) {
+      reportEntry(entry, "entry-damaged",
+                  "the entry cannot be extracted: its data is damaged or compressed in a way "
+                  "this reader does not know");
+      continue;
+    }
     PdString text = PdString::fromUtf8(*name);
     std::u16string folded = foldedCopy(text.view());
     if (auto earlier = out.files.find(folded);
         earlier != out.files.end() && earlier->second != target)
       fs::remove(earlier->second, ec);
     Unpacked written = writeEntryFile(target, bytes);
-    if (written == Unpacked::Failed) return false;
-    if (written == Unpacked::Skipped) continue;
+    if (written == Unpacked::Failed) {
+      reportEntry(entry, "entry-unwritable",
+                  "the entry cannot be written into the temporary folder; nothing is read");
+      return false;
+    }
+    if (written == Unpacked::Skipped) {
+      reportEntry(entry, "entry-unwritable",
+                  "the entry is not unpacked: the folder cannot hold a file of that name");
+      continue;
+    }
     out.files[folded] = target;
     setFileTimeOf(target, timeOfDosDate(entry.dosDate));
     // A part the readers take is parsed from these bytes, which are what its file holds.
@@ -132,23 +155,25 @@ bool unpack(ZipReader& zip, const fs::path& folder, UnpackedEntries& out) {
   return true;
 }
 
-// Each part in reading order. A part that does not parse is kept as it is, and said so.
-void readParts(UnpackedEntries& unpacked, CKvCustSection* section) {
+// Each part in reading order. A part that does not parse is kept byte for byte, as the
+// folder's copy holds it (the parse works in place on the bytes it was given), and said so.
+void readParts(UnpackedEntries& unpacked, const fs::path& folder, CKvCustSection* section) {
   for (const FamilyRow* row : partsInReadingOrder()) {
     auto held = unpacked.partBytes.find(foldedCopy(row->part));
     if (held == unpacked.partBytes.end()) continue;
     PartEntry part = std::move(held->second);
     unpacked.partBytes.erase(held);
     EntryScope entry(part.name);
-    LoadedDocument document(part.bytes, row->keepWhitespaceText);
+    LoadedDocument document(std::move(part.bytes), row->keepWhitespaceText);
     if (document.root()) {
       row->read(document.root(), section);
       continue;
     }
-    reportError("part-unreadable",
-                part.name + " does not parse (" + document.parseError() + "); it is kept as it is");
-    if (row->write)
-      unpacked.keep(part.name, std::move(part.bytes), part.dosDate, true);
+    std::string original = readWholeFile(folder / fs::path(part.name)).value_or(std::string());
+    if (document.parseError())
+      reportXmlError("part-unreadable", *document.parseError(), original,
+                     "the part is not read and is kept byte for byte");
+    if (row->write) unpacked.keep(part.name, std::move(original), part.dosDate, true);
   }
 }
 
@@ -158,15 +183,31 @@ class CKvCUIXLoader final : public CKvCUILoader {
   bool load(const PdChar* path, CKvCustSection* section) override {
     PdString package(path);
     std::unique_ptr<ZipReader> zip = ZipReader::open(package);
-    if (!zip || !withinBudget(zip->entries())) return false;
+    if (!zip) {
+      ArchiveTrouble trouble = archiveTroubleOf(package);
+      reportError(trouble.kind, trouble.message);
+      return false;
+    }
+    if (!withinBudget(zip->entries())) {
+      reportError("package-too-large",
+                  zip->entries().size() > kMaxEntries
+                      ? "the package holds more than " + std::to_string(kMaxEntries) +
+                            " entries; nothing is read"
+                      : std::string("the package's entries would expand to more than 1 GiB; "
+                                    "nothing is read"));
+      return false;
+    }
     TempFolder folder;
-    if (!folder) return false;
+    if (!folder) {
+      reportError("folder-unavailable", "no temporary folder can be made to unpack the package");
+      return false;
+    }
     UnpackedEntries unpacked;
     if (!unpack(*zip, folder.path(), unpacked)) return false;
     zip.reset();
 
     attach(section);
-    readParts(unpacked, section);
+    readParts(unpacked, folder.path(), section);
     loadPackageImages(folder.path(), section, package);
     m_state.kept.entries() = std::move(unpacked.kept);
     return true;

@@ -10,6 +10,7 @@
 
 #include "../families/Families.h"
 #include "../host/FileSystem.h"
+#include "../host/FindingLog.h"
 #include "../host/HostServices.h"
 #include "../host/IconFolder.h"
 #include "../host/Paths.h"
@@ -217,7 +218,11 @@ std::vector<FoundImage> findImages(const std::vector<PdString>& names, const fs:
       return found && fs::is_regular_file(*found, ec);
     };
     if (!isFile(file)) file = targetFiles.find(entry);
-    if (!isFile(file)) continue;
+    if (!isFile(file)) {
+      reportWarning("image-missing",
+                    "the image \"" + name.toUtf8() + "\" is not found; it is left out");
+      continue;
+    }
     if (!seen.insert(foldedCopy(entry.view())).second) continue;
     found.push_back({entry.toUtf8(), *file});
   }

@@ -12,22 +12,25 @@
 
 namespace cuikit {
 
-bool isValidUtf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return false;
-    for (size_t k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    i += len;
-  }
-  return true;
-}
-
 PdString ZipEntry::name() const {
   if (utf8Flag || isValidUtf8(storedName)) return PdString::fromUtf8(storedName);
   return AnsiDecoder().decode(storedName);
+}
+
+ArchiveTrouble archiveTroubleOf(const PdString& path) {
+  std::optional<std::string> bytes = readWholeFile(toPath(path));
+  if (!bytes) return {"file-unreadable", "the file cannot be read"};
+  if (bytes->empty()) return {"file-empty", "the file is empty"};
+  // The directory's end record lies in the last 64 KiB and 22 bytes; an archive cut short has
+  // lost it, while its first entry's header still stands at the start.
+  constexpr size_t kEndRecordReach = 0xFFFF + 22;
+  std::string_view tail(*bytes);
+  if (tail.size() > kEndRecordReach) tail.remove_prefix(tail.size() - kEndRecordReach);
+  bool hasEnd = tail.find("PK\x05\x06") != std::string_view::npos;
+  bool startsAsArchive = bytes->starts_with("PK\x03\x04") || bytes->starts_with("PK\x05\x06");
+  if (startsAsArchive && !hasEnd) return {"archive-truncated", "the archive is truncated"};
+  if (hasEnd) return {"archive-damaged", "the archive's directory is damaged"};
+  return {"not-an-archive", "not a zip archive"};
 }
 
 uint32_t dosDateOf(std::time_t time) {

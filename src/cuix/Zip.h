@@ -54,9 +54,16 @@ class ZipWriter {
   size_t m_count = 0;
 };
 
+// Why a file does not open as an archive, for the finding a failed open records: a stable kind
+// and words that say what the file is.
+struct ArchiveTrouble {
+  const char* kind;
+  const char* message;
+};
+ArchiveTrouble archiveTroubleOf(const PdString& path);
+
 // Local time of a file time as a DOS date and time.
 uint32_t dosDateOf(std::time_t time);
 std::time_t timeOfDosDate(uint32_t dosDate);
-bool isValidUtf8(std::string_view bytes);
 
 }  // namespace cuikit

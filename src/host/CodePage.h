@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cuikit {
 
@@ -21,9 +22,16 @@ class CodePage {
 
   // Whether the system can convert this code page.
   explicit operator bool() const { return m_converter != nullptr; }
-  // Text from bytes; a byte sequence that is not valid in the code page becomes a replacement
-  // character. Nothing when the code page is not open or the conversion fails.
-  std::optional<std::u16string> decode(std::string_view bytes);
+  // Where a byte sequence was not valid in the code page: its offset and length in the bytes.
+  struct Replaced {
+    size_t offset;
+    size_t length;
+  };
+  // Text from bytes; a byte sequence that is not valid in the code page becomes U+FFFD, and is
+  // listed in `replaced` when one is given (left empty when all was valid). Nothing when the
+  // code page is not open or the conversion fails.
+  std::optional<std::u16string> decode(std::string_view bytes,
+                                       std::vector<Replaced>* replaced = nullptr);
   // Bytes from text; nothing when a character has no form in the code page.
   std::optional<std::string> encode(std::u16string_view text);
 

@@ -2,6 +2,9 @@
 #ifndef _WIN32
 
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+
+#include <algorithm>
 
 #include "CodePage.h"
 
@@ -26,15 +29,55 @@ CodePage::~CodePage() = default;
 CodePage::CodePage(CodePage&&) noexcept = default;
 CodePage& CodePage::operator=(CodePage&&) noexcept = default;
 
-std::optional<std::u16string> CodePage::decode(std::string_view bytes) {
+namespace {
+
+// What the substitution callback needs: where the bytes start and where to list what it
+// replaced.
+struct Substitution {
+  const char* start;
+  size_t size;
+  std::vector<CodePage::Replaced>* replaced;
+};
+
+// Every sequence the converter refuses becomes U+FFFD (the converter's own substitute may be a
+// control character, which XML cannot hold), and its place is listed.
+void substitute(const void* context, UConverterToUnicodeArgs* args, const char*, int32_t length,
+                UConverterCallbackReason reason, UErrorCode* status) {
+  if (reason > UCNV_IRREGULAR) return;  // reset, close and clone calls
+  const auto* sub = static_cast<const Substitution*>(context);
+  if (sub->replaced) {
+    // The source has been read past the refused bytes when the callback runs.
+    ptrdiff_t end = std::clamp<ptrdiff_t>(args->source - sub->start, 0, ptrdiff_t(sub->size));
+    size_t offset = end >= length ? size_t(end - length) : 0;
+    sub->replaced->push_back({offset, size_t(length)});
+  }
+  *status = U_ZERO_ERROR;
+  static const UChar kReplacement = 0xFFFD;
+  ucnv_cbToUWriteUChars(args, &kReplacement, 1, 0, status);
+}
+
+}  // namespace
+
+std::optional<std::u16string> CodePage::decode(std::string_view bytes,
+                                               std::vector<Replaced>* replaced) {
   if (!m_converter) return std::nullopt;
+  if (replaced) replaced->clear();
+  UConverter* handle = m_converter->handle;
   UErrorCode status = U_ZERO_ERROR;
-  std::u16string out(bytes.size() * 2 + 2, u'\0');
-  ucnv_resetToUnicode(m_converter->handle);
-  int32_t n = ucnv_toUChars(m_converter->handle, out.data(), int32_t(out.size()), bytes.data(),
-                            int32_t(bytes.size()), &status);
+  Substitution sub{bytes.data(), bytes.size(), replaced};
+  ucnv_resetToUnicode(handle);
+  ucnv_setToUCallBack(handle, substitute, &sub, nullptr, nullptr, &status);
   if (U_FAILURE(status)) return std::nullopt;
-  out.resize(size_t(n));
+  std::u16string out(bytes.size() * 2 + 2, u'\0');
+  UChar* target = out.data();
+  const char* source = bytes.data();
+  ucnv_toUnicode(handle, &target, out.data() + out.size(), &source, bytes.data() + bytes.size(),
+                 nullptr, true, &status);
+  // The callback's context lives on this stack: the converter must not keep it.
+  UErrorCode reset = U_ZERO_ERROR;
+  ucnv_setToUCallBack(handle, UCNV_TO_U_CALLBACK_SUBSTITUTE, nullptr, nullptr, nullptr, &reset);
+  if (U_FAILURE(status)) return std::nullopt;
+  out.resize(size_t(target - out.data()));
   return out;
 }
 

@@ -1,6 +1,8 @@
 #include "FindingLog.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace cuikit {
 
@@ -62,3 +64,50 @@ void reportFinding(CuikitSeverity severity, const char* kind, std::string messag
 bool reportingFindings() { return t_current.log != nullptr; }
 
 }  // namespace cuikit
+
+std::string cuikitFormatFinding(const CuikitFinding& finding, const std::string& shownFile) {
+  std::string out = shownFile.empty() ? finding.file : shownFile;
+  auto add = [&](const std::string& part) {
+    if (!out.empty()) out += ':';
+    out += part;
+  };
+  if (!finding.entry.empty()) add(finding.entry);
+  if (finding.line > 0) {
+    add(std::to_string(finding.line));
+    if (finding.column > 0) add(std::to_string(finding.column));
+  }
+  if (!out.empty()) out += ": ";
+  out += finding.severity == CuikitSeverity::Error ? "error: " : "warning: ";
+  out += finding.message;
+  return out;
+}
+
+std::vector<CuikitFinding> cuikitSummarizeFindings(const std::vector<CuikitFinding>& findings,
+                                                   size_t limit) {
+  if (limit == 0) return findings;
+  using Key = std::tuple<std::string, std::string, CuikitSeverity>;  // file, kind, severity
+  struct Count {
+    size_t seen = 0;
+    size_t summary = 0;  // where its summary stands in the answer
+  };
+  std::map<Key, Count> counts;
+  std::vector<CuikitFinding> out;
+  for (const CuikitFinding& finding : findings) {
+    Count& count = counts[{finding.file, finding.kind, finding.severity}];
+    ++count.seen;
+    if (count.seen <= limit) {
+      out.push_back(finding);
+    } else if (count.seen == limit + 1) {
+      count.summary = out.size();
+      CuikitFinding summary;
+      summary.severity = finding.severity;
+      summary.kind = finding.kind;
+      summary.file = finding.file;
+      out.push_back(std::move(summary));
+    }
+  }
+  for (const auto& [key, count] : counts)
+    if (count.seen > limit)
+      out[count.summary].message = "and " + std::to_string(count.seen - limit) + " more like this";
+  return out;
+}

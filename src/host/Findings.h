@@ -31,3 +31,17 @@ struct CuikitFinding {
 // The findings of the section's latest load, save, saveAs, saveBackup or savePart (a load of a
 // CUI document or a legacy menu includes the save it makes at once); empty when all was well.
 CUIKIT_API std::vector<CuikitFinding> cuikitSectionFindings(CKvCustSection* section);
+
+// A finding of a load or save as compilers print theirs, without a trailing line end:
+// "FILE[:ENTRY][:LINE[:COLUMN]]: warning: MESSAGE" (or "error:"). FILE is `shownFile` when it
+// is not empty (the path the user gave rather than the file the library opened), else the
+// finding's own.
+CUIKIT_API std::string cuikitFormatFinding(const CuikitFinding& finding,
+                                           const std::string& shownFile = {});
+
+// The findings to show, in their order: of each kind in each file, the first `limit` stand as
+// they are, and the rest become one finding of that kind after them, in the place of the first
+// one left out, whose message says "and N more like this". Errors and warnings of one kind are
+// counted apart. A limit of 0 keeps everything.
+CUIKIT_API std::vector<CuikitFinding> cuikitSummarizeFindings(
+    const std::vector<CuikitFinding>& findings, size_t limit = 20);

@@ -23,8 +23,9 @@ std::map<std::u16string, PdString>& systemVariables() {
   return table;
 }
 
+// Empty while no code page is given.
 std::string& ansiCodePage() {
-  static std::string name = "windows-1252";
+  static std::string name;
   return name;
 }
 
@@ -73,10 +74,11 @@ void pdedSetVar(const PdChar* name, const PdChar* text) {
     systemVariables()[cuikit::foldedCopy(name)] = PdString(text);
 }
 
-void pdHostSetAnsiCodePage(const char* name) {
-  ansiCodePage() = (name && *name) ? name : "windows-1252";
+void pdHostSetAnsiCodePage(const char* name) { ansiCodePage() = (name && *name) ? name : ""; }
+std::string pdHostGetAnsiCodePage() {
+  return ansiCodePage().empty() ? "windows-1252" : ansiCodePage();
 }
-std::string pdHostGetAnsiCodePage() { return ansiCodePage(); }
+bool pdHostIsAnsiCodePageSet() { return !ansiCodePage().empty(); }
 
 bool pdHostIsCodePage(const char* name) {
   return name && *name && static_cast<bool>(cuikit::CodePage(name));

@@ -74,9 +74,13 @@ CUIKIT_API int pdedGetVar(const PdChar* name, resbuf* result);
 CUIKIT_API void pdedSetVar(const PdChar* name, const PdChar* text);
 
 // The code page legacy menus are read in: a converter name ("gbk") or a Windows code page number
-// ("936"); "windows-1252" by default.
+// ("936"); null or empty text takes the setting back to none given. With none given,
+// "windows-1252" is read, except that a legacy menu that is valid UTF-8 with text beyond ASCII
+// is read as UTF-8.
 CUIKIT_API void pdHostSetAnsiCodePage(const char* name);
+// The code page given, or "windows-1252" when none is.
 CUIKIT_API std::string pdHostGetAnsiCodePage();
+CUIKIT_API bool pdHostIsAnsiCodePageSet();
 // Whether a code page of that name can be read.
 CUIKIT_API bool pdHostIsCodePage(const char* name);
 

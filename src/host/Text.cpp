@@ -94,18 +94,41 @@ int32_t leadingInteger(Text text) {
   return static_cast<int32_t>(value);
 }
 
-AnsiDecoder::AnsiDecoder(bool utf8) {
-  if (utf8) return;
-  CodePage page(pdHostGetAnsiCodePage());
-  if (!page) page = CodePage("windows-1252");
+bool isValidUtf8(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return false;
+    for (size_t k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += len;
+  }
+  return true;
+}
+
+bool isAscii(std::string_view bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+AnsiDecoder::AnsiDecoder(bool utf8) : m_name(utf8 ? "UTF-8" : pdHostGetAnsiCodePage()) {
+  CodePage page(utf8 ? "utf-8" : m_name);
+  if (!page && !utf8) {
+    m_fellBack = true;
+    m_name = "windows-1252";
+    page = CodePage(m_name);
+  }
   if (page) m_codePage.emplace(std::move(page));
 }
 
 AnsiDecoder::~AnsiDecoder() = default;
 
-PdString AnsiDecoder::decode(std::string_view bytes) {
+PdString AnsiDecoder::decode(std::string_view bytes, std::vector<CodePage::Replaced>* replaced) {
+  if (replaced) replaced->clear();
   if (!m_codePage) return PdString::fromUtf8(bytes);
-  std::optional<std::u16string> text = m_codePage->decode(bytes);
+  std::optional<std::u16string> text = m_codePage->decode(bytes, replaced);
   if (!text) return PdString::fromUtf8(bytes);
   return PdString(std::move(*text));
 }

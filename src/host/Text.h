@@ -57,18 +57,28 @@ inline bool asciiEqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool isValidUtf8(std::string_view bytes);
+bool isAscii(std::string_view bytes);
+
 // Bytes in the host's ANSI code page (windows-1252 when that one cannot be opened), or in
-// UTF-8 when asked for; one converter for any number of texts. Bytes the converter refuses
-// are read as UTF-8.
+// UTF-8 when asked for; one converter for any number of texts. Sequences not valid in the code
+// page become U+FFFD and are listed in `replaced` when one is given; when the converter fails
+// altogether the bytes are read as UTF-8.
 class AnsiDecoder {
  public:
   explicit AnsiDecoder(bool utf8 = false);
   ~AnsiDecoder();
   AnsiDecoder(const AnsiDecoder&) = delete;
   AnsiDecoder& operator=(const AnsiDecoder&) = delete;
-  PdString decode(std::string_view bytes);
+  PdString decode(std::string_view bytes, std::vector<CodePage::Replaced>* replaced = nullptr);
+  // The code page read, as the host gave it ("gbk", "936"), or "windows-1252", or "UTF-8".
+  const std::string& name() const { return m_name; }
+  // True when the host's code page cannot be opened and windows-1252 is read instead.
+  bool fellBack() const { return m_fellBack; }
 
  private:
+  std::string m_name;
+  bool m_fellBack = false;
   std::optional<CodePage> m_codePage;
 };
 

@@ -104,9 +104,10 @@ std::u16string xmlSafeText(std::u16string_view text) {
     std::snprintf(code, sizeof code, "%sU+%04X", dropped.empty() ? "" : ", ", unsigned(text[i]));
     dropped += code;
   }
-  cuikit::reportWarning("character-dropped", "left out " + dropped +
-                                                 ", which XML cannot hold, of the text \"" +
-                                                 PdString(kept.substr(0, 60)).toUtf8() + "\"");
+  if (!dropped.empty())
+    cuikit::reportWarning("character-dropped", "left out " + dropped +
+                                                   ", which XML cannot hold, of the text \"" +
+                                                   PdString(kept.substr(0, 60)).toUtf8() + "\"");
   return kept;
 }
 
@@ -335,10 +336,12 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
     // A document that did not parse keeps nothing, not the part read before the error.
     if (!result) {
       reset();
-      m_parseError = result.description();
+      m_error = {result.description(), size_t(std::max<ptrdiff_t>(result.offset, 0))};
     }
     return static_cast<bool>(result);
   }
+
+  const std::optional<cuikit::XmlParseError>& parseError() const { return m_error; }
 
   bool save(const PdChar* path) override {
     if (!path) return false;
@@ -383,8 +386,6 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
     comment.set_value(text ? valueUtf8(text) : "");
   }
 
-  const std::string& parseError() const { return m_parseError; }
-
   CKvUtXmlNode* getRootNode() override {
     if (!m_root) {
       pugi::xml_node element = m_doc.document_element();
@@ -416,7 +417,7 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
 
  private:
   void reset() {
-    m_parseError.clear();
+    m_error.reset();
     m_doc.reset();
     m_bytes = std::string();
     m_root = nullptr;
@@ -424,11 +425,11 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
   }
 
   std::string m_bytes;
-  std::string m_parseError;  // what the last load found wrong, empty after a good one
   pugi::xml_document m_doc;
   std::pmr::monotonic_buffer_resource m_arena;
   XmlNode* m_root = nullptr;
   bool m_keepWhitespace = true;
+  std::optional<cuikit::XmlParseError> m_error;
 };
 
 std::span<XmlNode* const> XmlNode::children() {
@@ -521,9 +522,29 @@ std::string elementDocument(CKvUtXmlNode* node) {
   return out.str();
 }
 
-std::string filerParseError(CKvUtXmlFiler* filer) {
+std::optional<XmlParseError> parseErrorOf(CKvUtXmlFiler* filer) {
   auto* own = dynamic_cast<XmlFilerImpl*>(filer);
-  return own ? own->parseError() : std::string();
+  return own ? own->parseError() : std::nullopt;
+}
+
+TextPlace placeOfOffset(std::string_view text, size_t offset) {
+  TextPlace place{1, 1};
+  offset = std::min(offset, text.size());
+  for (size_t i = 0; i < offset; ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') {
+      ++place.line;
+      place.column = 1;
+    } else if (c == '\r') {
+      // A carriage return ends a line unless a line feed follows and ends it.
+      if (i + 1 < text.size() && text[i + 1] == '\n') continue;
+      ++place.line;
+      place.column = 1;
+    } else if ((c & 0xC0) != 0x80) {
+      ++place.column;  // the first byte of a character
+    }
+  }
+  return place;
 }
 
 NodeAccess attributeUtf8Of(CKvUtXmlNode* node, const PdChar* name, const char*& out) {

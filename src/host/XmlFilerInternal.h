@@ -3,6 +3,8 @@
 // Foreign for a node of another implementation; the caller then goes through the interface.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +19,21 @@ bool loadFilerBytes(CKvUtXmlFiler* filer, std::string bytes);
 // One of the filer's elements as a document of its own, with declaration; empty for any other
 // node.
 std::string elementDocument(CKvUtXmlNode* node);
-// What the filer's last load found wrong ("unexpected end of data"); empty after a good one.
-std::string filerParseError(CKvUtXmlFiler* filer);
+// Why the filer's latest load did not parse: the XML library's words and the byte offset where
+// it stopped. None when it parsed or when there were no bytes to parse (a file not read).
+struct XmlParseError {
+  std::string description;
+  size_t offset = 0;
+};
+std::optional<XmlParseError> parseErrorOf(CKvUtXmlFiler* filer);
+// The 1-based line and column (counted in characters) of a byte offset into UTF-8 text; a line
+// ends at a line feed, a carriage return or both.
+struct TextPlace {
+  int32_t line = 0;
+  int32_t column = 0;
+};
+TextPlace placeOfOffset(std::string_view text, size_t offset);
+
 // The stored UTF-8 name of one of the filer's nodes; null for any other node.
 const char* storedNameOf(CKvUtXmlNode* node);
 // getAttribute as text: Yes with the value in `out`, No when absent (`out` untouched).

@@ -51,6 +51,10 @@ class CKvMNULoader final : public CKvDataLoader {
   PdString freeMacroId(const char* pattern);
   CKvMacroGroup* firstGroup();
   CKvMacroGroupRoot* macros();
+  // Records that line `at` of the section being read is skipped, and why.
+  void skipLine(size_t at, const char* why);
+  void reportUnconverted(const Lines& lines);
+  int32_t lineNumber(size_t at) const;
 
   CKvCustSection* m_section = nullptr;
   CKvMacroGroup* m_tempGroup = nullptr;
@@ -59,6 +63,10 @@ class CKvMNULoader final : public CKvDataLoader {
   // The POP section being read and the line the menu body is at.
   const Lines* m_lines = nullptr;
   size_t m_at = 0;
+  // The section being dispatched, and the file's line number of each of its lines while a load
+  // reads the file (none for lines handed over directly).
+  const Lines* m_sectionLines = nullptr;
+  const std::vector<int32_t>* m_numbers = nullptr;
 };
 
 std::unique_ptr<CKvDataLoader> createLegacyMenuLoader();

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "../host/FindingLog.h"
 #include "../host/HostServices.h"
 #include "../host/Paths.h"
 #include "../menus/PopMenu.h"
@@ -161,34 +162,122 @@ void CKvMNULoader::finish(const PdString& path) {
   group->setName(toUpper(name.view()).c_str());
 }
 
+namespace {
+
+// A code page as a message names it: "GBK", "code page 936".
+std::string shownCodePage(const std::string& name) {
+  bool digits = !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
+  if (digits) return "code page " + name;
+  std::string shown = name;
+  for (char& c : shown) c = (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+  return shown;
+}
+
+// "not valid GBK at line 14: 0x81 became U+FFFD"
+void reportInvalidBytes(const AnsiDecoder& decoder, std::string_view raw,
+                        const std::vector<CodePage::Replaced>& replaced, int32_t line) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string bytes;
+  for (size_t i = 0; i < replaced.size() && i < 8; ++i) {
+    if (i) bytes += ", ";
+    for (size_t k = 0; k < replaced[i].length && replaced[i].offset + k < raw.size(); ++k) {
+      unsigned char b = static_cast<unsigned char>(raw[replaced[i].offset + k]);
+      if (k) bytes += ' ';
+      bytes += {'0', 'x', kHex[b >> 4], kHex[b & 15]};
+    }
+  }
+  if (replaced.size() > 8) bytes += ", …";
+  reportError("invalid-bytes",
+              "not valid " + shownCodePage(decoder.name()) + " at line " + std::to_string(line) +
+                  ": " + bytes + " became U+FFFD",
+              line);
+}
+
+}  // namespace
+
 bool CKvMNULoader::load(const PdChar* path, CKvCustSection* section) {
   std::optional<std::string> bytes = readWholeFile(toPath(path));
-  if (!bytes || !section) return false;
+  if (!bytes || !section) {
+    if (!bytes) reportError("file-unreadable", "the file cannot be read");
+    return false;
+  }
   begin(section);
-  bool utf8 = bytes->compare(0, 3, "\xEF\xBB\xBF") == 0;
+  bool utf8 = bytes->compare(0, 3, "\xEF\xBB\xBF") == 0;  // a byte-order mark
   if (utf8) bytes->erase(0, 3);
-  AnsiDecoder decoder(utf8);  // UTF-8 after a byte-order mark
+  // With no code page given, text beyond ASCII that is valid UTF-8 is taken for UTF-8: in a
+  // single-byte code page it would be mojibake, and in a multibyte one rarely valid UTF-8.
+  std::string_view text(*bytes);
+  text = text.substr(0, text.find('\x1A'));
+  if (!utf8 && !pdHostIsAnsiCodePageSet() && !isAscii(text) && isValidUtf8(text)) {
+    utf8 = true;
+    reportWarning("utf8-guessed",
+                  "read as UTF-8: no code page is given, and the file is valid UTF-8 with text "
+                  "beyond ASCII");
+  }
+  AnsiDecoder decoder(utf8);
+  if (decoder.fellBack())
+    reportWarning("code-page-unavailable", "the code page \"" + pdHostGetAnsiCodePage() +
+                                               "\" cannot be read here; read as windows-1252");
   Lines gathering;
+  std::vector<int32_t> numbers;
+  m_numbers = &numbers;
+  int32_t number = 1;
+  std::vector<CodePage::Replaced> replaced;
   for (const std::string& raw : readRawLines(std::move(*bytes))) {
-    PdString line(trim(decoder.decode(raw).view()));
+    const int32_t at = number;
+    if (raw.back() == '\n') ++number;  // a longer line goes on in the next read
+    PdString line(trim(decoder.decode(raw, &replaced).view()));
+    if (!replaced.empty()) reportInvalidBytes(decoder, raw, replaced, at);
     if (line.isEmpty() || line.str().front() == u'/') continue;
     if (startsWith(line.view(), u"***")) {
       dispatchSection(gathering);
       gathering.clear();
+      numbers.clear();
     }
     gathering.push_back(std::move(line));
+    numbers.push_back(at);
   }
   dispatchSection(gathering);
+  m_numbers = nullptr;
   finish(PdString(path));
   return true;
 }
 
+int32_t CKvMNULoader::lineNumber(size_t at) const {
+  return m_numbers && at < m_numbers->size() ? (*m_numbers)[at] : 0;
+}
+
+void CKvMNULoader::skipLine(size_t at, const char* why) {
+  if (!reportingFindings() || !m_sectionLines || at >= m_sectionLines->size()) return;
+  const Lines& lines = *m_sectionLines;
+  std::string where = startsWith(lines[0].view(), u"***") ? "in \"" + lines[0].toUtf8() + "\""
+                                                          : std::string("before the first section");
+  reportWarning("line-not-understood",
+                "the line " + where + " is skipped: " + why + ": " + lines[at].toUtf8(),
+                lineNumber(at));
+}
+
+void CKvMNULoader::reportUnconverted(const Lines& lines) {
+  if (!reportingFindings()) return;
+  reportWarning("section-not-converted",
+                "the section \"" + lines[0].toUtf8() + "\" is not converted; its " +
+                    std::to_string(lines.size() - 1) + " lines are left out",
+                lineNumber(0));
+}
+
 void CKvMNULoader::dispatchSection(const Lines& lines) {
-  if (lines.empty() || !startsWith(lines[0].view(), u"***")) return;
+  m_sectionLines = &lines;
+  if (lines.empty()) return;
+  if (!startsWith(lines[0].view(), u"***")) {
+    for (size_t at = 0; at < lines.size(); ++at) skipLine(at, "it stands before any section");
+    return;
+  }
   std::u16string head = toUpper(lines[0].view().substr(3));
   Text h = head;
   if (startsWith(h, u"MENUGROUP=")) {
     m_section->getMenuGroup()->setName(PdString(lines[0].view().substr(13)).constPtr());
+    for (size_t at = 1; at < lines.size(); ++at)
+      skipLine(at, "this section holds only the menu group's name");
   } else if (startsWith(h, u"POP")) {
     readPopSection(lines);
   } else if (startsWith(h, u"AUX")) {
@@ -201,6 +290,8 @@ void CKvMNULoader::dispatchSection(const Lines& lines) {
     readHelpStringsSection(lines);
   } else if (h == u"IMAGE" || h == u"ICON") {
     readImageSection(lines);
+  } else {
+    reportUnconverted(lines);
   }
 }
 
@@ -245,7 +336,10 @@ int32_t CKvMNULoader::readMenuBody(CKvPopMenu* menu, int32_t depth) {
   if (m_at >= lines.size()) return 0;
   std::optional<ItemLine> title = parseItemLine(lines[m_at].view());
   ++m_at;
-  if (!title || title->label.isEmpty()) return 0;
+  if (!title || title->label.isEmpty()) {
+    skipLine(m_at - 1, "a menu's title must be an item line with a label");
+    return 0;
+  }
   Text name = title->label.view();
   while (!name.empty() && (name.front() == u'-' || name.front() == u'>')) name.remove_prefix(1);
   menu->setName(PdString(name).constPtr());
@@ -256,6 +350,7 @@ int32_t CKvMNULoader::readMenuBody(CKvPopMenu* menu, int32_t depth) {
     if (line.substr(0, 2) == u"**") return 0;
     std::optional<ItemLine> item = parseItemLine(line);
     if (!item || item->label.isEmpty()) {
+      skipLine(m_at, item ? "its label is empty" : "it is not an item line (ID [label] macro)");
       ++m_at;
       continue;
     }
@@ -267,6 +362,7 @@ int32_t CKvMNULoader::readMenuBody(CKvPopMenu* menu, int32_t depth) {
     }
     if (startsWith(label, u"->")) {
       if (depth + 1 > kMaxMenuDepth) {
+        skipLine(m_at, "submenus nested this deep are not opened");
         ++m_at;
         continue;
       }
@@ -295,6 +391,8 @@ int32_t CKvMNULoader::readMenuBody(CKvPopMenu* menu, int32_t depth) {
         entry->setMenuMacroID(macro->getUID().constPtr());
         entry->setHasDiesel(label.find(u'$') != Text::npos ? 1 : 0);
         entry->setName(text.constPtr());
+      } else {
+        skipLine(m_at - 1, "the item has neither an ID nor a macro");
       }
     }
     if (closes > 0 && depth > 0) return closes;

@@ -69,6 +69,7 @@ std::optional<KeywordCall> keywordCall(Text label) {
 
 // The toolbar and image sections are runs of blocks: a run of "**alias" lines opens a new
 // element and names it, and the lines after it up to the next run are its items.
+// A line before the first alias run belongs to no element: `readItem` has it with a null one.
 template <class Create, class ReadItem>
 void walkAliasBlocks(const std::vector<PdString>& lines, Create create, ReadItem readItem) {
   decltype(create()) current = nullptr;
@@ -83,17 +84,20 @@ void walkAliasBlocks(const std::vector<PdString>& lines, Create create, ReadItem
       if (current) current->addAlias(PdString(line.substr(2)).constPtr());
       continue;
     }
-    if (!current) continue;
-    fresh = true;
-    readItem(current, line);
+    if (current) fresh = true;
+    readItem(current, at, line);
   }
 }
 
+constexpr const char* kNotItemLine = "it is not an item line (ID [label] macro)";
+constexpr const char* kEmptyLabel = "its label is empty";
+constexpr const char* kNoElement = "no \"**\" alias line names the element it belongs to";
+
 // TOOLBAR("name", side, show, x, y, rows): the toolbar's own settings.
-void readToolbarForm(CKvToolbar* toolbar, const ItemLine& item, Text arguments) {
+bool readToolbarForm(CKvToolbar* toolbar, const ItemLine& item, Text arguments) {
   toolbar->setUID(item.id.constPtr());
   std::vector<PdString> args = splitArguments(arguments);
-  if (args.size() != 6) return;
+  if (args.size() != 6) return false;
   PdString name = unquoted(args[0]);
   toolbar->setName(name.constPtr());
   toolbar->addAlias(name.constPtr());
@@ -111,30 +115,33 @@ void readToolbarForm(CKvToolbar* toolbar, const ItemLine& item, Text arguments) 
   toolbar->setXVal(vertical ? second : first);
   toolbar->setYVal(vertical ? first : second);
   toolbar->setRows(leadingInteger(args[5].view()));
+  return true;
 }
 
 // FLYOUT("name", small, large, ownicon, alias).
-void readFlyoutForm(CKvToolbar* toolbar, Text arguments) {
+bool readFlyoutForm(CKvToolbar* toolbar, Text arguments) {
   std::vector<PdString> args = splitArguments(arguments);
-  if (args.size() != 5) return;
+  if (args.size() != 5) return false;
   auto* flyout = static_cast<CKvToolbarFlyout*>(toolbar->createItemAt(-1, ToolbarItemType::Flyout));
   flyout->setFlyoutName(unquoted(args[0]).constPtr());
   flyout->setLargeImage(unquoted(args[2]).constPtr());
   flyout->setSmallImage(unquoted(args[1]).constPtr());
   flyout->setUseOwnIcon(contains(toUpper(args[3].view()), u"OWNICON") ? 1 : 0);
   flyout->setTargetAlias(args[4].constPtr());
+  return true;
 }
 
 // CONTROL(word): the host control whose word the argument holds.
-void readControlForm(CKvToolbar* toolbar, Text arguments) {
+bool readControlForm(CKvToolbar* toolbar, Text arguments) {
   std::u16string argument = toUpper(arguments);
   for (const ControlRow& row : kControls)
     if (contains(argument, row.word)) {
       auto* control =
           static_cast<CKvToolbarControl*>(toolbar->createItemAt(-1, ToolbarItemType::Control));
       control->setControl(row.control);
-      return;
+      return true;
     }
+  return false;
 }
 
 }  // namespace
@@ -145,7 +152,7 @@ void CKvMNULoader::readButtonForm(CKvToolbar* toolbar, const ItemLine& item, Tex
   if (args.size() != 3) return;
   PdString name = unquoted(args[0]);
   CKvMenuMacro* macro = findOrCreateMacro(item.id, item.rest, name, true);
-  if (!macro) return;
+  if (!macro) return;  // readToolbarsSection has said why
   auto* button = static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, ToolbarItemType::Button));
   button->setName(name.constPtr());
   button->setMenuMacroID(macro->getUID().constPtr());
@@ -160,27 +167,36 @@ void CKvMNULoader::readToolbarsSection(const Lines& lines) {
   if (!startsWith(toUpper(lines[0].view()), u"***TOOLBARS")) return;
   CKvToolbarRoot* root = m_section->getMenuGroup()->getToolbarRoot();
   auto create = [&] { return root->createToolbarAt(-1, nextSharedId("TB_UID%04d").constPtr()); };
-  walkAliasBlocks(lines, create, [&](CKvToolbar* toolbar, Text line) {
+  walkAliasBlocks(lines, create, [&](CKvToolbar* toolbar, size_t at, Text line) {
+    if (!toolbar) return skipLine(at, kNoElement);
     std::optional<ItemLine> item = parseItemLine(line);
-    if (!item || item->label.isEmpty()) return;
+    if (!item) return skipLine(at, kNotItemLine);
+    if (item->label.isEmpty()) return skipLine(at, kEmptyLabel);
     if (item->label.view() == u"--") {
       toolbar->createItemAt(-1, ToolbarItemType::Separator);
       return;
     }
     std::optional<KeywordCall> call = keywordCall(item->label.view());
-    if (!call) return;
+    if (!call) return skipLine(at, "its label is no keyword call such as BUTTON(...)");
     Text arguments = call->arguments.view();
     switch (call->form) {
       case Form::Toolbar:
-        return readToolbarForm(toolbar, *item, arguments);
+        if (!readToolbarForm(toolbar, *item, arguments))
+          skipLine(at, "TOOLBAR takes 6 arguments; only the toolbar's ID is read");
+        return;
       case Form::Flyout:
-        return readFlyoutForm(toolbar, arguments);
+        if (!readFlyoutForm(toolbar, arguments)) skipLine(at, "FLYOUT takes 5 arguments");
+        return;
       case Form::Button:
+        if (splitArguments(arguments).size() != 3) return skipLine(at, "BUTTON takes 3 arguments");
+        if (item->id.isEmpty() && item->rest.isEmpty())
+          return skipLine(at, "the button has neither an ID nor a macro");
         return readButtonForm(toolbar, *item, arguments);
       case Form::Control:
-        return readControlForm(toolbar, arguments);
-      case Form::None:
+        if (!readControlForm(toolbar, arguments)) skipLine(at, "no control of that name is known");
         return;
+      case Form::None:
+        return skipLine(at, "its keyword is none of TOOLBAR, FLYOUT, BUTTON and CONTROL");
     }
   });
 }
@@ -196,7 +212,10 @@ void CKvMNULoader::readAcceleratorsSection(const Lines& lines) {
       {u"CONTROL", u"Control"}, {u"SHIFT", u"Shift"}, {u"ALT", u"Alt"}};
   for (size_t at = 1; at < lines.size(); ++at) {
     std::optional<ItemLine> item = parseItemLine(lines[at].view());
-    if (!item || item->label.isEmpty()) continue;
+    if (!item || item->label.isEmpty()) {
+      skipLine(at, item ? kEmptyLabel : kNotItemLine);
+      continue;
+    }
     std::u16string upper = toUpper(item->label.view());
     Text label = upper;
     std::u16string modifiers;
@@ -204,11 +223,17 @@ void CKvMNULoader::readAcceleratorsSection(const Lines& lines) {
       if (contains(label, row.word))
         modifiers += (modifiers.empty() ? u"" : u"+") + std::u16string(row.name);
     size_t first = label.find(u'"'), last = label.rfind(u'"');
-    if (first == Text::npos) continue;
+    if (first == Text::npos) {
+      skipLine(at, "its label names no key in double quotes");
+      continue;
+    }
     PdString key(first == last ? Text() : label.substr(first + 1, last - first - 1));
     PdString name = modifiers.empty() ? key : PdString(modifiers) + u"+" + key;
     CKvMenuMacro* macro = findOrCreateMacro(item->id, item->rest, name, false);
-    if (!macro) continue;
+    if (!macro) {
+      skipLine(at, "the key has neither an ID nor a macro");
+      continue;
+    }
     if (macro->getName().isEmpty()) macro->setName(upper.c_str());
     if (!item->rest.isEmpty()) macro->setCommand(item->rest.constPtr());
     macro->setType(0);
@@ -225,9 +250,14 @@ void CKvMNULoader::readHelpStringsSection(const Lines& lines) {
   if (!equalsIgnoringCase(lines[0].view(), u"***HELPSTRINGS")) return;
   for (size_t at = 1; at < lines.size(); ++at) {
     std::optional<ItemLine> item = parseItemLine(lines[at].view());
-    if (!item || item->label.isEmpty()) continue;
+    if (!item || item->label.isEmpty()) {
+      skipLine(at, item ? kEmptyLabel : kNotItemLine);
+      continue;
+    }
     if (CKvMenuMacro* macro = macros()->findMacroByUID(item->id.constPtr(), nullptr, nullptr))
       macro->setHelpString(item->label.constPtr());
+    else
+      skipLine(at, "no macro has that ID");
   }
 }
 
@@ -275,9 +305,10 @@ void CKvMNULoader::readImageSection(const Lines& lines) {
     return;
   CKvImageMenuRoot* root = m_section->getMenuGroup()->getImageMenuRoot();
   auto create = [&] { return root->createImageMenuAt(-1); };
-  walkAliasBlocks(lines, create, [&](CKvImageMenu* menu, Text line) {
+  walkAliasBlocks(lines, create, [&](CKvImageMenu* menu, size_t at, Text line) {
+    if (!menu) return skipLine(at, kNoElement);
     std::optional<ItemLine> item = parseItemLine(line);
-    if (!item || item->label.isEmpty()) return;
+    if (!item || item->label.isEmpty()) return skipLine(at, item ? kEmptyLabel : kNotItemLine);
     if (item->rest.isEmpty()) {
       menu->setDialogTitle(item->label.constPtr());
       return;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "../host/FindingLog.h"
 #include "../section/MenuGroup.h"
 #include "MenuMacroImpl.h"
 
@@ -112,7 +113,9 @@ void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root) {
   const bool user = isUserGroup(group->getName());
   forEachChild(node, [&](CKvUtXmlNode* child) {
     PdString uid;
-    if (!nameIs(child, "MenuMacro") || !readStringAttribute(child, u"UID", uid)) return;
+    if (!nameIs(child, "MenuMacro")) return;
+    if (!readStringAttribute(child, u"UID", uid))
+      return reportWarning("element-skipped", "a \"MenuMacro\" without a UID is skipped");
     auto* macro = static_cast<CMenuMacroImpl*>(group->createMacro(uid.constPtr()));
     CKvUtXmlNode* first = nullptr;
     CKvUtXmlNode* last = nullptr;

@@ -1,5 +1,6 @@
 #include "PopMenuFormat.h"
 
+#include "../host/FindingLog.h"
 #include "../section/MenuGroup.h"
 
 namespace cuikit {
@@ -147,7 +148,9 @@ const WordTable kPopMenuWorkspaceBehaviorWords{kWorkspaceBehaviors};
 void readPopMenuRoot(CKvUtXmlNode* node, CKvPopMenuRoot* root) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
     PdString uid;
-    if (!nameIs(child, "PopMenu") || !readStringAttribute(child, u"UID", uid)) return;
+    if (!nameIs(child, "PopMenu")) return;
+    if (!readStringAttribute(child, u"UID", uid))
+      return reportWarning("element-skipped", "a \"PopMenu\" without a UID is skipped");
     readPopMenu(child, root->createPopMenuAt(-1, uid.constPtr()));
   });
 }

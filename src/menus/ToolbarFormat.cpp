@@ -1,5 +1,6 @@
 #include "ToolbarFormat.h"
 
+#include "../host/FindingLog.h"
 #include "../section/MenuGroup.h"
 #include "ToolbarDockSideFormat.h"
 #include "ToolbarImpl.h"
@@ -181,7 +182,9 @@ const WordTable kToolbarVisibleWords{kVisibleWords};
 void readToolbarRoot(CKvUtXmlNode* node, CKvToolbarRoot* root) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
     PdString uid;
-    if (!nameIs(child, "Toolbar") || !readStringAttribute(child, u"UID", uid)) return;
+    if (!nameIs(child, "Toolbar")) return;
+    if (!readStringAttribute(child, u"UID", uid))
+      return reportWarning("element-skipped", "a \"Toolbar\" without a UID is skipped");
     readToolbar(child, root->createToolbarAt(-1, uid.constPtr()));
   });
 }

@@ -95,7 +95,12 @@ bool CCustSectionImpl::load(const PdChar* path) {
   PdString file(path);
   FindingScope findings(m_findings, file.toUtf8());
   std::unique_ptr<CKvDataLoader> loader = loaderFor(extensionOf(file), *m_package);
-  if (!loader) return false;
+  if (!loader) {
+    reportError("file-type-unknown",
+                "a customization file's name ends in \".cuix\", \".cui\", \".mnu\", \".mns\" or "
+                "\".tdt\"");
+    return false;
+  }
   bool ok = loader->load(file.constPtr(), this);
   if (ok) {
     if (isPackagePath(file)) {
@@ -112,8 +117,14 @@ bool CCustSectionImpl::load(const PdChar* path) {
 
 bool CCustSectionImpl::writePackage(const PdString& path) {
   FindingScope findings(m_findings, path.toUtf8());
-  if (!isPackagePath(path)) return false;
-  return savePackage(path, *this, *m_package);
+  if (!isPackagePath(path)) {
+    reportError("save-failed", "a package is saved only under a name ending in \".cuix\"");
+    return false;
+  }
+  if (savePackage(path, *this, *m_package)) return true;
+  if (!m_findings.hasErrors())
+    reportError("save-failed", "the package cannot be written; the file on disk is unchanged");
+  return false;
 }
 
 bool CCustSectionImpl::save() {
@@ -128,7 +139,10 @@ bool CCustSectionImpl::savePart(const PdChar* partName) {
   FindingScope findings(m_findings, m_fileName.toUtf8());
   if (!isModified()) return true;
   if (textOf(partName).empty()) return false;
-  return savePackagePart(m_fileName, *this, PdString(partName));
+  if (savePackagePart(m_fileName, *this, PdString(partName))) return true;
+  if (!m_findings.hasErrors())
+    reportError("save-failed", "the part cannot be written; the package on disk is unchanged");
+  return false;
 }
 
 bool CCustSectionImpl::saveBackup() {

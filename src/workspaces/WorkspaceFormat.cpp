@@ -40,7 +40,10 @@ void readSettings(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
   CKvUtXmlNode* nameNode = node->findChild(u"Name");
   if (!nameNode) return;
   CKvWorkspace* ws = root->findWorkspaceByName(nameNode->getText().constPtr());
-  if (!ws) return;
+  if (!ws)
+    return reportWarning("settings-unmatched", "the \"Workspace\" settings of \"" +
+                                                   nameNode->getText().toUtf8() +
+                                                   "\" match no workspace and are skipped");
   readWordAttribute(node, u"StartOn", kWorkspaceStartOnWords,
                     [&](int32_t v) { ws->setStartOn(v); });
   readWordAttribute(node, u"ScrollBars", kOnOffIgnoreWords,

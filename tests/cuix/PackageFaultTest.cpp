@@ -65,6 +65,8 @@ void fillMacros(CKvCustSection* s, int count) {
 struct BrokenArchive {
   const char* name;
   std::function<std::string()> bytes;
+  const char* kind;     // of the one finding the load records
+  const char* message;  // what it begins with
 };
 
 class BrokenArchiveTest : public HostTest, public ::testing::WithParamInterface<BrokenArchive> {};
@@ -79,6 +81,12 @@ TEST_P(BrokenArchiveTest, LoadAnswersFalseAndChangesNothing) {
   EXPECT_EQ(macroCount(section.get()), 0);
   EXPECT_FALSE(section->isModified());
   EXPECT_TRUE(leftTempFolders().empty());
+  std::vector<CuikitFinding> findings = cuikitSectionFindings(section.get());
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].kind, GetParam().kind);
+  EXPECT_EQ(findings[0].severity, CuikitSeverity::Error);
+  EXPECT_EQ(findings[0].file, bad.string());
+  EXPECT_EQ(findings[0].message.rfind(GetParam().message, 0), 0u) << findings[0].message;
 }
 
 namespace {
@@ -107,15 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
     Packages, BrokenArchiveTest,
     ::testing::Values(
         BrokenArchive{"NotAZip",
-                      [] { return std::string("<?xml version=\"1.0\"?><CustSection/>"); }},
-        BrokenArchive{"Empty", [] { return std::string(); }},
+                      [] { return std::string("<?xml version=\"1.0\"?><CustSection/>"); },
+                      "not-an-archive", "not a zip archive"},
+        BrokenArchive{"Empty", [] { return std::string(); }, "file-empty", "the file is empty"},
         BrokenArchive{
             "Truncated",
             [] {
               std::string bytes = zipBytes({{"Header.cui", kHeader}, {"MenuGroup.cui", kMacros}});
               return bytes.substr(0, bytes.size() * 2 / 3);
-            }},
-        BrokenArchive{"OverTheSizeBudget", overBudget}),
+            },
+            "archive-truncated", "the archive is truncated"},
+        BrokenArchive{"OverTheSizeBudget", overBudget, "package-too-large",
+                      "the package's entries would expand to more than 1 GiB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostTest, HostileEntryNamesLandInsideTheTemporaryFolder) {
@@ -141,6 +152,14 @@ TEST_F(HostTest, HostileEntryNamesLandInsideTheTemporaryFolder) {
   for (const auto& entry : fs::recursive_directory_iterator(m_dir.path()))
     EXPECT_EQ(entry.path().filename().string().find(tag), std::string::npos) << entry.path();
   EXPECT_FALSE(fs::exists("/" + tag + "-3.cui"));
+  // Cleaned names are read without a word; those still leaving the folder are refused, by name.
+  std::vector<std::string> refused;
+  for (const CuikitFinding& f : cuikitSectionFindings(section.get())) {
+    EXPECT_EQ(f.kind, "entry-refused") << f.message;
+    EXPECT_EQ(f.message, "the entry is not unpacked: its name would leave the folder");
+    refused.push_back(f.entry);
+  }
+  EXPECT_EQ(refused, std::vector<std::string>({"../" + tag + "-1.cui"}));
 
   // What is kept goes back under clean names only.
   section->setFileMinorVersion(2);

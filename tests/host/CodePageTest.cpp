@@ -107,3 +107,32 @@ TEST(CodePageConversion, AnsiDecoderTakesWindowsNumbers) {
 }
 
 }  // namespace
+
+namespace cuikit {
+
+// Where a conversion replaced bytes, in both platforms' forms; valid text lists nothing.
+TEST(CodePageConversion, DecodeListsTheBytesItReplaced) {
+  struct Case {
+    const char* page;
+    std::string bytes;
+    std::u16string text;
+    std::vector<std::pair<size_t, size_t>> replaced;  // offset, length
+  };
+  const Case cases[] = {
+      {"gbk", "a\x81 b", u"a\uFFFD b", {{1, 1}}},  // a lead byte without its trail
+      {"936", "\xBB\xE6\xBB\x7F]", u"\u7ED8\uFFFD\x7F]", {{2, 1}}},  // a trail it refuses
+      {"utf-8", "x\xC3(\xFFy", u"x\uFFFD(\uFFFDy", {{1, 1}, {3, 1}}},
+      {"gbk", "\xBB\xE6\xCD\xBC", u"\u7ED8\u56FE", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CodePage::Replaced> replaced{{9, 9}};  // cleared first
+    std::optional<std::u16string> text = CodePage(c.page).decode(c.bytes, &replaced);
+    ASSERT_TRUE(text) << c.page;
+    EXPECT_EQ(*text, c.text) << c.page;
+    std::vector<std::pair<size_t, size_t>> got;
+    for (const CodePage::Replaced& r : replaced) got.emplace_back(r.offset, r.length);
+    EXPECT_EQ(got, c.replaced) << c.page << " " << c.bytes;
+  }
+}
+
+}  // namespace cuikit

@@ -1,4 +1,5 @@
 #include "host/XmlFiler.h"
+#include "host/XmlFilerInternal.h"
 
 #include "support/TestHost.h"
 
@@ -241,3 +242,26 @@ TEST_F(XmlFilerTest, NamespaceOnRootAndChildren) {
 }
 
 }  // namespace
+
+// An XML library's byte offset as the line and column an editor shows.
+TEST(XmlFilerPlaceTest, OffsetsBecomeLinesAndColumns) {
+  struct Case {
+    std::string text;
+    size_t offset;
+    int32_t line, column;
+  };
+  const Case cases[] = {
+      {"<a>", 0, 1, 1},
+      {"<a>\n<b>", 5, 2, 2},
+      {"<a>\r\n<b>", 6, 2, 2},             // CR LF is one line end
+      {"<a>\r<b>", 5, 2, 2},               // so is a lone CR
+      {"<a>\r\n", 4, 1, 4},                // on the LF of a CR LF: the line end, one place
+      {"\xC3\xA4\xE7\xBB\x98x", 5, 1, 3},  // characters, not bytes
+      {"ab", 99, 1, 3},                    // past the end: the end
+  };
+  for (const Case& c : cases) {
+    cuikit::TextPlace place = cuikit::placeOfOffset(c.text, c.offset);
+    EXPECT_EQ(place.line, c.line) << c.text << " @" << c.offset;
+    EXPECT_EQ(place.column, c.column) << c.text << " @" << c.offset;
+  }
+}

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include "host/CodePage.h"
 #include "inspect/Inspect.h"
 #include "macros/Accelerator.h"
@@ -95,6 +97,16 @@ TEST_P(MnuCodePage, RealisticMenuConverts) {
   pdHostSetAnsiCodePage(language.codePage);
   SectionPtr section;
   ASSERT_TRUE(section->load(pd(path).constPtr()));
+  // Every line is understood and every byte valid: the load has nothing to say but what the
+  // save it makes could not find, the button and flyout images.
+  std::set<std::string> missing;
+  for (const CuikitFinding& f : cuikitSectionFindings(section.get())) {
+    if (f.kind == "image-missing" && f.file == file("firma.CUIX").string())
+      missing.insert(f.message);
+    else
+      ADD_FAILURE() << cuikitFormatFinding(f);
+  }
+  EXPECT_EQ(missing.size(), 4u);
   nlohmann::json info = nlohmann::json::parse(cuikitSummarizeSection(section.get()));
   EXPECT_EQ(info["menuGroup"], "FIRMA");
   EXPECT_EQ(info["popMenus"], 2 * kMenus);  // each POP section has one submenu
