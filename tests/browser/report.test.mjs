@@ -157,7 +157,9 @@ try {
   page.on('pageerror', (error) => failures.push(`script error: ${error.message}`));
 
   await page.goto(pageUrl, { waitUntil: 'load' });
-  check(await page.locator('details.sec[open]').count() === 0, 'a section starts expanded');
+  // The findings start open, so they are seen first; every other section starts collapsed.
+  check(await page.locator('details.sec[open]:not(#findings)').count() === 0,
+        'a section other than the findings starts expanded');
 
   // Menus: the bar is hidden until the section opens; a pull-down opens on hover, and a submenu
   // opens to the right of the item that holds it.
