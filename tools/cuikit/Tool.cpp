@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 namespace cuikit::tool {
 
@@ -92,11 +94,12 @@ Section::Section() : m_section(createCustSection()) {
 
 Section::~Section() { m_section->release(); }
 
-Host::Host(const fs::path& root) : m_system(PdString::fromUtf8(root.string()).constPtr()) {
+Host::Host(const fs::path& root)
+    : m_system(PdString::fromUtf8(root.string()).constPtr()), m_before(CKvSystem::instance()) {
   CKvSystem::setInstance(&m_system);
 }
 
-Host::~Host() { CKvSystem::setInstance(nullptr); }
+Host::~Host() { CKvSystem::setInstance(m_before); }
 
 Scratch::Scratch() {
   PdString folder = cuikitMakeTemporaryFolder("cuikit-");
@@ -107,6 +110,37 @@ Scratch::Scratch() {
 Scratch::~Scratch() {
   std::error_code ec;
   fs::remove_all(m_path, ec);
+}
+
+fs::path keepBackup(const fs::path& target, bool noBackup) {
+  std::error_code ec;
+  if (noBackup || !fs::is_regular_file(target, ec)) return {};
+  // The section names the backup, so the tool and a host that calls saveBackup agree.
+  Section naming;
+  naming->setFileName(PdString::fromUtf8(target.string()).constPtr());
+  fs::path backup(naming->getBackupFileName().toUtf8());
+  std::ifstream in(target, std::ios::binary);
+  std::ostringstream bytes;
+  if (!in || !(bytes << in.rdbuf()))
+    throw Failure{target.string() + ": cannot be read to keep a backup; nothing replaced"};
+  std::string reason;
+  if (!cuikitWriteFile(PdString::fromUtf8(backup.string()).constPtr(), bytes.str(), &reason))
+    throw Failure{backup.string() + ": the backup cannot be written: " + reason +
+                  "; nothing replaced"};
+  return backup;
+}
+
+void saveReplacing(Section& section, const fs::path& target, const std::string& shown,
+                   bool noBackup) {
+  keepBackup(target, noBackup);
+  bool saved = section->saveAs(PdString::fromUtf8(target.string()).constPtr());
+  reportLoadFindings(section, shown);
+  if (!saved) throw Failure{shown + ": cannot be written; the file is as it was"};
+}
+
+void addNoBackupOption(CLI::App& command, bool& noBackup) {
+  command.add_flag("--no-backup", noBackup,
+                   "replace an existing package without keeping it as STEM.bak.CUIX");
 }
 
 fs::path existingInput(const std::string& file) {

@@ -63,7 +63,8 @@ class Section {
   CKvCustSection* m_section;
 };
 
-// A host rooted somewhere; installed for as long as it lives.
+// A host rooted somewhere; installed for as long as it lives, then the one before it is back
+// (a second file loaded with a host of its own keeps its icons out of the first one's folder).
 class Host {
  public:
   explicit Host(const fs::path& root);
@@ -71,6 +72,7 @@ class Host {
 
  private:
   CKvDefaultSystem m_system;
+  CKvSystem* m_before;
 };
 
 // A private folder that goes away at the end.
@@ -111,6 +113,18 @@ class Warnings {
 // Text written to a file through the library's atomic writer, or to standard output for "-";
 // an existing file is replaced only with `force`.
 void writeText(const std::string& output, const std::string& text, bool force);
+
+// Before a verb replaces an existing package: the file as it is kept under the section's backup
+// name (stem + ".bak.CUIX"), replacing an older backup, unless `noBackup`. Nothing is done when
+// the target is not there; a backup that cannot be written stops the verb before anything is
+// replaced. Answers the backup's path, empty when none was written.
+fs::path keepBackup(const fs::path& target, bool noBackup);
+// The section saved over an existing package: the backup first (keepBackup), then saveAs, which
+// replaces the file atomically; its findings are printed as a load's are.
+void saveReplacing(Section& section, const fs::path& target, const std::string& shown,
+                   bool noBackup);
+// Adds --no-backup to a verb that replaces packages.
+void addNoBackupOption(CLI::App& command, bool& noBackup);
 
 fs::path existingInput(const std::string& file);
 std::string lower(std::string text);

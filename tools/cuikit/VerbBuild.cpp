@@ -59,7 +59,7 @@ std::string readAll(const fs::path& path, const std::string& shown) {
 }
 
 int build(const std::string& file, const std::string& output, const std::string& images, bool force,
-          bool strict, const Options& options) {
+          bool strict, bool noBackup, const Options& options) {
   fs::path input = existingInput(file);
   std::error_code ec;
   fs::path target = fs::absolute(output, ec);
@@ -124,6 +124,7 @@ int build(const std::string& file, const std::string& output, const std::string&
     throw Failure{file + ": " + std::to_string(failures.size()) +
                   (failures.size() == 1 ? " error" : " errors") + "; nothing written"};
   }
+  keepBackup(target, noBackup);
   if (!section->saveAs(PdString::fromUtf8(target.string()).constPtr()))
     throw Failure{output + ": cannot be written"};
   std::cout << "wrote " << target.string() << "\n";
@@ -145,8 +146,11 @@ Verb addBuildVerb(CLI::App& app, const Options& options) {
   command->add_option("--images", *images, "the folder of the images (default: the description's)");
   command->add_flag("--force", *force, "replace an existing output");
   command->add_flag("--strict", *strict, "stop when check finds a dangling reference");
-  return {command,
-          [=, &options] { return build(*file, *output, *images, *force, *strict, options); }};
+  auto noBackup = std::make_shared<bool>(false);
+  addNoBackupOption(*command, *noBackup);
+  return {command, [=, &options] {
+            return build(*file, *output, *images, *force, *strict, *noBackup, options);
+          }};
 }
 
 }  // namespace cuikit::tool

@@ -10,8 +10,8 @@ namespace {
 
 // With no --root, "convert -o" loads with a host rooted in its scratch folder, so that loading a
 // package copies its icons there and nothing but OUT is written.
-int convert(const std::string& file, const std::string& output, bool force, const fs::path& root,
-            bool rootGiven) {
+int convert(const std::string& file, const std::string& output, bool force, bool noBackup,
+            const fs::path& root, bool rootGiven) {
   fs::path input = existingInput(file);
   if (output.empty()) {
     if (lower(input.extension().string()) == ".cuix")
@@ -19,6 +19,7 @@ int convert(const std::string& file, const std::string& output, bool force, cons
     fs::path beside = input.parent_path() / (input.stem().string() + ".CUIX");
     if (!force && existsIgnoringCase(beside))
       throw Failure{beside.string() + ": exists; give --force to replace it"};
+    keepBackup(beside, noBackup);
     Host host(root);
     Section section;
     load(section, input, file);
@@ -39,6 +40,7 @@ int convert(const std::string& file, const std::string& output, bool force, cons
   Host host(rootGiven ? root : scratch.path() / "root");
   Section section;
   load(section, copy, file);
+  keepBackup(target, noBackup);
   if (!section->saveAs(PdString::fromUtf8(target.string()).constPtr()))
     throw Failure{output + ": cannot be written"};
   std::cout << "wrote " << target.string() << "\n";
@@ -57,6 +59,8 @@ Verb addConvertVerb(CLI::App& app, const Options& options) {
                       "the package to write (.cuix), or an existing folder to write them into "
                       "(required with several files)");
   command->add_flag("--force", *force, "replace an existing output");
+  auto noBackup = std::make_shared<bool>(false);
+  addNoBackupOption(*command, *noBackup);
   return {command, [=, &options] {
             std::error_code ec;
             const bool intoFolder = !output->empty() && fs::is_directory(*output, ec);
@@ -68,7 +72,8 @@ Verb addConvertVerb(CLI::App& app, const Options& options) {
               std::string target = *output;
               if (intoFolder)
                 target = (fs::path(*output) / (fs::path(file).stem().string() + ".cuix")).string();
-              return convert(file, target, *force, options.hostRoot(), !options.root.empty());
+              return convert(file, target, *force, *noBackup, options.hostRoot(),
+                             !options.root.empty());
             });
           }};
 }

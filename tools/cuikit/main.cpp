@@ -15,6 +15,10 @@ Verb addCheckVerb(CLI::App& app, const Options& options);
 Verb addDiffVerb(CLI::App& app, const Options& options);
 Verb addReportVerb(CLI::App& app, const Options& options);
 Verb addBuildVerb(CLI::App& app, const Options& options);
+Verb addCopyVerb(CLI::App& app, const Options& options);
+Verb addPartialVerb(CLI::App& app, const Options& options);
+Verb addUsesVerb(CLI::App& app, const Options& options);
+Verb addTableVerb(CLI::App& app, const Options& options);
 Verb addVersionVerb(CLI::App& app, const Options& options);
 Verb addInterfaceVerb(CLI::App& app, const Options& options);
 }  // namespace cuikit::tool
@@ -27,8 +31,9 @@ constexpr const char* kVersion = CUIKIT_VERSION_STRING;
 
 // The verbs, one row each, in the order --help lists them.
 const AddVerb kVerbs[] = {
-    addConvertVerb, addInfoVerb,  addDumpVerb,    addCheckVerb,     addDiffVerb,
-    addReportVerb,  addBuildVerb, addVersionVerb, addInterfaceVerb,
+    addConvertVerb, addInfoVerb,    addDumpVerb,      addCheckVerb,   addDiffVerb,
+    addReportVerb,  addBuildVerb,   addCopyVerb,      addPartialVerb, addUsesVerb,
+    addTableVerb,   addVersionVerb, addInterfaceVerb,
 };
 
 size_t editDistance(const std::string& a, const std::string& b) {
