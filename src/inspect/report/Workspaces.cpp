@@ -14,7 +14,11 @@ Html Page::referenceTo(const Json& ref, const char* key, ReferenceKind kind, con
   if (!target) return Html::text(id + " ") + note("(missing)");
   std::string name =
       nameIsTriple ? tripleText(*target->element, nameKey) : str(*target->element, nameKey);
-  return Element("a").attr("href", "#at" + target->place).text(name.empty() ? id : name);
+  // A menu's name is a label with its access key; the others stand as they are.
+  Html text = name.empty()                     ? Html::text(id)
+              : kind == ReferenceKind::PopMenu ? menuLabel(name)
+                                               : Html::text(name);
+  return Element("a").attr("href", "#at" + target->place).add(text);
 }
 
 namespace {
