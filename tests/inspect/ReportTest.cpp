@@ -63,6 +63,8 @@ class ReportTest : public HostTest {
     }
     return write(name, cui);
   }
+  // Loading a single document saves it as a package beside it: the sample is read from a copy.
+  std::string reportOfSample() { return reportOf(sampleWith("sample.cui", {})); }
   std::string reportOf(const fs::path& path) {
     SectionPtr s;
     EXPECT_TRUE(s->load(pd(path).constPtr())) << path;
@@ -227,7 +229,7 @@ TEST_F(ReportTest, ARibbonTextKeepsItsAmpersand) {
 }
 
 TEST_F(ReportTest, CountsTakeTheRightNumber) {
-  std::string page = reportOf(sample());
+  std::string page = reportOfSample();
   for (const char* fact :
        {"<span>2 toolbars</span>", "<span>1 ribbon tab</span>", "<span>1 ribbon panel</span>",
         "<span>0 workspaces</span>", "Ribbon (1 tab, 1 panel)"})
@@ -237,7 +239,7 @@ TEST_F(ReportTest, CountsTakeTheRightNumber) {
 // The selector rules every model carries, which show no tabs, are worth a note only beside a
 // ribbon.
 TEST_F(ReportTest, SelectorRulesWithoutTabsAreNotedBesideARibbonOnly) {
-  std::string withRibbon = reportOf(sample());
+  std::string withRibbon = reportOfSample();
   EXPECT_NE(withRibbon.find(" further selector rules show no tabs."), std::string::npos);
   std::string cui = readFile(sample());
   size_t from = cui.find("<RibbonPanelSourceCollection>");
@@ -253,7 +255,7 @@ TEST_F(ReportTest, SelectorRulesWithoutTabsAreNotedBesideARibbonOnly) {
 
 // A button table of blank entries only is counted, not drawn; one with a macro is drawn.
 TEST_F(ReportTest, BlankTabletAndButtonTablesAreLeftOut) {
-  std::string page = reportOf(sample());
+  std::string page = reportOfSample();
   EXPECT_EQ(page.find("<h3>Digitizer buttons</h3>"), std::string::npos);
   EXPECT_EQ(page.find("BG_PUCK"), std::string::npos);
   EXPECT_NE(page.find("Not shown, as they hold blank entries only: 1 digitizer button table."),
