@@ -6,6 +6,7 @@
 #include <iterator>
 #include <mutex>
 
+#include "FileSystem.h"
 #include "Paths.h"
 #include "Text.h"
 
@@ -84,6 +85,17 @@ bool pdHostIsCodePage(const char* name) {
 
 namespace cuikit {
 
+#ifdef _WIN32
+// Windows names are UTF-16 and take both separators as they stand.
+fs::path toPath(const PdString& text) {
+  return fs::path(std::wstring(text.str().begin(), text.str().end()));
+}
+
+PdString fromPath(const fs::path& path) {
+  const std::wstring& name = path.native();
+  return PdString(std::u16string(name.begin(), name.end()));
+}
+#else
 fs::path toPath(const PdString& text) {
   std::string s = text.toUtf8();
   for (char& c : s)
@@ -92,6 +104,7 @@ fs::path toPath(const PdString& text) {
 }
 
 PdString fromPath(const fs::path& path) { return PdString::fromUtf8(path.string()); }
+#endif
 
 std::optional<fs::path> findIgnoringCase(const fs::path& folder, const PdString& name) {
   std::error_code ec;
@@ -153,7 +166,7 @@ bool setFileTimeOf(const fs::path& path, std::time_t when) {
 
 // Plain stdio: a stream buffer throws when the read fails (a folder, an I/O error).
 std::optional<std::string> readWholeFile(const fs::path& path) {
-  FILE* file = std::fopen(path.c_str(), "rb");
+  FILE* file = openFile(path, "rb");
   if (!file) return std::nullopt;
   std::string bytes;
   char chunk[65536];
@@ -270,7 +283,7 @@ class SystemServices final : public PdRxSystemServices {
   bool createFileStream(PdSmartPtr<PdStreamBuf>& stream, const PdChar* path, uint32_t, uint32_t,
                         uint32_t) override {
     if (!path || !*path) return false;
-    FILE* file = std::fopen(toPath(path).c_str(), "wb");
+    FILE* file = cuikit::openFile(toPath(path), "wb");
     if (!file) return false;
     stream = PdSmartPtr<PdStreamBuf>(new FileStream(file));
     return true;

@@ -1,6 +1,8 @@
 // The file layer: the safe writer replaces a file whole or not at all, and files are opened
 // without following links.
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <set>
 
@@ -29,10 +31,12 @@ TEST_F(HostTest, SafeWriterReplacesTheTargetWholeAndLeavesNothingBeside) {
   ASSERT_FALSE(writeFileSafely(target, std::string(100000, 'x')));
   EXPECT_EQ(readFile(target), std::string(100000, 'x'));
   EXPECT_EQ(namesIn(file("out")), std::set<std::string>{"page.html"});
+#ifndef _WIN32
   // Made like any new file: 0666 less the process's mask.
   mode_t mask = umask(0);
   umask(mask);
   EXPECT_EQ(fs::status(target).permissions(), fs::perms(0666 & ~mask));
+#endif
 
   // A target that is a link has the file it names replaced; the link stays.
   write("out/real.html", "old");
@@ -45,11 +49,13 @@ TEST_F(HostTest, SafeWriterReplacesTheTargetWholeAndLeavesNothingBeside) {
 TEST_F(HostTest, SafeWriterThatFailsLeavesTheTargetByteForByte) {
   const std::string before = "the page as it was";
   fs::path target = write("page.html", before);
+#ifndef _WIN32
   // Half-way: the file size limit stops the new file.
   EXPECT_FALSE(underFileSizeLimit(
       4096, [&] { return !writeFileSafely(target, std::string(64 * 1024, 'y')); }));
   EXPECT_EQ(readFile(target), before);
   EXPECT_EQ(namesIn(m_dir.path()), std::set<std::string>{"page.html"});
+#endif
 
   // A folder in the target's place stays a folder with what it holds; a missing folder is
   // not made.

@@ -28,7 +28,7 @@ class TempDir {
   TempDir();
   ~TempDir();
   const fs::path& path() const { return m_path; }
-  fs::path operator/(const std::string& name) const { return m_path / name; }
+  fs::path operator/(const fs::path& name) const { return m_path / name; }
 
  private:
   fs::path m_path;
