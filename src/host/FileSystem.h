@@ -72,6 +72,10 @@ bool isPlainFileOrNothing(const std::filesystem::path& path);
 // The file a chain of links ends at (the path itself when it is no link), so that replacing it
 // keeps the links.
 std::error_code resolveLinks(std::filesystem::path& path);
+// Copies a file over another (made or replaced); the target is never the source under another
+// name (the standard library's copy cannot tell that on Windows, where it refuses every
+// existing target).
+std::error_code copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // A C stream over the file, opened by its native name (UTF-16 on Windows); null on failure.
 std::FILE* openFile(const std::filesystem::path& path, const char* mode);
 

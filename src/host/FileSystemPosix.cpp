@@ -118,6 +118,12 @@ bool isPlainFileOrNothing(const fs::path& path) {
   return !fs::exists(status) || fs::is_regular_file(status);
 }
 
+std::error_code copyFile(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+  return ec;
+}
+
 std::FILE* openFile(const fs::path& path, const char* mode) {
   return std::fopen(path.c_str(), mode);
 }

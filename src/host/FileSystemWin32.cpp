@@ -233,6 +233,10 @@ bool isPlainFileOrNothing(const fs::path& path) {
          !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
 }
 
+std::error_code copyFile(const fs::path& from, const fs::path& to) {
+  return CopyFileW(from.c_str(), to.c_str(), FALSE) ? std::error_code() : lastError();
+}
+
 std::FILE* openFile(const fs::path& path, const char* mode) {
   std::wstring wide(mode, mode + std::char_traits<char>::length(mode));
   return _wfopen(path.c_str(), wide.c_str());

@@ -39,6 +39,7 @@ TEST_F(HostTest, SafeWriterReplacesTheTargetWholeAndLeavesNothingBeside) {
 #endif
 
   // A target that is a link has the file it names replaced; the link stays.
+  CUIKIT_NEEDS_LINKS();
   write("out/real.html", "old");
   fs::create_symlink("real.html", file("out/link.html"));
   ASSERT_FALSE(writeFileSafely(file("out/link.html"), "new"));
@@ -77,6 +78,7 @@ TEST_F(HostTest, SafeWriterThatFailsLeavesTheTargetByteForByte) {
 // The writer's new file is opened exclusively and the unpacked entries truncate: neither
 // writes through a link planted at the name, live or leading nowhere.
 TEST_F(HostTest, FilesAreNeverOpenedThroughALink) {
+  CUIKIT_NEEDS_LINKS();
   write("linked", "linked");
   for (FileCreation creation : {FileCreation::Exclusive, FileCreation::Replace}) {
     for (const char* points : {"linked", "nowhere"}) {
@@ -107,7 +109,9 @@ TEST_F(HostTest, PrivateFoldersAreNewAndOnlyTheirOwners) {
   ASSERT_TRUE(a && b);
   EXPECT_NE(*a, *b);
   EXPECT_EQ(a->filename().string().rfind("scratch-", 0), 0u);
+#ifndef _WIN32
   EXPECT_EQ(fs::status(*a).permissions() & fs::perms::all, fs::perms::owner_all);
+#endif
   EXPECT_EQ(makeFolder(*a, 0700), std::errc::file_exists);
   EXPECT_FALSE(makePrivateFolder(file("missing"), "scratch-"));
 }

@@ -35,6 +35,16 @@ const char* const kNoCorpus =
     "skipped: the real customization files are not here; configure with "
     "-DCUIKIT_CORPUS_DIR=<folder of the corpus> to run this test";
 
+bool canMakeLinks() {
+  static const bool can = [] {
+    TempDir dir;
+    std::error_code ec;
+    fs::create_symlink("nowhere", dir / "link", ec);
+    return !ec;
+  }();
+  return can;
+}
+
 bool haveCorpus() {
   static const bool found = [] {
     std::error_code ec;

@@ -23,6 +23,14 @@ extern const char* const kNoCorpus;
     if (!::cuikit::test::haveCorpus()) GTEST_SKIP() << ::cuikit::test::kNoCorpus; \
   } while (0)
 
+// Links are made with the standard library, which cannot make them on Windows; the parts of
+// tests that need one skip there, saying so.
+bool canMakeLinks();
+#define CUIKIT_NEEDS_LINKS()                                                          \
+  do {                                                                                \
+    if (!::cuikit::test::canMakeLinks()) GTEST_SKIP() << "links cannot be made here"; \
+  } while (0)
+
 class TempDir {
  public:
   TempDir();

@@ -72,6 +72,7 @@ TEST_F(BuildToolTest, ADescriptionWithAnErrorWritesNothing) {
 // Image names are outside input: a name with a folder part is refused, and a link in the image
 // folder that leads out of it is not followed.
 TEST_F(BuildToolTest, ImagesAreTakenOnlyFromInsideTheFolder) {
+  CUIKIT_NEEDS_LINKS();
   write("secret.png", "not for the package");
   fs::create_directories(file("images"));
   fs::create_symlink(file("secret.png"), file("images/link.png"));

@@ -43,7 +43,10 @@ int main(int argc, char** argv) {
   for (AddVerb add : kVerbs) verbs.push_back(add(app, options));
 
   try {
-    app.parse(argc, argv);
+    std::vector<std::string> words = cuikitStartProgram(argc, argv);
+    std::vector<char*> args;
+    for (std::string& word : words) args.push_back(word.data());
+    app.parse(int(args.size()), args.data());
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : 2;
   }
