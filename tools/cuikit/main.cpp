@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
   CLI::App app{"cuikit: read, convert and inspect user-interface customization files"};
   app.set_version_flag("--version", kVersion);
   app.require_subcommand(1);
+  // The same words on every platform: no "/option" forms on Windows, where they would take
+  // a path for an option.
+  app.allow_windows_style_options(false);
   Options options;
   app.add_option("--root", options.root, "host root folder (icons go to ROOT/Support/Icons)");
   app.add_option("--codepage", options.codepage,
