@@ -8,6 +8,8 @@
 
 #include "FileSizeLimit.h"
 #include "host/FileSystem.h"
+#include "host/Paths.h"
+#include "section/MenuGroup.h"
 #include "support/TestHost.h"
 
 using namespace cuikit;
@@ -114,4 +116,29 @@ TEST_F(HostTest, PrivateFoldersAreNewAndOnlyTheirOwners) {
 #endif
   EXPECT_EQ(makeFolder(*a, 0700), std::errc::file_exists);
   EXPECT_FALSE(makePrivateFolder(file("missing"), "scratch-"));
+}
+
+// Names outside ASCII and outside any ANSI code page reach the file system as they are: the
+// package, its images folder and the safe writer's target, and the look-ups find them again.
+TEST_F(HostTest, NamesOutsideTheAnsiCodePageAreKept) {
+  const PdString folder = fromPath(m_dir.path()) + u"/绘图 Ménü";
+  ASSERT_TRUE(pdutEnsurePathExist(folder.constPtr()));
+  const PdString package = folder + u"/Ωmega 保存.cuix";
+  SectionPtr saved;
+  saved->getMenuGroup()->setName(u"UNICODE");
+  ASSERT_TRUE(saved->saveAs(package.constPtr()));
+  SectionPtr loaded;
+  ASSERT_TRUE(loaded->load(package.constPtr()));
+  EXPECT_EQ(u8(loaded->getMenuGroup()->getName()), "UNICODE");
+
+  const PdString page = folder + u"/Страница.html";
+  ASSERT_TRUE(cuikitWriteFile(page.constPtr(), "page"));
+  EXPECT_EQ(readWholeFile(toPath(page)), "page");
+  PdString found;
+  ASSERT_TRUE(cuikitFindIgnoringCase(found, folder.constPtr(), u"СТРАНИЦА.HTML"));
+  EXPECT_EQ(fileNameOf(found).str(), u"Страница.html");
+  std::set<std::u16string> names;
+  for (const auto& entry : fs::directory_iterator(toPath(folder)))
+    names.insert(fromPath(entry.path().filename()).str());
+  EXPECT_EQ(names, (std::set<std::u16string>{u"Ωmega 保存.cuix", u"Страница.html"}));
 }
