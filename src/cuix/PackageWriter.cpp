@@ -245,7 +245,7 @@ bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
 // The archive beside the target, written whole; removed again unless it replaced the target.
 class TemporaryArchive {
  public:
-  explicit TemporaryArchive(const fs::path& target) : m_path(target.string() + ".tmp") {}
+  explicit TemporaryArchive(const fs::path& target) : m_path(fs::path(target) += ".tmp") {}
   ~TemporaryArchive() {
     m_zip.reset();
     std::error_code ec;

@@ -9,6 +9,7 @@
 #include "../host/HostServices.h"
 #include "../host/Paths.h"
 #include "../host/Text.h"
+#include "../host/ZipFiles.h"
 
 namespace cuikit {
 
@@ -61,7 +62,9 @@ ZipReader::~ZipReader() {
 
 std::unique_ptr<ZipReader> ZipReader::open(const PdString& path) {
   std::unique_ptr<ZipReader> reader(new ZipReader());
-  reader->m_file = unzOpen64(toPath(path).c_str());
+  const std::filesystem::path native = toPath(path);
+  zlib_filefunc64_def functions = zipFileFunctions();
+  reader->m_file = unzOpen2_64(native.c_str(), &functions);
   if (!reader->m_file) return nullptr;
   int status = unzGoToFirstFile(reader->m_file);
   while (status == UNZ_OK) {
@@ -122,7 +125,9 @@ ZipWriter::~ZipWriter() {
 
 std::unique_ptr<ZipWriter> ZipWriter::create(const PdString& path) {
   std::unique_ptr<ZipWriter> writer(new ZipWriter());
-  writer->m_file = zipOpen64(toPath(path).c_str(), APPEND_STATUS_CREATE);
+  const std::filesystem::path native = toPath(path);
+  zlib_filefunc64_def functions = zipFileFunctions();
+  writer->m_file = zipOpen2_64(native.c_str(), APPEND_STATUS_CREATE, nullptr, &functions);
   if (!writer->m_file) return nullptr;
   return writer;
 }

@@ -1,20 +1,16 @@
 // The cuikit tool run as a program: convert, info and dump, what they write, and how they fail.
-#include <sys/wait.h>
-
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cuix/PackageSupport.h"
+#include "support/RunCommand.h"
 
 using namespace cuikit::test;
 
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string out, err;
-};
+using ToolRun = CommandRun;
 
 // A snapshot of a folder: every file's relative path and bytes.
 std::map<std::string, std::string> snapshot(const fs::path& folder) {
@@ -35,16 +31,7 @@ class ToolTest : public HostTest {
     if (std::string(CUIKIT_TOOL).empty()) GTEST_SKIP() << "the tool is not built";
     fs::create_directories(file("in"));
   }
-  ToolRun run(const std::string& args) const {
-    ToolRun r;
-    std::string command = std::string(CUIKIT_TOOL) + " --root '" + root().string() + "' " + args +
-                          " >'" + file("stdout").string() + "' 2>'" + file("stderr").string() + "'";
-    int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = readFile(file("stdout"));
-    r.err = readFile(file("stderr"));
-    return r;
-  }
+  ToolRun run(const std::string& args) const { return runTool(root(), args, m_dir.path()); }
   fs::path sampleIn() const {
     fs::path cui = file("in/sample.cui");
     fs::copy_file(fs::path(CUIKIT_DATA_DIR) / "sample.cui", cui);

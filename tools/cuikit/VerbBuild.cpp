@@ -109,8 +109,9 @@ int build(const std::string& file, const std::string& output, const std::string&
                                     "\" is not in " + imageFolder.string());
         continue;
       }
-      fs::copy_file(*found, icons / image.name, fs::copy_options::overwrite_existing, ec);
-      if (ec) failures.push_back(found->string() + ": cannot be copied: " + ec.message());
+      if (!pdutCopyFile(PdString::fromUtf8((icons / image.name).string()).constPtr(),
+                        PdString::fromUtf8(found->string()).constPtr()))
+        failures.push_back(found->string() + ": cannot be copied into " + icons.string());
     }
     std::vector<CuikitFinding> findings = cuikitCheckSection(section.get());
     for (const CuikitFinding& f : findings)

@@ -95,6 +95,9 @@ int main(int argc, char** argv) {
   CLI::App app{"cuikit: read, convert and inspect user-interface customization files", "cuikit"};
   app.set_version_flag("-V,--version", kVersion);
   app.require_subcommand(1);
+  // The same words on every platform: no "/option" forms on Windows, where they would take
+  // a path for an option.
+  app.allow_windows_style_options(false);
   Options options;
   addCommonOptions(app, options);
   std::vector<Verb> verbs;
@@ -106,7 +109,10 @@ int main(int argc, char** argv) {
     return kUsage;
   }
   try {
-    app.parse(argc, argv);
+    std::vector<std::string> words = cuikitStartProgram(argc, argv);
+    std::vector<char*> args;
+    for (std::string& word : words) args.push_back(word.data());
+    app.parse(int(args.size()), args.data());
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : kUsage;
   }

@@ -1,7 +1,9 @@
 // The report page: what it shows of a model, that every text of the file lands escaped, that
 // it needs nothing from outside, and how a browser loads the page of a large model.
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -348,6 +350,8 @@ TEST_F(ReportTest, AnEmptyModelGivesAPageAndNoModelNone) {
   EXPECT_EQ(cuikitReportSection(nullptr, nullptr), "");
 }
 
+// The browser tests drive the Linux Chromium; Windows builds leave them out.
+#ifndef _WIN32
 namespace {
 
 // A large model as a CUI document: thousands of macros, hundreds of menus with submenus,
@@ -542,3 +546,5 @@ TEST_F(ReportBrowserTest, TheSamplePageDrawsSomething) {
   EXPECT_EQ(png.substr(1, 3), "PNG");
   EXPECT_GT(png.size(), 40000u);
 }
+
+#endif
