@@ -276,7 +276,7 @@ TEST_F(ToolTest, CheckAndDiffExitStatus) {
   fs::path broken = write("in/broken.cui", text);
   ToolRun found = run("check --json '" + broken.string() + "'");
   EXPECT_EQ(found.status, 1);
-  nlohmann::json findings = nlohmann::json::parse(found.out);
+  nlohmann::json findings = nlohmann::json::parse(found.out)["findings"];
   ASSERT_EQ(findings.size(), 1u) << found.out;
   EXPECT_NE(findings[0]["message"].get<std::string>().find("MM_GONE"), std::string::npos);
   EXPECT_EQ(run("check '" + file("in/none.cui").string() + "'").status, 2);
@@ -288,7 +288,8 @@ TEST_F(ToolTest, CheckAndDiffExitStatus) {
   EXPECT_TRUE(self.out.empty());
   ToolRun differs = run("diff --json '" + cui.string() + "' '" + broken.string() + "'");
   EXPECT_EQ(differs.status, 1);
-  EXPECT_NE(differs.out.find("MM_GONE"), std::string::npos);
+  EXPECT_NE(nlohmann::json::parse(differs.out)["changes"].dump().find("MM_GONE"),
+            std::string::npos);
   ToolRun gone = run("diff '" + cui.string() + "' '" + file("in/none.cui").string() + "'");
   EXPECT_EQ(gone.status, 2);
   EXPECT_NE(gone.err.find("none.cui: no such file"), std::string::npos) << gone.err;
