@@ -27,7 +27,9 @@ fs::path Options::hostRoot() const {
 void addCommonOptions(CLI::App& app, Options& options) {
   app.add_option("--root", options.root, "host root folder (icons are in ROOT/Support/Icons)")
       ->group("Common options");
-  app.add_option("--codepage", options.codepage, "code page of legacy menus (default windows-1252)")
+  app.add_option("--codepage", options.codepage,
+                 "code page of legacy menus, a name or a Windows number (default: UTF-8 for a "
+                 "file that is valid UTF-8, else windows-1252)")
       ->group("Common options");
   app.add_flag("-q,--quiet", options.quiet, "leave warnings out")->group("Common options");
   g_options = &options;

@@ -99,7 +99,7 @@ int build(const std::string& file, const std::string& output, const std::string&
           failures.push_back(file + ": " + image.place + ": the image name \"" + image.name +
                              "\" names a file outside the image folder; it is not taken");
         else
-          warnings.add("folder", file,
+          warnings.add("image-folder-part", file,
                        image.place + ": image \"" + image.name +
                            "\" has a folder part; it is kept as a name, not copied");
         continue;
@@ -115,7 +115,8 @@ int build(const std::string& file, const std::string& output, const std::string&
       if (ec) failures.push_back(found->string() + ": cannot be copied: " + ec.message());
     }
     std::vector<CuikitFinding> findings = cuikitCheckSection(section.get());
-    for (const CuikitFinding& f : findings) warnings.add("check", file, f.place + ": " + f.message);
+    for (const CuikitFinding& f : findings)
+      warnings.add("check-finding", file, f.place + ": " + f.message);
     if (strict && !findings.empty())
       failures.push_back(file + ": check found " + std::to_string(findings.size()) +
                          " problem(s) and --strict is given");
