@@ -2,6 +2,7 @@
 // exactly when their dumps are.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ struct CuikitReportOptions {
   std::string fileName;                // the header's file name, its date and the tool's version
   std::string fileDate;
   std::string version;
+  // What reading the file recorded, listed with the findings of the check; when not given, the
+  // findings of the section's latest load or save (cuikitSectionFindings).
+  std::optional<std::vector<CuikitFinding>> readFindings;
 };
 CUIKIT_API std::string cuikitReportSection(CKvCustSection* section,
                                            const CuikitReportOptions& options);

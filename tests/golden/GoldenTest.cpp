@@ -28,6 +28,7 @@ const GoldenCase kCases[] = {
     {"check-json-edited", "check --json company-edited.cui", 1},
     {"diff", "diff company.cui company-edited.cui", 1},
     {"diff-json", "diff --json company.cui company-edited.cui", 1},
+    {"info-json-legacy", "info --json legacy.mnu", 0},  // what reading it records
 };
 
 const fs::path kGolden = fs::path(CUIKIT_DATA_DIR).parent_path() / "golden";

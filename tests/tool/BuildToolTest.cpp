@@ -117,9 +117,9 @@ TEST_F(BuildToolTest, CheckFindingsWarnAndStopOnlyAStrictBuild) {
   EXPECT_FALSE(fs::exists(file("out.cuix")));
   ToolRun plain = run("build " + q(file("desc.json")) + " -o " + q(file("out.cuix")));
   EXPECT_EQ(plain.status, 0) << plain.err;
-  EXPECT_NE(plain.err.find("warning: " + file("desc.json").string() +
-                           ": /popMenus/0/items/0/menuMacroID"),
-            std::string::npos)
+  EXPECT_NE(
+      plain.err.find(file("desc.json").string() + ": warning: /popMenus/0/items/0/menuMacroID"),
+      std::string::npos)
       << plain.err;
   EXPECT_TRUE(fs::exists(file("out.cuix")));
 }

@@ -159,7 +159,11 @@ std::string cuikitReportSection(CKvCustSection* section, const CuikitReportOptio
   if (!section) return {};
   try {
     Json dump = dumpJson(section);
-    std::vector<CuikitFinding> findings = checkDump(dump);
+    // What reading the file recorded comes first, then what the check finds.
+    std::vector<CuikitFinding> findings =
+        options.readFindings ? *options.readFindings : cuikitSectionFindings(section);
+    std::vector<CuikitFinding> checked = checkDump(dump);
+    findings.insert(findings.end(), checked.begin(), checked.end());
     report::Page page(section, std::move(dump), std::move(findings), options);
     return page.html();
   } catch (...) {
