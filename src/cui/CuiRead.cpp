@@ -172,6 +172,7 @@ bool CKvCUILoader::readRoot(CKvUtXmlNode* node) {
       if (!readMenuGroup(child)) return false;
     }
   }
+  keepUnread(node, m_section);
   return true;
 }
 
@@ -224,5 +225,6 @@ bool CKvCUILoader::readMenuGroup(CKvUtXmlNode* node) {
       });
     }
   });
+  keepUnread(node, group);
   return true;
 }

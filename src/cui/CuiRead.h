@@ -93,6 +93,16 @@ bool readMacroIdAttribute(CKvUtXmlNode* element, PdString& uid);
 // form generator scripts write); false when it has neither.
 bool readImageName(CKvUtXmlNode* image, PdString& name);
 
+// Keeps with the element what of its node the reader did not look at (XmlFilerInternal.h's
+// unreadContentOf); each reader calls it once it has read the node, nested elements included.
+template <class Element>
+void keepUnread(CKvUtXmlNode* node, Element* element) {
+  auto* holder = dynamic_cast<WithExtraContent*>(element);
+  if (!holder) return;
+  ExtraContent content;
+  if (unreadContentOf(node, content) == NodeAccess::Yes) holder->setExtraContent(&content);
+}
+
 // Setters named after a field, for readers that hand a value on: SETTER(obj, Name) is
 // obj->setName(v); TRIPLE_SETTER gives the three setters of a name triple.
 #define SETTER(obj, Name) [&](auto v) { return obj->set##Name(v); }

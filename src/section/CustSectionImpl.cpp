@@ -237,6 +237,7 @@ void CCustSectionImpl::copyFrom(CKvCustSection* other) {
   if (!other || other == this) return;
   m_fileName = other->getFileName();
   m_clientData = other->getClientData();
+  copyExtraContent(this, other);
   getWorkspaceRoot()->copyFrom(other->getWorkspaceRoot());
   getMenuGroup()->copyFrom(other->getMenuGroup());
   auto copyList = [](PdStringArray& list, int32_t n, auto get) {
