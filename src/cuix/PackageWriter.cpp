@@ -315,6 +315,16 @@ bool planPackage(CKvCustSection& section, const PackageState& state, const fs::p
   // Kept entries go back unless something of the same name was written; "LSPFiles.cui" only
   // while the LSP list is as it was loaded.
   plan.images = findImages(tidyImages(images), target);
+  // An icon another package's load wrote (unchanged since) is that package's image of the
+  // name, not this one's: this package's own bytes, kept from its load, go instead.
+  std::set<std::u16string> keptNames;
+  for (const KeptEntries::Entry& kept : state.kept.entries())
+    keptNames.insert(foldedCopy(PdString::fromUtf8(kept.name).view()));
+  std::erase_if(plan.images, [&](const FoundImage& image) {
+    std::optional<uint64_t> writer = iconWrittenBy(image.file);
+    return writer && *writer != state.iconLoad &&
+           keptNames.count(foldedCopy(PdString::fromUtf8(image.entryName).view()));
+  });
   // A part that did not parse goes back as it was while its family is unedited: what its
   // writer makes of the model could hold less than the file did. The menu group's part also
   // carries the LSP list, so a changed list counts as its edit; a part whose family has no
