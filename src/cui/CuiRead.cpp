@@ -1,6 +1,5 @@
 #include "CuiRead.h"
 
-#include "../cuix/KeptEntries.h"
 #include "../families/Families.h"
 #include "../host/FindingLog.h"
 #include "../host/Paths.h"
@@ -154,7 +153,7 @@ void CKvCUILoader::keepUnknownRoot(CKvUtXmlNode* node) {
   // Only names that can stand as an entry of their own.
   if (name.empty() || name.find_first_of("/\\:") != std::string::npos) return;
   std::string bytes = elementDocument(node);
-  if (!bytes.empty()) m_kept->entries().push_back({name + ".cui", std::move(bytes), 0});
+  if (!bytes.empty()) m_kept->keep(name + ".cui", std::move(bytes));
 }
 
 bool CKvCUILoader::readRoot(CKvUtXmlNode* node) {
@@ -172,6 +171,7 @@ bool CKvCUILoader::readRoot(CKvUtXmlNode* node) {
       if (!readMenuGroup(child)) return false;
     }
   }
+  keepUnread(node, m_section);
   return true;
 }
 
@@ -224,5 +224,6 @@ bool CKvCUILoader::readMenuGroup(CKvUtXmlNode* node) {
       });
     }
   });
+  keepUnread(node, group);
   return true;
 }

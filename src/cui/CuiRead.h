@@ -15,15 +15,23 @@ class CKvDataLoader {
 };
 
 namespace cuikit {
-class KeptEntries;
-}
+// Where a CUI loader puts the roots no family reads, each as a part of its own: clear() when a
+// load starts, then keep(part name, the root as a document) for each. The caller decides where
+// they go (a package keeps them as entries).
+class KeptRootSink {
+ public:
+  virtual ~KeptRootSink() = default;
+  virtual void clear() = 0;
+  virtual void keep(std::string partName, std::string bytes) = 0;
+};
+}  // namespace cuikit
 
 // Reads a single CUI document; the package loader reads its parts with the same walk.
 class CKvCUILoader : public CKvDataLoader {
  public:
   CKvCUILoader() = default;
-  // Roots of "MenuRoot" that no family reads are kept in `kept`, each as a part of its own.
-  explicit CKvCUILoader(cuikit::KeptEntries* kept) : m_kept(kept) {}
+  // Roots of "MenuRoot" that no family reads go to `kept`, each as a part of its own.
+  explicit CKvCUILoader(cuikit::KeptRootSink* kept) : m_kept(kept) {}
   bool load(const PdChar* path, CKvCustSection* section) override;
   virtual bool readRoot(CKvUtXmlNode* node);
   virtual bool readHeader(CKvUtXmlNode* node);
@@ -36,7 +44,7 @@ class CKvCUILoader : public CKvDataLoader {
 
  private:
   void keepUnknownRoot(CKvUtXmlNode* node);
-  cuikit::KeptEntries* m_kept = nullptr;
+  cuikit::KeptRootSink* m_kept = nullptr;
 };
 
 // A ".TDT" file loads as an empty model.
@@ -92,6 +100,16 @@ bool readMacroIdAttribute(CKvUtXmlNode* element, PdString& uid);
 // The image name of a "SmallImage" or "LargeImage": its "Name", or else its trimmed text (the
 // form generator scripts write); false when it has neither.
 bool readImageName(CKvUtXmlNode* image, PdString& name);
+
+// Keeps with the element what of its node the reader did not look at (XmlFilerInternal.h's
+// unreadContentOf); each reader calls it once it has read the node, nested elements included.
+template <class Element>
+void keepUnread(CKvUtXmlNode* node, Element* element) {
+  auto* holder = dynamic_cast<WithExtraContent*>(element);
+  if (!holder) return;
+  ExtraContent content;
+  if (unreadContentOf(node, content) == NodeAccess::Yes) holder->setExtraContent(&content);
+}
 
 // Setters named after a field, for readers that hand a value on: SETTER(obj, Name) is
 // obj->setName(v); TRIPLE_SETTER gives the three setters of a name triple.

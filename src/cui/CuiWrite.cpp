@@ -137,6 +137,7 @@ PartResult writeHeaderPart(const PdString& path, CKvCustSection* section, ImageL
   for (int32_t i = 0; i < section->getPartialFileCount(); ++i)
     if (!writeText(items->addChild(u"PartialMenuFile", nullptr), section->getPartialFileNameAt(i)))
       return PartResult::Failed;
+  if (!writeKept(root, section)) return PartResult::Failed;
   return doc.save(path);
 }
 

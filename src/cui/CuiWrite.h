@@ -61,6 +61,13 @@ bool writeKeyCombo(CKvUtXmlNode* node, const PdString& keys, const PdString& cha
                    bool isVirtual);
 // Nothing when the name is empty; else the element with "Name", and the name is collected.
 bool writeImage(CKvUtXmlNode* node, const PdChar* element, const PdString& name, ImageList* images);
+// What the element keeps that the model does not read, after what the writer wrote into its
+// node; each writer calls it last for the element's node.
+template <class Element>
+bool writeKept(CKvUtXmlNode* node, const Element* element) {
+  const ExtraContent* content = extraContentOf(element);
+  return !content || !node || appendUnreadContent(node, *content) != NodeAccess::No;
+}
 // "MenuItem" holding "MacroRef" with "MenuMacroID", also when the UID is empty.
 bool writeMacroRef(CKvUtXmlNode* node, const PdString& uid);
 

@@ -14,6 +14,8 @@ namespace cuikit {
 struct PackageState {
   KeptEntries kept;
   PdStringArray lspFilesAtLoad;
+  // The number the latest load recorded its images in the icon folder under (IconFolder.h).
+  uint64_t iconLoad = 0;
 };
 
 // A loader that leaves what it keeps of the package in `state`.

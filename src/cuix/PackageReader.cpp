@@ -40,7 +40,8 @@ std::vector<PdString> packageImages(const fs::path& folder) {
   return names;
 }
 
-void loadPackageImages(const fs::path& folder, CKvCustSection* section, const PdString& package) {
+void loadPackageImages(const fs::path& folder, CKvCustSection* section, const PdString& package,
+                       uint64_t load) {
   std::vector<PdString> names = packageImages(folder);
   if (names.empty()) return;
   if (!iconFolder(IconFolderUse::OrDefault)) {
@@ -66,6 +67,8 @@ void loadPackageImages(const fs::path& folder, CKvCustSection* section, const Pd
     if (built && !pdutCopyFile(fromPath(*icons / toPath(name)).constPtr(),
                                fromPath(folder / toPath(name)).constPtr()))
       continue;
+    // Another package's save tells this package's images from its own by this record.
+    if (built) recordIconWritten(*icons / toPath(name), load);
     section->addImageFile(name.constPtr());
   }
 }
@@ -208,7 +211,8 @@ class CKvCUIXLoader final : public CKvCUILoader {
 
     attach(section);
     readParts(unpacked, folder.path(), section);
-    loadPackageImages(folder.path(), section, package);
+    m_state.iconLoad = newIconLoad();
+    loadPackageImages(folder.path(), section, package, m_state.iconLoad);
     m_state.kept.entries() = std::move(unpacked.kept);
     return true;
   }

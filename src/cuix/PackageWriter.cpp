@@ -315,15 +315,32 @@ bool planPackage(CKvCustSection& section, const PackageState& state, const fs::p
   // Kept entries go back unless something of the same name was written; "LSPFiles.cui" only
   // while the LSP list is as it was loaded.
   plan.images = findImages(tidyImages(images), target);
-  // A part that did not parse goes back as it was while the model is unedited: what its
-  // writer makes of the model could hold less than the file did.
-  if (!section.isModified())
-    for (const KeptEntries::Entry& kept : state.kept.entries())
-      if (kept.damaged)
-        std::erase_if(plan.parts, [&](const PackageEntry& part) {
-          return equalsIgnoringCase(PdString::fromUtf8(part.name).view(),
-                                    PdString::fromUtf8(kept.name).view());
-        });
+  // An icon another package's load wrote (unchanged since) is that package's image of the
+  // name, not this one's: this package's own bytes, kept from its load, go instead.
+  std::set<std::u16string> keptNames;
+  for (const KeptEntries::Entry& kept : state.kept.entries())
+    keptNames.insert(foldedCopy(PdString::fromUtf8(kept.name).view()));
+  std::erase_if(plan.images, [&](const FoundImage& image) {
+    std::optional<uint64_t> writer = iconWrittenBy(image.file);
+    return writer && *writer != state.iconLoad &&
+           keptNames.count(foldedCopy(PdString::fromUtf8(image.entryName).view()));
+  });
+  // A part that did not parse goes back as it was while its family is unedited: what its
+  // writer makes of the model could hold less than the file did. The menu group's part also
+  // carries the LSP list, so a changed list counts as its edit; a part whose family has no
+  // flag of its own goes by the whole model's.
+  const bool lspUnchanged = lspUnchangedSinceLoad(section, state);
+  for (const KeptEntries::Entry& kept : state.kept.entries()) {
+    if (!kept.damaged) continue;
+    PdString name = PdString::fromUtf8(kept.name);
+    const FamilyRow* row = partWriterFor(name.view());
+    bool edited = row && row->edited ? row->edited(&section) : section.isModified();
+    if (equalsIgnoringCase(name.view(), u"MenuGroup.cui")) edited = edited || !lspUnchanged;
+    if (!edited)
+      std::erase_if(plan.parts, [&](const PackageEntry& part) {
+        return equalsIgnoringCase(PdString::fromUtf8(part.name).view(), name.view());
+      });
+  }
   std::set<std::u16string> written;
   for (const PackageEntry& part : plan.parts)
     written.insert(foldedCopy(PdString::fromUtf8(part.name).view()));
@@ -336,7 +353,6 @@ bool planPackage(CKvCustSection& section, const PackageState& state, const fs::p
   });
   for (const FoundImage& image : plan.images)
     written.insert(foldedCopy(PdString::fromUtf8(image.entryName).view()));
-  const bool lspUnchanged = lspUnchangedSinceLoad(section, state);
   for (const KeptEntries::Entry& kept : state.kept.entries()) {
     PdString name = PdString::fromUtf8(kept.name);
     if (!written.insert(foldedCopy(name.view())).second) continue;

@@ -88,7 +88,8 @@ const FamilyRow kFamilies[] = {
      .writeAt = 1,
      .keepWhitespaceText = false,
      .read = readMenuGroupPart,
-     .write = writeMenuGroupPart},
+     .write = writeMenuGroupPart,
+     .edited = [](CKvCustSection* s) { return group(s)->getMacroGroupRoot()->isModified(); }},
     // Kept as loaded on save while the LSP list is unchanged; never written from the model.
     {.place = CuiPlace::MenuRoot,
      .element = "LSPFile",
@@ -115,6 +116,7 @@ const FamilyRow kFamilies[] = {
      .read = readAcceleratorSection,
      .write = writeAcceleratorPart,
      .json = &kAcceleratorJson,
+     .edited = [](CKvCustSection* s) { return group(s)->getAcceleratorRoot()->isModified(); },
      .counts = {{"accelerators", 2,
                  [](CKvCustSection* s) {
                    return group(s)->getAcceleratorRoot()->getAcceleratorCount();
@@ -129,6 +131,7 @@ const FamilyRow kFamilies[] = {
      .read = readPopMenuSection,
      .write = writePopMenuPart,
      .json = &kPopMenuJson,
+     .edited = [](CKvCustSection* s) { return group(s)->getPopMenuRoot()->isModified(); },
      .counts = {{"popMenus", 3,
                  [](CKvCustSection* s) { return group(s)->getPopMenuRoot()->getPopMenuCount(); }}},
      .unique = {{"pop menu", "/*/uid"}}},
@@ -141,6 +144,7 @@ const FamilyRow kFamilies[] = {
      .read = readToolbarSection,
      .write = writeToolbarPart,
      .json = &kToolbarJson,
+     .edited = [](CKvCustSection* s) { return group(s)->getToolbarRoot()->isModified(); },
      .counts = {{"toolbars", 4,
                  [](CKvCustSection* s) { return group(s)->getToolbarRoot()->getToolbarCount(); }}},
      .unique = {{"toolbar", "/*/uid"}}},
@@ -154,6 +158,7 @@ const FamilyRow kFamilies[] = {
      .read = readRibbonSection,
      .write = writeRibbonPart,
      .json = &kRibbonJson,
+     .edited = [](CKvCustSection* s) { return group(s)->getRibbonRoot()->isModified(); },
      .counts =
          {{"ribbonPanels", 11,
            [](CKvCustSection* s) {
@@ -178,6 +183,8 @@ const FamilyRow kFamilies[] = {
      .read = readQuickAccessToolbarSection,
      .write = writeQuickAccessToolbarPart,
      .json = &kQuickAccessToolbarJson,
+     .edited =
+         [](CKvCustSection* s) { return group(s)->getQuickAccessToolbarRoot()->isModified(); },
      .counts = {{"quickAccessToolbars", 14,
                  [](CKvCustSection* s) {
                    return group(s)->getQuickAccessToolbarRoot()->getQuickAccessToolbarCount();
@@ -191,6 +198,7 @@ const FamilyRow kFamilies[] = {
      .read = readQuickPropertiesSection,
      .write = writeQuickPropertiesPart,
      .json = &kQuickPropertiesJson,
+     .edited = [](CKvCustSection* s) { return group(s)->getQuickPropertiesRoot()->isModified(); },
      .counts = {{"quickPropertyObjectTypes", 10,
                  [](CKvCustSection* s) {
                    return group(s)->getQuickPropertiesRoot()->getObjectTypeCount();
@@ -204,6 +212,7 @@ const FamilyRow kFamilies[] = {
      .read = readDoubleClickSection,
      .write = writeDoubleClickPart,
      .json = &kDoubleClickJson,
+     .edited = [](CKvCustSection* s) { return group(s)->getDoubleClickRoot()->isModified(); },
      .counts = {{"doubleClickActions", 9,
                  [](CKvCustSection* s) {
                    return group(s)->getDoubleClickRoot()->getActionCount();
@@ -218,6 +227,7 @@ const FamilyRow kFamilies[] = {
      .read = readTabletMenuSection,
      .write = writeTabletMenuPart,
      .json = &kTabletMenuJson,
+     .edited = [](CKvCustSection* s) { return group(s)->getTabletMenuRoot()->isModified(); },
      .counts = {{"tabletMenus", 6,
                  [](CKvCustSection* s) {
                    return group(s)->getTabletMenuRoot()->getTabletMenuCount();
@@ -232,6 +242,7 @@ const FamilyRow kFamilies[] = {
      .read = readDigitizerButtonSection,
      .write = writeDigitizerButtonPart,
      .json = &kDigitizerButtonJson,
+     .edited = [](CKvCustSection* s) { return group(s)->getDigitizerButtonRoot()->isModified(); },
      .counts = {{"digitizerButtonGroups", 7,
                  [](CKvCustSection* s) {
                    return group(s)->getDigitizerButtonRoot()->getGroupCount();
@@ -246,6 +257,7 @@ const FamilyRow kFamilies[] = {
      .read = readImageMenuSection,
      .write = writeImageMenuPart,
      .json = &kImageMenuJson,
+     .edited = [](CKvCustSection* s) { return group(s)->getImageMenuRoot()->isModified(); },
      .counts = {{"imageMenus", 5,
                  [](CKvCustSection* s) {
                    return group(s)->getImageMenuRoot()->getImageMenuCount();
@@ -260,6 +272,7 @@ const FamilyRow kFamilies[] = {
      .read = readMouseButtonSection,
      .write = writeMouseButtonPart,
      .json = &kMouseButtonJson,
+     .edited = [](CKvCustSection* s) { return group(s)->getMouseButtonRoot()->isModified(); },
      .counts = {{"mouseButtonGroups", 8,
                  [](CKvCustSection* s) {
                    return group(s)->getMouseButtonRoot()->getGroupCount();
@@ -275,6 +288,7 @@ const FamilyRow kFamilies[] = {
      .read = readWorkspaceSection,
      .write = writeWorkspacePart,
      .json = &kWorkspaceJson,
+     .edited = [](CKvCustSection* s) { return s->getWorkspaceRoot()->isModified(); },
      .counts = {{"workspaces", 15, countWorkspaces}},
      .unique = {{"workspace", "/list/*/uid"}}},
 };

@@ -60,6 +60,9 @@ struct FamilyRow {
   SectionReader read = nullptr;
   SectionWriter write = nullptr;
   const JsonForm* json = nullptr;
+  // Whether the family's root was edited since the load (its modified flag); null for a part
+  // whose edits only the whole model's flag tells (the header).
+  bool (*edited)(CKvCustSection* section) = nullptr;
   FamilyCount counts[3] = {};
   UniqueUids unique[2] = {};
 };

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <span>
 #include <sstream>
 #include <typeinfo>
+#include <vector>
 
 #include "FileSystem.h"
 #include "FindingLog.h"
@@ -188,6 +190,7 @@ class XmlNode final : public CKvUtXmlNode {
   std::string getNarrowName() const override { return m_node.name(); }
 
   PdString getText() const override {
+    m_read = true;
     // The text children joined; one child (the usual case) converts without the join.
     const char* only = nullptr;
     std::string text;
@@ -232,10 +235,28 @@ class XmlNode final : public CKvUtXmlNode {
   // The value of the attribute of that name (ignoring case, an exact match first); null when
   // absent.
   const char* attributeValue(const PdChar* name) const {
+    m_read = true;
     if (!name) return nullptr;
     pugi::xml_attribute found = findNamed(
         m_node.first_attribute(), [](pugi::xml_attribute a) { return a.next_attribute(); }, name);
-    return found ? found.value() : nullptr;
+    if (!found) return nullptr;
+    unsigned at = 0;
+    for (pugi::xml_attribute a = m_node.first_attribute(); a && a != found; a = a.next_attribute())
+      ++at;
+    if (at < 64) m_readAttributes |= uint64_t(1) << at;
+    return found.value();
+  }
+
+  // Whether the reader asked for the attribute at that position; past the 64th every one
+  // counts as asked for.
+  bool attributeRead(unsigned at) const { return at >= 64 || (m_readAttributes >> at) & 1; }
+  // Whether a reader looked into the element: its text, an attribute or its children.
+  bool wasRead() const { return m_read; }
+  void markRead() { m_read = true; }
+  // The wrapper of the index-th child element when one was made; null before the children
+  // were walked.
+  XmlNode* wrappedChild(size_t index) const {
+    return m_childrenKnown && index < m_childCount ? m_children[index] : nullptr;
   }
 
   bool setAttribute(const PdChar* name, const PdVariant& value) override {
@@ -256,9 +277,14 @@ class XmlNode final : public CKvUtXmlNode {
 
   CKvUtXmlNode* addChild(const PdChar* name, const PdChar* nameSpace) override;
 
-  int32_t getChildCount() override { return static_cast<int32_t>(children().size()); }
+  int32_t getChildCount() override {
+    m_read = true;
+    return static_cast<int32_t>(children().size());
+  }
 
+  // The child found counts as read: a reader may ask for one only to learn it is there.
   CKvUtXmlNode* findChild(const PdChar* name) override {
+    m_read = true;
     if (!name) return nullptr;
     ChildCursor found = findNamed(
         ChildCursor{children(), 0},
@@ -266,10 +292,13 @@ class XmlNode final : public CKvUtXmlNode {
           return ChildCursor{c.list, c.at + 1};
         },
         name);
-    return found ? found.list[found.at] : nullptr;
+    if (!found) return nullptr;
+    found.list[found.at]->m_read = true;
+    return found.list[found.at];
   }
 
   CKvUtXmlNode* getChild(int32_t index) override {
+    m_read = true;
     std::span<XmlNode* const> list = children();
     return index >= 0 && static_cast<size_t>(index) < list.size() ? list[size_t(index)] : nullptr;
   }
@@ -294,6 +323,9 @@ class XmlNode final : public CKvUtXmlNode {
   uint32_t m_childCount = 0;
   uint32_t m_childCapacity = 0;
   bool m_childrenKnown = false;
+  // What a reader looked at, for the content it did not (unreadContentOf).
+  mutable bool m_read = false;
+  mutable uint64_t m_readAttributes = 0;
 };
 
 // pugixml's output into a C file, remembering whether every write went through. A carriage
@@ -562,6 +594,116 @@ NodeAccess setAttributeTextOf(CKvUtXmlNode* node, const PdChar* name, std::u16st
   if (!own) return NodeAccess::Foreign;
   pugi::xml_attribute a = own->namedAttribute(name);
   return a && a.set_value(valueUtf8(text)) ? NodeAccess::Yes : NodeAccess::No;
+}
+
+namespace {
+bool isBlank(const char* text) {
+  return std::string_view(text).find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// The white space that indents child elements, which every save writes anew; the text of an
+// element without child elements stays as it is. pugixml's walk is not recursive, so deep
+// nesting costs no stack.
+struct IndentationFinder : pugi::xml_tree_walker {
+  std::vector<pugi::xml_node> found;
+  bool for_each(pugi::xml_node& node) override {
+    if (node.type() != pugi::node_pcdata || !isBlank(node.value())) return true;
+    for (pugi::xml_node sibling = node.parent().first_child(); sibling;
+         sibling = sibling.next_sibling())
+      if (sibling.type() == pugi::node_element) {
+        found.push_back(node);
+        break;
+      }
+    return true;
+  }
+};
+
+// One element as XML text, without indentation.
+std::string elementText(pugi::xml_node element) {
+  pugi::xml_document copy;
+  pugi::xml_node node = copy.append_copy(element);
+  IndentationFinder finder;
+  node.traverse(finder);
+  for (pugi::xml_node blank : finder.found) blank.parent().remove_child(blank);
+  std::ostringstream text;
+  node.print(text, "", pugi::format_raw, pugi::encoding_utf8);
+  return text.str();
+}
+}  // namespace
+
+void markRead(CKvUtXmlNode* node) {
+  if (XmlNode* own = ownNode(node)) own->markRead();
+}
+
+NodeAccess unreadContentOf(CKvUtXmlNode* node, UnreadContent& out) {
+  XmlNode* own = ownNode(node);
+  if (!own) return NodeAccess::Foreign;
+  pugi::xml_node element = own->node();
+  unsigned at = 0;
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute(), ++at) {
+    // Namespace declarations belong to the document; every part writes its own.
+    std::string_view name = a.name();
+    if (name == "xmlns" || name.rfind("xmlns:", 0) == 0 || own->attributeRead(at)) continue;
+    out.attributes.emplace_back(a.name(), a.value());
+  }
+  size_t index = 0;
+  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+    if (child.type() != pugi::node_element) continue;
+    XmlNode* wrapped = own->wrappedChild(index++);
+    if (wrapped && wrapped->wasRead()) continue;
+    out.elements.push_back(elementText(child));
+  }
+  return out.attributes.empty() && out.elements.empty() ? NodeAccess::No : NodeAccess::Yes;
+}
+
+namespace {
+constexpr unsigned kFragmentOptions = pugi::parse_default | pugi::parse_ws_pcdata;
+}  // namespace
+
+bool isElementText(std::string_view xml) {
+  pugi::xml_document doc;
+  if (!doc.load_buffer(xml.data(), xml.size(), kFragmentOptions, pugi::encoding_utf8)) return false;
+  // One element, nothing around it but white space.
+  int elements = 0;
+  for (pugi::xml_node child = doc.first_child(); child; child = child.next_sibling()) {
+    if (child.type() == pugi::node_element)
+      ++elements;
+    else if (child.type() != pugi::node_pcdata ||
+             std::string_view(child.value()).find_first_not_of(" \t\r\n") != std::string_view::npos)
+      return false;
+  }
+  return elements == 1;
+}
+
+bool isXmlName(std::string_view name) {
+  if (name.empty()) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
+    bool start = c >= 0x80 || std::isalpha(c) || c == '_' || c == ':';
+    bool rest = start || std::isdigit(c) || c == '-' || c == '.';
+    if (!(i == 0 ? start : rest)) return false;
+  }
+  return true;
+}
+
+NodeAccess appendUnreadContent(CKvUtXmlNode* node, const UnreadContent& content) {
+  XmlNode* own = ownNode(node);
+  if (!own) return NodeAccess::Foreign;
+  pugi::xml_node element = own->node();
+  for (const auto& [name, value] : content.attributes) {
+    // What the writer wrote stands; a kept attribute of the same name would be a second one.
+    bool present = false;
+    for (pugi::xml_attribute a = element.first_attribute(); a && !present; a = a.next_attribute())
+      present = asciiEqualsIgnoringCase(a.name(), name);
+    if (present || !isXmlName(name)) continue;
+    element.append_attribute(name.c_str()).set_value(value.c_str());
+  }
+  for (const std::string& xml : content.elements)
+    if (isElementText(xml) &&
+        element.append_buffer(xml.data(), xml.size(), kFragmentOptions, pugi::encoding_utf8)
+                .status != pugi::status_ok)
+      return NodeAccess::No;
+  return NodeAccess::Yes;
 }
 
 NodeAccess setTextOf(CKvUtXmlNode* node, std::u16string_view text) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "XmlFiler.h"
 
@@ -42,6 +44,28 @@ NodeAccess attributeTextOf(CKvUtXmlNode* node, const PdChar* name, PdString& out
 NodeAccess attributeUtf8Of(CKvUtXmlNode* node, const PdChar* name, const char*& out);
 // setAttribute with a text value.
 NodeAccess setAttributeTextOf(CKvUtXmlNode* node, const PdChar* name, std::u16string_view text);
+// What of an element its reader never looked at: the attributes it did not ask for and the
+// child elements whose text, attributes and children it never read, each as the XML text of
+// the element, all in document order (namespace declarations left out). Names and values are
+// UTF-8. No when there is none.
+struct UnreadContent {
+  std::vector<std::pair<std::string, std::string>> attributes;
+  std::vector<std::string> elements;
+  bool empty() const { return attributes.empty() && elements.empty(); }
+  bool operator==(const UnreadContent&) const = default;
+};
+NodeAccess unreadContentOf(CKvUtXmlNode* node, UnreadContent& out);
+// Counts an element as read: what a reader leaves out on purpose (past a nesting limit) is
+// not kept either.
+void markRead(CKvUtXmlNode* node);
+// Appends kept content to an element being written: the attributes it does not have yet (by
+// name, ignoring case), then the elements. Texts that are not one element, or names that are
+// not names, are left out.
+NodeAccess appendUnreadContent(CKvUtXmlNode* node, const UnreadContent& content);
+// Whether the text is one XML element, white space around it aside.
+bool isElementText(std::string_view xml);
+// Whether the text may stand as an element or attribute name.
+bool isXmlName(std::string_view name);
 // setText with a text value.
 NodeAccess setTextOf(CKvUtXmlNode* node, std::u16string_view text);
 

@@ -35,7 +35,11 @@ void buildHeader(BuildObject& d, CKvCustSection* s) {
   d.object("menuGroup", [&](BuildObject& g) {
     g.text("name", [&](const PdChar* v) { group->setName(v); });
     g.text("displayName", [&](const PdChar* v) { group->setDisplayName(v); });
+    ExtraContent extra;
+    if (g.extra(extra)) setExtraContentOf(group, &extra);
   });
+  ExtraContent extra;
+  if (d.extra(extra)) setExtraContentOf(s, &extra);
 }
 
 void buildInto(CKvCustSection* section, const Json& json, BuildErrors& errors) {

@@ -41,8 +41,11 @@ Json dumpJson(CKvCustSection* s) {
   CKvMenuGroup* group = s->getMenuGroup();
   out["menuGroup"] = Json{{"name", jsonText(group->getName())},
                           {"displayName", jsonText(group->getDisplayName())}};
+  if (const ExtraContent* extra = extraContentOf(group))
+    out["menuGroup"]["extra"] = jsonExtra(*extra);
   for (const FamilyRow& row : families())
     if (row.json) out[row.dumpKey] = row.json->dump(s);
+  if (const ExtraContent* extra = extraContentOf(s)) out["extra"] = jsonExtra(*extra);
   return out;
 }
 

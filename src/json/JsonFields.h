@@ -77,7 +77,12 @@ class JsonDumper {
   void aliases(Element* element) {
     m_out["aliases"] = jsonAliasesOf(element);
   }
-  // A list of elements, each an object described by describe(io, element).
+  // "extra": what the element keeps that the model does not read; only when there is some.
+  template <class Element>
+  void extra(Element* element) {
+    if (const ExtraContent* content = extraContentOf(element)) m_out["extra"] = jsonExtra(*content);
+  }
+  // A list of elements, each an object described by describe(io, element), then its "extra".
   template <class Count, class At, class Create, class Describe>
   void list(const char* key, Count count, At at, Create, Describe describe) {
     Json list = Json::array();
@@ -85,6 +90,7 @@ class JsonDumper {
       Json item = Json::object();
       JsonDumper io(item);
       describe(io, at(i));
+      io.extra(at(i));
       list.push_back(std::move(item));
     }
     m_out[key] = std::move(list);
@@ -180,12 +186,22 @@ class JsonBuilder {
   void aliases(Element* element) {
     m_object.texts("aliases", [&](const PdChar* alias) { element->addAlias(alias); });
   }
+  template <class Element>
+  void extra(Element* element) {
+    ExtraContent content;
+    if (m_object.extra(content) && !setExtraContentOf(element, &content))
+      m_object.error("extra", "this element cannot keep content the model does not read");
+  }
   // create(BuildObject&) makes the element for one entry (null when it cannot, having said
   // why), then describe(io, element) fills it.
   template <class Count, class At, class Create, class Describe>
   void list(const char* key, Count, At, Create create, Describe describe) {
     m_object.list(key, [&](BuildObject& entry) {
-      if (auto* element = create(entry)) walk(entry, element, describe);
+      auto* element = create(entry);
+      if (!element) return;
+      walk(entry, element, describe);
+      JsonBuilder io(entry);
+      io.extra(element);
     });
   }
   template <class Element, class Describe>

@@ -60,6 +60,50 @@ bool BuildObject::text(const char* key, PdString& out) {
   return true;
 }
 
+bool BuildObject::extra(ExtraContent& out) {
+  const Json* value = take("extra");
+  if (!value) return false;
+  BuildObject kept(*value, placeOf("extra"), m_errors);
+  if (!kept.isObject()) return false;
+  bool ok = true;
+  if (const Json* list = kept.take("attributes")) {
+    if (!list->is_array()) {
+      kept.error("attributes", "expected a list of [name, value] pairs");
+      ok = false;
+    }
+    for (size_t i = 0; ok && i < list->size(); ++i) {
+      const Json& pair = (*list)[i];
+      std::string place = kept.placeOf("attributes") + "/" + std::to_string(i);
+      if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
+        m_errors.add(place, "expected a [name, value] pair of texts");
+        ok = false;
+      } else if (!isXmlName(pair[0].get_ref<const std::string&>())) {
+        m_errors.add(place, "\"" + pair[0].get<std::string>() + "\" is not an attribute name");
+        ok = false;
+      } else {
+        out.attributes.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
+      }
+    }
+  }
+  if (const Json* list = kept.take("elements")) {
+    if (!list->is_array()) {
+      kept.error("elements", "expected a list of XML elements");
+      ok = false;
+    }
+    for (size_t i = 0; ok && i < list->size(); ++i) {
+      const Json& xml = (*list)[i];
+      if (!xml.is_string() || !isElementText(xml.get_ref<const std::string&>())) {
+        m_errors.add(kept.placeOf("elements") + "/" + std::to_string(i),
+                     "expected the text of one XML element");
+        ok = false;
+      } else {
+        out.elements.push_back(xml.get<std::string>());
+      }
+    }
+  }
+  return ok;
+}
+
 bool BuildObject::requiredText(const char* key, PdString& out) {
   if (isObject() && !m_json->contains(key)) {
     error(key, "missing: it is required");

@@ -131,6 +131,9 @@ class BuildObject {
     if (item.isObject()) each(item);
   }
   bool isObject() const { return m_json != nullptr; }
+  // "extra": {"attributes": [[name, value], …], "elements": ["<X …/>", …]}, the content an
+  // element keeps that the model does not read. False when absent or wrong (reported).
+  bool extra(ExtraContent& out);
 
  private:
   // A setter that answers bool refuses values it does not take (the validating setters).

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "../host/PdTypes.h"
+#include "../host/XmlFilerInternal.h"
 
 class CKvCustSection;
 
 namespace cuikit {
 
+using ExtraContent = UnreadContent;
 using Json = nlohmann::ordered_json;
 
 inline Json jsonText(const PdString& text) { return text.toUtf8(); }
@@ -23,6 +25,8 @@ Json jsonTextList(Count count, At at) {
   for (int32_t i = 0; i < count(); ++i) list.push_back(jsonText(at(i)));
   return list;
 }
+// The kept content of an element, as "extra" holds it.
+Json jsonExtra(const ExtraContent& content);
 // The version stamp of any element with the three version getters.
 template <class T>
 Json jsonRevisionOf(const T* element) {

@@ -12,6 +12,7 @@
 
 #include "../host/PdTypes.h"
 #include "../host/Text.h"
+#include "../host/XmlFilerInternal.h"
 #include "../section/CustSection.h"
 #include "../section/MenuGroup.h"
 
@@ -246,6 +247,48 @@ inline int32_t readWordOrFirst(WordTable table, Text text) {
 }
 // Writing: the word of the value, or the empty text when the value has none.
 PdString wordOf(WordTable table, int32_t value);
+
+// What an element held in its file that the model does not read: kept with the element and
+// written back after what the model writes. Every element class of this library carries one
+// (null until there is something); a host's own elements have none.
+using ExtraContent = UnreadContent;
+
+class WithExtraContent {
+ public:
+  WithExtraContent() = default;
+  WithExtraContent(const WithExtraContent& other) { *this = other; }
+  WithExtraContent& operator=(const WithExtraContent& other) {
+    if (this != &other) setExtraContent(other.extraContent());
+    return *this;
+  }
+  // Null when there is none.
+  const ExtraContent* extraContent() const { return m_extra.get(); }
+  void setExtraContent(const ExtraContent* content) {
+    m_extra = content && !content->empty() ? std::make_unique<ExtraContent>(*content) : nullptr;
+  }
+
+ private:
+  std::unique_ptr<ExtraContent> m_extra;
+};
+
+// The kept content of any element, read through its class; null for a host's element or when
+// there is none.
+template <class Element>
+const ExtraContent* extraContentOf(const Element* element) {
+  const auto* holder = dynamic_cast<const WithExtraContent*>(element);
+  return holder ? holder->extraContent() : nullptr;
+}
+template <class Element>
+bool setExtraContentOf(Element* element, const ExtraContent* content) {
+  auto* holder = dynamic_cast<WithExtraContent*>(element);
+  if (holder) holder->setExtraContent(content);
+  return holder != nullptr;
+}
+// The copyFrom step every element shares: the other's kept content, none from a host's.
+template <class From>
+void copyExtraContent(WithExtraContent* to, const From* from) {
+  to->setExtraContent(extraContentOf(from));
+}
 
 // Marks the root a family's elements report their changes to: owner -> menu group -> the
 // root the getter names. An element without an owner marks nothing.

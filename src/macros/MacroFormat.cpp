@@ -89,7 +89,9 @@ bool writeMacro(CKvUtXmlNode* groupNode, const CMenuMacroImpl& macro, bool userG
   Revision modified = {current.modifiedRev.major + raise, current.modifiedRev.minor + raise,
                        current.modifiedRev.user + raise};
   if (!writeRecord(node, current, revision, modified, images)) return false;
-  return !raise || writeRecord(node, macro.base(), current.revision, current.modifiedRev, images);
+  return (!raise ||
+          writeRecord(node, macro.base(), current.revision, current.modifiedRev, images)) &&
+         writeKept(node, &macro);
 }
 
 // Each LSP file as an "LSPFile" under "MenuRoot", where the menu group reader takes it.
@@ -121,10 +123,13 @@ void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root) {
     CKvUtXmlNode* last = nullptr;
     forEachChild(child, [&](CKvUtXmlNode* record) {
       if (!nameIs(record, "Macro")) return;
+      // The model holds the first and the last record; any other is left out, not kept (kept,
+      // it would be written last and read back as the base record).
+      markRead(record);
       if (!first) first = record;
       last = record;
     });
-    if (!first) return;
+    if (!first) return keepUnread(child, macro);
     MacroRecord current = macro->current();
     readRecord(user ? last : first, current, true);
     std::optional<MacroRecord> base;
@@ -133,7 +138,9 @@ void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root) {
       readRecord(last, *base, false);
     }
     macro->setRecords(std::move(current), std::move(base));
+    keepUnread(child, macro);
   });
+  keepUnread(node, group);
 }
 
 PartResult writeMenuGroupPart(const PdString& path, CKvCustSection* section, ImageList* images) {
@@ -142,7 +149,8 @@ PartResult writeMenuGroupPart(const PdString& path, CKvCustSection* section, Ima
   // The part also carries the menu group's names and the section's LSP list: a named group
   // without macros, or an LSP list alone, still has something to write.
   if (root->getMacroGroupCount() == 0 && menuGroup->getName().isEmpty() &&
-      menuGroup->getDisplayName().isEmpty() && section->getLSPFileCount() == 0)
+      menuGroup->getDisplayName().isEmpty() && section->getLSPFileCount() == 0 &&
+      !extraContentOf(menuGroup))
     return PartResult::Nothing;
   PartDocument doc(u"MenuGroup");
   CKvUtXmlNode* top = doc.root();
@@ -169,8 +177,9 @@ PartResult writeMenuGroupPart(const PdString& path, CKvCustSection* section, Ima
       }
       if (!writeMacro(node, *own, user, images)) return PartResult::Failed;
     }
+    if (!writeKept(node, group)) return PartResult::Failed;
   }
-  if (!writeLspFiles(top, section)) return PartResult::Failed;
+  if (!writeLspFiles(top, section) || !writeKept(top, menuGroup)) return PartResult::Failed;
   return doc.save(path);
 }
 

@@ -68,6 +68,7 @@ void CMenuMacroImpl::copyFrom(CKvMenuMacro* other) {
     m_current = CUIKIT_RECORD_OF(, (*other));
     m_base = std::make_unique<MacroRecord>(CUIKIT_RECORD_OF(Base, (*other)));
   }
+  copyExtraContent(this, other);
   mark();
   keysChanged();
 }
@@ -288,6 +289,7 @@ void CMacroGroupImpl::copyFrom(CKvMacroGroup* other) {
   if (!other || other == this) return;
   m_name = other->getName();
   m_citizen = other->getCitizen();
+  copyExtraContent(this, other);
   dropIndex();
   if (m_root) m_root->dropIndex();
   m_macros.clear();

@@ -102,7 +102,7 @@ extern const WordTable kMenuMacroTypeWords;
 class CMacroGroupImpl;
 class CMacroGroupRootImpl;
 
-class CMenuMacroImpl final : public CKvMenuMacro {
+class CMenuMacroImpl final : public CKvMenuMacro, public cuikit::WithExtraContent {
  public:
   explicit CMenuMacroImpl(CKvCustSection* owner) : m_owner(owner) {}
   CMenuMacroImpl(const CMenuMacroImpl&) = delete;
@@ -178,7 +178,7 @@ class CMenuMacroImpl final : public CKvMenuMacro {
   int32_t m_slot = -1;
 };
 
-class CMacroGroupImpl final : public CKvMacroGroup {
+class CMacroGroupImpl final : public CKvMacroGroup, public cuikit::WithExtraContent {
  public:
   explicit CMacroGroupImpl(CKvCustSection* owner) : m_owner(owner) {}
   PdString getName() const override { return m_name; }

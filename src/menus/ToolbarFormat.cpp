@@ -19,7 +19,7 @@ void readButton(CKvUtXmlNode* node, CKvToolbar* toolbar) {
     forEachChild(node, [&](CKvUtXmlNode* child) {
       if (nameIs(child, "ModifiedRev")) applyRevision(separator, child);
     });
-    return;
+    return keepUnread(node, separator);
   }
   auto* button = static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, ToolbarItemType::Button));
   button->setUID(stringAttribute(node, u"UID").constPtr());
@@ -35,6 +35,7 @@ void readButton(CKvUtXmlNode* node, CKvToolbar* toolbar) {
       if (readMacroRef(child, uid)) button->setMenuMacroID(uid.constPtr());
     }
   });
+  keepUnread(node, button);
 }
 
 void readFlyout(CKvUtXmlNode* node, CKvToolbar* toolbar) {
@@ -56,6 +57,7 @@ void readFlyout(CKvUtXmlNode* node, CKvToolbar* toolbar) {
       if (readImageName(child, image)) flyout->setLargeImage(image.constPtr());
     }
   });
+  keepUnread(node, flyout);
 }
 
 void readControl(CKvUtXmlNode* node, CKvToolbar* toolbar) {
@@ -67,6 +69,7 @@ void readControl(CKvUtXmlNode* node, CKvToolbar* toolbar) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "ModifiedRev")) applyRevision(control, child);
   });
+  keepUnread(node, control);
 }
 
 void readToolbar(CKvUtXmlNode* node, CKvToolbar* toolbar) {
@@ -95,6 +98,7 @@ void readToolbar(CKvUtXmlNode* node, CKvToolbar* toolbar) {
       readControl(child, toolbar);
     }
   });
+  keepUnread(node, toolbar);
 }
 
 bool writeButton(CKvUtXmlNode* parent, const CKvToolbarButton& button) {
@@ -103,20 +107,21 @@ bool writeButton(CKvUtXmlNode* parent, const CKvToolbarButton& button) {
          writeStringAttribute(node, u"UID", button.getUID()) && writeModifiedRevOf(node, &button) &&
          writeLocalizedText(node, u"Name", button.getName(), button.getNameXlate(),
                             button.getNameUID()) &&
-         writeMacroRef(node, button.getMenuMacroID());
+         writeMacroRef(node, button.getMenuMacroID()) && writeKept(node, &button);
 }
 
 bool writeSeparator(CKvUtXmlNode* parent, const CKvToolbarItemBase& separator) {
   CKvUtXmlNode* node = parent->addChild(u"ToolbarButton", nullptr);
   return node && writeFlagAttribute(node, u"IsSeparator", 1) &&
          writeStringAttribute(node, u"UID", separator.getUID()) &&
-         writeModifiedRevOf(node, &separator);
+         writeModifiedRevOf(node, &separator) && writeKept(node, &separator);
 }
 
 bool writeControl(CKvUtXmlNode* parent, const CKvToolbarControl& control) {
   CKvUtXmlNode* node = parent->addChild(u"ToolbarControl", nullptr);
   return node && writeStringAttribute(node, u"Control", control.getControl()) &&
-         writeStringAttribute(node, u"UID", control.getUID()) && writeModifiedRevOf(node, &control);
+         writeStringAttribute(node, u"UID", control.getUID()) &&
+         writeModifiedRevOf(node, &control) && writeKept(node, &control);
 }
 
 bool writeFlyout(CKvUtXmlNode* parent, const CKvToolbarFlyout& flyout, ImageList* images) {
@@ -129,7 +134,8 @@ bool writeFlyout(CKvUtXmlNode* parent, const CKvToolbarFlyout& flyout, ImageList
          writeLocalizedText(node, u"Description", flyout.getDescription(),
                             flyout.getDescriptionXlate(), flyout.getDescriptionUID()) &&
          writeImage(node, u"SmallImage", flyout.getSmallImage(), images) &&
-         writeImage(node, u"LargeImage", flyout.getLargeImage(), images);
+         writeImage(node, u"LargeImage", flyout.getLargeImage(), images) &&
+         writeKept(node, &flyout);
 }
 
 bool writeItem(CKvUtXmlNode* parent, CKvToolbarItemBase* item, ImageList* images) {
@@ -172,7 +178,7 @@ bool writeToolbar(CKvUtXmlNode* parent, CKvToolbar* toolbar, ImageList* images) 
                           toolbar->getNameUID());
   for (int32_t i = 0; ok && i < toolbar->getItemCount(); ++i)
     if (CKvToolbarItemBase* item = toolbar->getItemAt(i)) ok = writeItem(node, item, images);
-  return ok;
+  return ok && writeKept(node, toolbar);
 }
 
 }  // namespace
@@ -187,6 +193,7 @@ void readToolbarRoot(CKvUtXmlNode* node, CKvToolbarRoot* root) {
       return reportWarning("element-skipped", "a \"Toolbar\" without a UID is skipped");
     readToolbar(child, root->createToolbarAt(-1, uid.constPtr()));
   });
+  keepUnread(node, root);
 }
 
 void readToolbarSection(CKvUtXmlNode* node, CKvCustSection* section) {
@@ -194,12 +201,13 @@ void readToolbarSection(CKvUtXmlNode* node, CKvCustSection* section) {
 }
 
 PartResult writeToolbarRoot(const PdString& path, CKvToolbarRoot* root, ImageList* images) {
-  if (root->getToolbarCount() == 0) return PartResult::Nothing;
+  if (root->getToolbarCount() == 0 && !extraContentOf(root)) return PartResult::Nothing;
   PartDocument doc(u"ToolbarRoot");
   if (!doc.root()) return PartResult::Failed;
   for (int32_t i = 0; i < root->getToolbarCount(); ++i)
     if (CKvToolbar* toolbar = root->getToolbarAt(i))
       if (!writeToolbar(doc.root(), toolbar, images)) return PartResult::Failed;
+  if (!writeKept(doc.root(), root)) return PartResult::Failed;
   return doc.save(path);
 }
 

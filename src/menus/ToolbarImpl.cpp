@@ -82,6 +82,7 @@ void CToolbarImpl::copyFrom(CKvToolbar* other) {
                    other->getDescriptionUID()};
   m_name = {other->getName(), other->getNameXlate(), other->getNameUID()};
   m_aliases = AliasList::copyOf(*other);
+  copyExtraContent(this, other);
   m_items.clear();
   for (int32_t i = 0; i < other->getItemCount(); ++i) {
     CKvToolbarItemBase* source = other->getItemAt(i);
@@ -140,6 +141,7 @@ CKvToolbar* CToolbarRootImpl::createToolbarAt(int32_t index, const PdChar* uid) 
 
 void CToolbarRootImpl::copyFrom(CKvToolbarRoot* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_toolbars.clear();
   for (int32_t i = 0; i < other->getToolbarCount(); ++i) {
     auto* toolbar = new CToolbarImpl(m_owner);

@@ -12,7 +12,7 @@ inline bool isKnownItemType(int32_t type) {
 
 // The fields every toolbar item has: UID, revision and owner, and their operations.
 template <class Interface, int32_t Type>
-class ToolbarItemCommon : public Interface {
+class ToolbarItemCommon : public Interface, public WithExtraContent {
  public:
   explicit ToolbarItemCommon(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getItemType() const override { return Type; }
@@ -37,6 +37,7 @@ class ToolbarItemCommon : public Interface {
   void copyCommon(const CKvToolbarItemBase& src) {
     m_uid = src.getUID();
     m_revision = {src.getMajorVersion(), src.getMinorVersion(), src.getUserVersion()};
+    copyExtraContent(this, &src);
   }
 
   PdString m_uid;
@@ -125,7 +126,7 @@ class CToolbarFlyoutImpl final
   PdString m_largeImage;
 };
 
-class CToolbarImpl final : public CKvToolbar {
+class CToolbarImpl final : public CKvToolbar, public cuikit::WithExtraContent {
  public:
   explicit CToolbarImpl(CKvCustSection* owner) : m_owner(owner) {}
   void copyFrom(CKvToolbar* other) override;
@@ -206,7 +207,7 @@ class CToolbarImpl final : public CKvToolbar {
   CKvCustSection* m_owner;
 };
 
-class CToolbarRootImpl final : public CKvToolbarRoot {
+class CToolbarRootImpl final : public CKvToolbarRoot, public cuikit::WithExtraContent {
  public:
   explicit CToolbarRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getToolbarCount() const override { return m_toolbars.count(); }

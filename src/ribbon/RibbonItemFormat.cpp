@@ -223,6 +223,7 @@ void readRowPanelAt(CKvUtXmlNode* node, CKvRibbonItem* base, int32_t rowPanelDep
     if (CKvRibbonItem* row = item->createItemAt(-1, RibbonItemType::Row))
       readRowAt(child, static_cast<CKvRibbonRow*>(row), rowPanelDepth);
   });
+  keepUnread(node, item);
 }
 
 void readRowPanel(CKvUtXmlNode* node, CKvRibbonItem* item) { readRowPanelAt(node, item, 1); }
@@ -399,6 +400,7 @@ const PdChar* elementOf(int32_t kind) {
 bool readRibbonItem(CKvUtXmlNode* node, CKvRibbonItem* item) {
   const KindRow* row = kindRowOf(item);
   if (node && row && row->read) row->read(node, item);
+  if (node) keepUnread(node, item);
   return true;
 }
 
@@ -409,13 +411,14 @@ void readRowAt(CKvUtXmlNode* node, CKvRibbonRow* row, int32_t rowPanelDepth) {
   readChildren(node, row, [&](CKvUtXmlNode* child) {
     int32_t kind = ribbonItemKindOf(child->getName().view());
     if (kind == RibbonItemType::RowPanel) {
-      if (rowPanelDepth >= kMaxRowPanelDepth) return;
+      if (rowPanelDepth >= kMaxRowPanelDepth) return markRead(child);
       if (CKvRibbonItem* item = row->createItemAt(-1, kind))
         readRowPanelAt(child, item, rowPanelDepth + 1);
     } else if (kind != RibbonItemType::Error) {
       readChild(child, row, kind);
     }
   });
+  keepUnread(node, row);
 }
 
 }  // namespace
@@ -425,13 +428,14 @@ void readRibbonRow(CKvUtXmlNode* node, CKvRibbonRow* row) { readRowAt(node, row,
 void readRibbonPanelBreak(CKvUtXmlNode* node, CKvRibbonItem* item) {
   readIds(node, item, false);
   readRevisionOnly(node, item);
+  keepUnread(node, item);
 }
 
 bool writeRibbonItem(CKvUtXmlNode* parent, CKvRibbonItem* item) {
   const KindRow* row = kindRowOf(item);
   if (!row || !parent) return false;
   CKvUtXmlNode* node = parent->addChild(elementOf(item->getType()), nullptr);
-  return node && row->write(node, item);
+  return node && row->write(node, item) && writeKept(node, item);
 }
 
 }  // namespace cuikit

@@ -153,7 +153,7 @@ class UidList {
 
 // What every kind holds first (UID, Id, Text) and last (the owner), and the common operations.
 template <class Iface, class Derived, int32_t Kind, bool HasText = true>
-class RibbonItemImplBase : public Iface {
+class RibbonItemImplBase : public Iface, public WithExtraContent {
  public:
   explicit RibbonItemImplBase(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getType() const override { return Kind; }
@@ -178,6 +178,7 @@ class RibbonItemImplBase : public Iface {
     m_id = src->m_id;
     m_text = src->m_text;
     m_revision = src->m_revision;
+    copyExtraContent(this, src);
     static_cast<Derived*>(this)->copyOwn(*src);
     mark();
   }

@@ -57,6 +57,7 @@ void readRibbonPanelSource(CKvUtXmlNode* node, CKvRibbonPanelSourceCollection* p
       readLauncher(child, panel->getDialogBoxLauncher());
     }
   });
+  keepUnread(node, panel);
 }
 
 void readRibbonPanelSourceReference(CKvUtXmlNode* node, CKvRibbonTabSource* tab) {
@@ -69,6 +70,7 @@ void readRibbonPanelSourceReference(CKvUtXmlNode* node, CKvRibbonTabSource* tab)
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "ModifiedRev")) applyRevision(reference, child);
   });
+  keepUnread(node, reference);
 }
 
 bool writeRibbonPanelSource(CKvUtXmlNode* parent, CKvRibbonPanelSource* panel) {
@@ -84,7 +86,7 @@ bool writeRibbonPanelSource(CKvUtXmlNode* parent, CKvRibbonPanelSource* panel) {
   ok = ok && writeAliases(node, panel);
   for (int32_t i = 0; ok && i < panel->getItemCount(); ++i)
     ok = writeRibbonItem(node, panel->getItemAt(i));
-  return ok;
+  return ok && writeKept(node, panel);
 }
 
 bool writeRibbonPanelSourceReference(CKvUtXmlNode* parent,
@@ -94,7 +96,7 @@ bool writeRibbonPanelSourceReference(CKvUtXmlNode* parent,
          writeStringAttribute(node, u"PanelId", reference->getPanelId()) &&
          writeStringAttribute(node, u"ResizeStyle",
                               wordOf(kRibbonPanelResizeStyleWords, reference->getResizeStyle())) &&
-         writeModifiedRevOf(node, reference);
+         writeModifiedRevOf(node, reference) && writeKept(node, reference);
 }
 
 }  // namespace cuikit

@@ -15,6 +15,7 @@ void RibbonPanelSourceBase::copyFields(CKvRibbonPanelSource& src) {
   m_keyTip = src.getKeyTip();
   m_revision = {src.getMajorVersion(), src.getMinorVersion(), src.getUserVersion()};
   m_name = {src.getName(), src.getNameXlate(), src.getNameUID()};
+  copyExtraContent(this, &src);
   m_launcher.copyFrom(src.getDialogBoxLauncher());
 }
 
@@ -55,6 +56,7 @@ void CRibbonPanelSourceReferenceImpl::copyFrom(CKvRibbonPanelSourceReference* ot
   m_uid = other->getUID();
   m_panelId = other->getPanelId();
   m_resizeStyle = other->getResizeStyle();
+  copyExtraContent(this, other);
   m_revision = {other->getMajorVersion(), other->getMinorVersion(), other->getUserVersion()};
   markRibbonTabs(m_owner);
 }

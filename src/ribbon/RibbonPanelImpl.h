@@ -8,7 +8,7 @@ namespace cuikit {
 void markRibbonTabs(CKvCustSection* owner);
 
 // A panel source's own fields; the items and aliases come from the shared implementations.
-class RibbonPanelSourceBase : public CKvRibbonPanelSource {
+class RibbonPanelSourceBase : public CKvRibbonPanelSource, public WithExtraContent {
  public:
   explicit RibbonPanelSourceBase(CKvCustSection* owner) : m_launcher(owner), m_owner(owner) {}
   CKvRibbonDialogBoxLauncher* getDialogBoxLauncher() override { return &m_launcher; }
@@ -94,7 +94,8 @@ class CRibbonPanelSourceCollectionImpl final : public CKvRibbonPanelSourceCollec
   CKvCustSection* m_owner;
 };
 
-class CRibbonPanelSourceReferenceImpl final : public CKvRibbonPanelSourceReference {
+class CRibbonPanelSourceReferenceImpl final : public CKvRibbonPanelSourceReference,
+                                              public cuikit::WithExtraContent {
  public:
   explicit CRibbonPanelSourceReferenceImpl(CKvCustSection* owner) : m_owner(owner) {}
   PdString getUID() const override { return m_uid; }

@@ -38,6 +38,7 @@ void readTabSource(CKvUtXmlNode* node, CKvRibbonTabSourceCollection* tabs) {
       readRibbonPanelSourceReference(child, tab);
     }
   });
+  keepUnread(node, tab);
 }
 
 // "DefaultDisplay", "WorkspaceBehavior" and "DisplayType" only when not at their new values.
@@ -59,7 +60,7 @@ bool writeTabSource(CKvUtXmlNode* parent, CKvRibbonTabSource* tab) {
   ok = ok && writeAliases(node, tab);
   for (int32_t i = 0; ok && i < tab->getPanelReferenceCount(); ++i)
     ok = writeRibbonPanelSourceReference(node, tab->getPanelReferenceAt(i));
-  return ok;
+  return ok && writeKept(node, tab);
 }
 
 }  // namespace
@@ -82,6 +83,7 @@ void readRibbonRoot(CKvUtXmlNode* node, CKvRibbonRoot* root) {
       });
     }
   });
+  keepUnread(node, root);
 }
 
 void readRibbonSection(CKvUtXmlNode* node, CKvCustSection* section) {
@@ -95,7 +97,7 @@ PartResult writeRibbonPart(const PdString& path, CKvCustSection* section, ImageL
   CKvRibbonTabSelectorCollection* selectors = root->getTabSelectorCollection();
   // Tabs may show panels of another file, so a ribbon without panels still has a part.
   if (panels->getPanelSourceCount() == 0 && tabs->getTabSourceCount() == 0 &&
-      countTabSelectorsWithTabs(selectors) == 0)
+      countTabSelectorsWithTabs(selectors) == 0 && !extraContentOf(root))
     return PartResult::Nothing;
   PartDocument doc(u"RibbonRoot");
   CKvUtXmlNode* node = doc.root();
@@ -108,7 +110,8 @@ PartResult writeRibbonPart(const PdString& path, CKvCustSection* section, ImageL
   if (!tabList) return PartResult::Failed;
   for (int32_t i = 0; i < tabs->getTabSourceCount(); ++i)
     if (!writeTabSource(tabList, tabs->getTabSourceAt(i))) return PartResult::Failed;
-  if (!writeRibbonTabSelectors(node, selectors)) return PartResult::Failed;
+  if (!writeRibbonTabSelectors(node, selectors) || !writeKept(node, root))
+    return PartResult::Failed;
   return doc.save(path);
 }
 

@@ -23,6 +23,7 @@ void RibbonTabSourceBase::copyFields(CKvRibbonTabSource& src) {
   m_defaultDisplay = src.getDefaultDisplay();
   m_workspaceBehavior = src.getWorkspaceBehavior();
   m_displayType = src.getDisplayType();
+  copyExtraContent(this, &src);
   m_revision = {src.getMajorVersion(), src.getMinorVersion(), src.getUserVersion()};
   m_name = {src.getName(), src.getNameXlate(), src.getNameUID()};
   OwningList<CKvRibbonPanelSourceReference> copies;
@@ -53,6 +54,7 @@ void CRibbonTabSourceCollectionImpl::copyFrom(CKvRibbonTabSourceCollection* othe
 
 void CRibbonRootImpl::copyFrom(CKvRibbonRoot* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   getPanelSourceCollection()->copyFrom(other->getPanelSourceCollection());
   getTabSourceCollection()->copyFrom(other->getTabSourceCollection());
   getTabSelectorCollection()->copyFrom(other->getTabSelectorCollection());

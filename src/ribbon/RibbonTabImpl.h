@@ -10,7 +10,7 @@ namespace cuikit {
 
 // A tab source's own fields; the aliases come from the shared implementation. Tab changes
 // mark the panel source collection, the ribbon's flag for items, panels and tabs.
-class RibbonTabSourceBase : public CKvRibbonTabSource {
+class RibbonTabSourceBase : public CKvRibbonTabSource, public WithExtraContent {
  public:
   explicit RibbonTabSourceBase(CKvCustSection* owner) : m_owner(owner) {}
   PdString getUID() const override { return m_uid; }
@@ -116,7 +116,7 @@ class CRibbonTabSourceCollectionImpl final : public CKvRibbonTabSourceCollection
   CKvCustSection* m_owner;
 };
 
-class CRibbonRootImpl final : public CKvRibbonRoot {
+class CRibbonRootImpl final : public CKvRibbonRoot, public cuikit::WithExtraContent {
  public:
   explicit CRibbonRootImpl(CKvCustSection* owner)
       : m_owner(owner), m_panels(owner), m_tabs(owner), m_selectors(owner) {}

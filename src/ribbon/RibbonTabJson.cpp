@@ -35,6 +35,7 @@ void describeRoot(IO& io, CKvRibbonRoot* root) {
       createFromUid("the tab", [&](const PdChar* uid) { return tabs->createTabSourceAt(-1, uid); }),
       describeTab<IO>);
   describeRibbonTabSelectors(io, "tabSelectors", root->getTabSelectorCollection());
+  io.extra(root);
 }
 
 template <class IO>

@@ -36,10 +36,24 @@ struct LoaderRow {
   std::unique_ptr<CKvDataLoader> (*create)(PackageState& state);
 };
 
+// A CUI document's loader with the package state's kept entries as the sink of its unknown
+// roots: they become entries of the package it is saved as.
+class DocumentLoader final : private KeptRootSink, public CKvCUILoader {
+ public:
+  explicit DocumentLoader(KeptEntries& kept) : CKvCUILoader(this), m_entries(kept) {}
+
+ private:
+  void clear() override { m_entries.clear(); }
+  void keep(std::string partName, std::string bytes) override {
+    m_entries.entries().push_back({std::move(partName), std::move(bytes), 0});
+  }
+  KeptEntries& m_entries;
+};
+
 const LoaderRow kLoaders[] = {
     {u".CUI",
      [](PackageState& state) {
-       return std::unique_ptr<CKvDataLoader>(new CKvCUILoader(&state.kept));
+       return std::unique_ptr<CKvDataLoader>(new DocumentLoader(state.kept));
      }},
     {u".TDT", [](PackageState&) { return std::unique_ptr<CKvDataLoader>(new CKvTDTLoader()); }},
     {u".CUIX", createPackageLoader},
@@ -237,6 +251,7 @@ void CCustSectionImpl::copyFrom(CKvCustSection* other) {
   if (!other || other == this) return;
   m_fileName = other->getFileName();
   m_clientData = other->getClientData();
+  copyExtraContent(this, other);
   getWorkspaceRoot()->copyFrom(other->getWorkspaceRoot());
   getMenuGroup()->copyFrom(other->getMenuGroup());
   auto copyList = [](PdStringArray& list, int32_t n, auto get) {

@@ -15,7 +15,7 @@ PdString extensionOf(const PdString& path);
 PdString stemOf(const PdString& path);
 }  // namespace cuikit
 
-class CCustSectionImpl final : public CKvCustSection {
+class CCustSectionImpl final : public CKvCustSection, public cuikit::WithExtraContent {
  public:
   CCustSectionImpl();
   ~CCustSectionImpl() override;

@@ -49,6 +49,7 @@ void CMenuGroupImpl::copyFrom(CKvMenuGroup* other) {
   if (!other || other == this) return;
   m_name = other->getName();
   m_displayName = other->getDisplayName();
+  copyExtraContent(this, other);
   for (const RootRow& row : roots()) row.copyFrom(*this, *other);
   setModified(true);
 }

@@ -15,7 +15,7 @@
 #include "../roots/QuickPropertiesImpl.h"
 #include "MenuGroup.h"
 
-class CMenuGroupImpl final : public CKvMenuGroup {
+class CMenuGroupImpl final : public CKvMenuGroup, public cuikit::WithExtraContent {
  public:
   explicit CMenuGroupImpl(CKvCustSection* owner);
   ~CMenuGroupImpl() override;

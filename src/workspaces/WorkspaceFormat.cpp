@@ -77,6 +77,8 @@ void readSettings(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
       readWorkspaceReferences(child, ws);
     }
   });
+  // The "Workspace" element holds what a workspace keeps that the model does not read.
+  keepUnread(node, ws);
 }
 
 bool writeConfig(CKvUtXmlNode* parent, CKvWorkspace* ws) {
@@ -129,7 +131,7 @@ bool writeSettings(CKvUtXmlNode* parent, CKvWorkspaceRoot* root, CKvWorkspace* w
   return ok &&
          writeLocalizedText(node, u"Description", ws->getDescription(), ws->getDescriptionXlate(),
                             ws->getDescriptionUID()) &&
-         writeWorkspaceReferences(node, ws);
+         writeWorkspaceReferences(node, ws) && writeKept(node, ws);
 }
 
 }  // namespace
@@ -150,6 +152,7 @@ bool readWorkspaceRoot(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "Workspace")) readSettings(child, root);
   });
+  keepUnread(node, root);
   return true;
 }
 
@@ -167,6 +170,7 @@ PartResult writeWorkspaceRoot(const PdString& path, CKvWorkspaceRoot* root) {
     if (!writeConfig(configs, root->getWorkspaceAt(i))) return PartResult::Failed;
   for (int32_t i = 0; i < root->getWorkspaceCount(); ++i)
     if (!writeSettings(doc.root(), root, root->getWorkspaceAt(i))) return PartResult::Failed;
+  if (!writeKept(doc.root(), root)) return PartResult::Failed;
   return doc.save(path);
 }
 

@@ -51,6 +51,7 @@ void CWorkspaceImpl::copySettingsFrom(CKvWorkspace* other) {
 void CWorkspaceImpl::copyFrom(CKvWorkspace* other) {
   if (!other || other == this) return;
   copySettingsFrom(other);
+  copyExtraContent(this, other);
   m_uid = other->getUID();
   m_display = other->getDisplay();
   m_myWorkspace = other->getMyWorkspace();
@@ -194,6 +195,7 @@ void CWorkspaceRootImpl::removeWorkspacesByName(const PdChar* name) {
 
 void CWorkspaceRootImpl::copyFrom(CKvWorkspaceRoot* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_workspaces.clear();
   m_current = -1;
   for (int32_t i = 0; i < other->getWorkspaceCount(); ++i) {

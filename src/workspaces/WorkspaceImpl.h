@@ -6,7 +6,7 @@
 #include "Workspace.h"
 #include "WorkspaceReferenceImpl.h"
 
-class CWorkspaceImpl final : public CKvWorkspace {
+class CWorkspaceImpl final : public CKvWorkspace, public cuikit::WithExtraContent {
  public:
   explicit CWorkspaceImpl(CKvCustSection* owner) : m_owner(owner) {}
   PdString getUID() const override { return m_uid; }
@@ -130,7 +130,7 @@ class CWorkspaceImpl final : public CKvWorkspace {
   bool m_modified = false;
 };
 
-class CWorkspaceRootImpl final : public CKvWorkspaceRoot {
+class CWorkspaceRootImpl final : public CKvWorkspaceRoot, public cuikit::WithExtraContent {
  public:
   explicit CWorkspaceRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getWorkspaceCount() const override { return m_workspaces.count(); }

@@ -82,6 +82,7 @@ void describeRoot(IO& io, CKvWorkspaceRoot* root) {
     for (int32_t i = 0; i < root->getWorkspaceCount(); ++i)
       root->getWorkspaceAt(i)->setMyWorkspace(marks[size_t(i)]);
   });
+  io.extra(root);
 }
 
 template <class IO>

@@ -139,3 +139,29 @@ TEST_F(HostTest, AnImageNamedLikeAPartDoesNotReplaceThePart) {
   ASSERT_EQ(reloaded->getMenuGroup()->getMacroGroupRoot()->getMacroGroupCount(), 1);
   EXPECT_EQ(reloaded->getMenuGroup()->getMacroGroupRoot()->getMacroGroupAt(0)->getMacroCount(), 1);
 }
+
+// Two packages with an image of the same name share the icon folder: the file there is the
+// later load's, and saving the earlier package must not take it for its own. An icon edited in
+// the folder since is the user's, and is taken.
+TEST_F(HostTest, APackageKeepsItsOwnImageOverAnotherPackagesOfTheSameName) {
+  fs::path first = file("First.cuix"), second = file("Second.cuix");
+  writeZip(first, {{"Header.cui", partXml("CustSection")}, {"logo.png", kPng16}});
+  writeZip(second, {{"Header.cui", partXml("CustSection")}, {"logo.png", kPng32}});
+  SectionPtr a, b;
+  ASSERT_TRUE(a->load(pd(first).constPtr()));
+  ASSERT_TRUE(b->load(pd(second).constPtr()));
+  fs::path icon = root() / "Support" / "Icons" / "logo.png";
+  ASSERT_EQ(readFile(icon), kPng32);
+
+  a->setFileUserVersion(1);
+  ASSERT_TRUE(a->save());
+  EXPECT_EQ(entryMap(first)["logo.png"], kPng16);
+  b->setFileUserVersion(1);
+  ASSERT_TRUE(b->save());
+  EXPECT_EQ(entryMap(second)["logo.png"], kPng32);
+
+  std::ofstream(icon, std::ios::binary | std::ios::trunc) << "\x89PNG edited by hand";
+  a->setFileUserVersion(2);
+  ASSERT_TRUE(a->save());
+  EXPECT_EQ(entryMap(first)["logo.png"], "\x89PNG edited by hand");
+}

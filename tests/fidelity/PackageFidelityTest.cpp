@@ -47,6 +47,28 @@ TEST_F(HostTest, APartCutInHalfIsKeptByteForByteUntilItsFamilyIsEdited) {
   EXPECT_NE(entryMap(package)["MenuGroup.cui"].find("Name=\"New\""), std::string::npos);
 }
 
+// The menu group's part is written whenever there is an LSP list: an edit of another family
+// must still leave the damaged part as it was, and an edit of its own family must not.
+TEST_F(HostTest, ADamagedPartIsKeptThroughAnEditOfAnotherFamily) {
+  const std::string cut = kMacros.substr(0, kMacros.size() / 2);
+  fs::path package = file("CutLsp.cuix");
+  writeZip(package, {{"Header.cui", partXml("CustSection")},
+                     {"MenuGroup.cui", cut},
+                     {"LSPFiles.cui", partXml("LSPFile", "tools.lsp")},
+                     {"ToolbarRoot.cui", partXml("ToolbarRoot", "<Toolbar UID=\"T\"/>")}});
+  SectionPtr section;
+  ASSERT_TRUE(section->load(pd(package).constPtr()));
+  ASSERT_EQ(section->getLSPFileCount(), 1);
+  section->getMenuGroup()->getToolbarRoot()->getToolbarAt(0)->setName(u"Renamed");
+  ASSERT_TRUE(section->save());
+  EXPECT_EQ(entryMap(package)["MenuGroup.cui"], cut);
+
+  // A changed LSP list is the menu group part's own edit: the part is written from the model.
+  section->addLSPFile(u"more.lsp");
+  ASSERT_TRUE(section->save());
+  EXPECT_NE(entryMap(package)["MenuGroup.cui"].find("more.lsp"), std::string::npos);
+}
+
 TEST_F(HostTest, OfEntryNamesThatDifferInCaseTheLaterWins) {
   fs::path package = file("Case.cuix");
   writeZip(package, {{"Header.cui", partXml("CustSection", "<FileVersion MajorVersion=\"1\"/>")},
