@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../host/PdTypes.h"
@@ -43,6 +44,8 @@ class ZipWriter {
   static std::unique_ptr<ZipWriter> create(const PdString& path);
   // Deflate level 9, the given DOS time, UTF-8 name (bit 11 when it is not ASCII), zip64 only
   // for an entry of 0xFFFFFFFF bytes or more.
+  // Large entries are deflated in pieces on the save's worker threads (saveThreads()), written
+  // raw with their sizes and CRC; with one thread, or an entry of one piece, minizip deflates.
   bool add(const std::string& name, const std::string& bytes, uint32_t dosDate);
   size_t count() const { return m_count; }
   // Writes the central directory; false when that fails.
@@ -50,6 +53,8 @@ class ZipWriter {
 
  private:
   ZipWriter() = default;
+  bool open(const std::string& name, uint32_t dosDate, uint64_t size, bool raw);
+  bool write(std::string_view bytes);
   void* m_file = nullptr;
   size_t m_count = 0;
 };
