@@ -1,5 +1,6 @@
 // cuikit: convert and inspect customization files from the command line.
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
   CLI::App app{"cuikit: read, convert and inspect user-interface customization files", "cuikit"};
   app.set_version_flag("-V,--version", kVersion);
   app.require_subcommand(1);
+  // The workers a save deflates on; unset or not a number keeps the machine's cores.
+  if (const char* threads = std::getenv("CUIKIT_THREADS")) cuikitSetSaveThreads(std::atoi(threads));
   Options options;
   addCommonOptions(app, options);
   std::vector<Verb> verbs;
