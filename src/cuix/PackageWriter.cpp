@@ -161,13 +161,28 @@ bool hasFolder(const PdString& name) {
   return name.str().find_first_of(u"\\/") != std::u16string::npos;
 }
 
+// A set of names compared ignoring case, over views of names held elsewhere: a model names
+// thousands of images, and a folded copy of each costs more than the rest of the list.
+struct FoldedHash {
+  size_t operator()(Text text) const {
+    uint64_t hash = 14695981039346656037ull;
+    for (char16_t c : text) hash = (hash ^ foldCase(c)) * 1099511628211ull;
+    return size_t(hash);
+  }
+};
+struct FoldedEqual {
+  bool operator()(Text a, Text b) const { return equalsIgnoringCase(a, b); }
+};
+using FoldedNames = std::unordered_set<Text, FoldedHash, FoldedEqual>;
+
 // Names in the icon folder are cut to their file names; later duplicates go.
 std::vector<PdString> tidyImages(const PdStringArray& images) {
   std::optional<fs::path> icons = iconFolder(IconFolderUse::OrDefaultMade);
-  // File names are compared through a set (a model names thousands of images); names with
-  // folders, which are few, one by one.
+  // File names are compared through a set; names with folders, which are few, one by one. The
+  // set holds views of the kept names: `tidy` never grows past its reserve, so they stay put.
   std::vector<PdString> tidy, withFolders;
-  std::unordered_set<std::u16string> fileNames;
+  tidy.reserve(images.size());
+  FoldedNames fileNames;
   fileNames.reserve(images.size());
   for (const PdString& image : images) {
     PdString name = image;
@@ -177,7 +192,9 @@ std::vector<PdString> tidyImages(const PdStringArray& images) {
         name = fileNameOf(name);
     }
     if (!hasFolder(name)) {
-      if (fileNames.insert(foldedCopy(name.view())).second) tidy.push_back(std::move(name));
+      if (fileNames.count(name.view())) continue;
+      tidy.push_back(std::move(name));
+      fileNames.insert(tidy.back().view());
       continue;
     }
     bool duplicate = false;
