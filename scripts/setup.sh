@@ -5,7 +5,8 @@
 # libdeflate-dev is the bench's second inflate baseline.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config zlib1g-dev libminizip-dev libpugixml-dev
-  libicu-dev libgtest-dev libgmock-dev libbenchmark-dev libdeflate-dev libcli11-dev nlohmann-json3-dev unzip zip
+  libicu-dev libgtest-dev libgmock-dev libbenchmark-dev libdeflate-dev libcli11-dev
+  nlohmann-json3-dev unzip zip
   clang-format git unicode-data help2man dpkg-dev file man-db bash-completion)
 # The text tables are generated with python3 at build time; any python3 will do.
 command -v python3 >/dev/null || packages+=(python3)
