@@ -91,24 +91,39 @@ bool deflatePiece(std::string_view input, size_t begin, size_t end, bool last, s
   return true;
 }
 
-std::optional<DeflatedStream> deflateAll(std::string_view input, unsigned threads,
-                                         size_t pieceSize) {
+// Every input cut into pieces, the pieces of all of them one list of work that the workers
+// take from in order, so the small inputs fill the gaps between the large one's pieces.
+std::optional<std::vector<DeflatedStream>> deflateAll(const std::vector<std::string_view>& inputs,
+                                                      unsigned threads, size_t pieceSize) {
   pieceSize = std::max<size_t>(pieceSize, 1);
-  const size_t pieces = std::max<size_t>(1, (input.size() + pieceSize - 1) / pieceSize);
-  std::vector<std::string> outputs(pieces);
-  std::vector<uint32_t> crcs(pieces);
+  struct Piece {
+    size_t input, begin, end;
+    bool last;
+    std::string bytes;
+    uint32_t crc = 0;
+  };
+  std::vector<Piece> pieces;
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    const size_t size = inputs[i].size();
+    for (size_t begin = 0; begin < size || begin == 0; begin += pieceSize) {
+      const size_t end = std::min(size, begin + pieceSize);
+      pieces.push_back({i, begin, end, end == size, {}, 0});
+      if (end == size) break;
+    }
+  }
   std::atomic<size_t> next{0};
   std::atomic<bool> failed{false};
   auto work = [&]() noexcept {
-    for (size_t i; !failed && (i = next++) < pieces;) {
-      const size_t begin = i * pieceSize, end = std::min(input.size(), begin + pieceSize);
-      if (!deflatePiece(input, begin, end, i + 1 == pieces, outputs[i]))
+    for (size_t i; !failed && (i = next++) < pieces.size();) {
+      Piece& piece = pieces[i];
+      std::string_view input = inputs[piece.input];
+      if (!deflatePiece(input, piece.begin, piece.end, piece.last, piece.bytes))
         failed = true;
       else
-        crcs[i] = crcOf(input.substr(begin, end - begin));
+        piece.crc = crcOf(input.substr(piece.begin, piece.end - piece.begin));
     }
   };
-  const size_t workers = std::min<size_t>(std::max(threads, 1u), pieces);
+  const size_t workers = std::min<size_t>(std::max(threads, 1u), pieces.size());
   std::vector<std::thread> pool;
   pool.reserve(workers);
   for (size_t w = 1; w < workers; ++w) {
@@ -122,32 +137,42 @@ std::optional<DeflatedStream> deflateAll(std::string_view input, unsigned thread
   for (std::thread& worker : pool) worker.join();
   if (failed) return std::nullopt;
 
-  DeflatedStream result;
-  result.size = input.size();
-  size_t total = 0;
-  for (const std::string& piece : outputs) total += piece.size();
-  result.bytes.reserve(total);
-  result.crc = crcs[0];
-  for (size_t i = 0; i < pieces; ++i) {
-    result.bytes += outputs[i];
-    std::string().swap(outputs[i]);
-    if (i > 0) {
-      const size_t length = std::min(input.size(), (i + 1) * pieceSize) - i * pieceSize;
-      result.crc = uint32_t(crc32_combine(result.crc, crcs[i], z_off_t(length)));
-    }
+  std::vector<DeflatedStream> results(inputs.size());
+  std::vector<size_t> totals(inputs.size());
+  for (const Piece& piece : pieces) totals[piece.input] += piece.bytes.size();
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    results[i].size = inputs[i].size();
+    results[i].bytes.reserve(totals[i]);
   }
-  return result;
+  for (Piece& piece : pieces) {
+    DeflatedStream& result = results[piece.input];
+    result.crc =
+        piece.begin == 0
+            ? piece.crc
+            : uint32_t(crc32_combine(result.crc, piece.crc, z_off_t(piece.end - piece.begin)));
+    result.bytes += piece.bytes;
+    std::string().swap(piece.bytes);
+  }
+  return results;
 }
 
 }  // namespace
 
-std::optional<DeflatedStream> deflateInPieces(std::string_view input, unsigned threads,
-                                              size_t pieceSize) {
+std::optional<std::vector<DeflatedStream>> deflateInPieces(
+    const std::vector<std::string_view>& inputs, unsigned threads, size_t pieceSize) {
   try {
-    return deflateAll(input, threads, pieceSize);
+    return deflateAll(inputs, threads, pieceSize);
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
+}
+
+std::optional<DeflatedStream> deflateInPieces(std::string_view input, unsigned threads,
+                                              size_t pieceSize) {
+  std::optional<std::vector<DeflatedStream>> out =
+      deflateInPieces(std::vector<std::string_view>{input}, threads, pieceSize);
+  if (!out) return std::nullopt;
+  return std::move(out->front());
 }
 
 unsigned saveThreads() {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cuikit {
 
@@ -29,6 +30,12 @@ constexpr size_t kDeflatePiece = size_t(1) << 20;
 // piece is deflated in the calling thread. Empty when zlib fails or memory runs out.
 std::optional<DeflatedStream> deflateInPieces(std::string_view input, unsigned threads,
                                               size_t pieceSize = kDeflatePiece);
+
+// The same for many inputs at once, their pieces shared out among one set of workers; one
+// stream per input, in order.
+std::optional<std::vector<DeflatedStream>> deflateInPieces(
+    const std::vector<std::string_view>& inputs, unsigned threads,
+    size_t pieceSize = kDeflatePiece);
 
 // Workers a save may use: what `cuikitSetSaveThreads` set, or the machine's cores (at most 8).
 unsigned saveThreads();

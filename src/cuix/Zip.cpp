@@ -9,7 +9,6 @@
 #include "../host/HostServices.h"
 #include "../host/Paths.h"
 #include "../host/Text.h"
-#include "ParallelDeflate.h"
 
 namespace cuikit {
 
@@ -149,18 +148,18 @@ bool ZipWriter::write(std::string_view bytes) {
 }
 
 bool ZipWriter::add(const std::string& name, const std::string& bytes, uint32_t dosDate) {
-  const unsigned threads = saveThreads();
-  bool ok = false;
-  if (threads > 1 && bytes.size() > deflatePieceSize()) {
-    std::optional<DeflatedStream> deflated = deflateInPieces(bytes, threads, deflatePieceSize());
-    if (!deflated || !open(name, dosDate, deflated->size, true)) return false;
-    ok = write(deflated->bytes);
-    ok = zipCloseFileInZipRaw64(m_file, deflated->size, deflated->crc) == ZIP_OK && ok;
-  } else {
-    if (!open(name, dosDate, bytes.size(), false)) return false;
-    ok = write(bytes);
-    ok = zipCloseFileInZip(m_file) == ZIP_OK && ok;
-  }
+  if (!open(name, dosDate, bytes.size(), false)) return false;
+  bool ok = write(bytes);
+  ok = zipCloseFileInZip(m_file) == ZIP_OK && ok;
+  if (ok) ++m_count;
+  return ok;
+}
+
+bool ZipWriter::addDeflated(const std::string& name, const DeflatedStream& deflated,
+                            uint32_t dosDate) {
+  if (!open(name, dosDate, deflated.size, true)) return false;
+  bool ok = write(deflated.bytes);
+  ok = zipCloseFileInZipRaw64(m_file, deflated.size, deflated.crc) == ZIP_OK && ok;
   if (ok) ++m_count;
   return ok;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../host/PdTypes.h"
+#include "ParallelDeflate.h"
 
 namespace cuikit {
 
@@ -44,9 +45,9 @@ class ZipWriter {
   static std::unique_ptr<ZipWriter> create(const PdString& path);
   // Deflate level 9, the given DOS time, UTF-8 name (bit 11 when it is not ASCII), zip64 only
   // for an entry of 0xFFFFFFFF bytes or more.
-  // Large entries are deflated in pieces on the save's worker threads (saveThreads()), written
-  // raw with their sizes and CRC; with one thread, or an entry of one piece, minizip deflates.
   bool add(const std::string& name, const std::string& bytes, uint32_t dosDate);
+  // The same for data deflated already (level 9, raw), written with its sizes and CRC.
+  bool addDeflated(const std::string& name, const DeflatedStream& deflated, uint32_t dosDate);
   size_t count() const { return m_count; }
   // Writes the central directory; false when that fails.
   bool close();

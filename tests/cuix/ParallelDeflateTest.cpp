@@ -50,7 +50,8 @@ std::string inflateRaw(const std::string& deflated, size_t expected) {
 }
 
 TEST(ParallelDeflate, InflatesToTheInputAroundThePieceBoundaries) {
-  for (size_t size : {size_t(0), size_t(1), kPiece - 1, kPiece, kPiece + 1, 37 * kPiece + 13}) {
+  const std::vector<size_t> sizes = {0, 1, kPiece - 1, kPiece, kPiece + 1, 37 * kPiece + 13};
+  for (size_t size : sizes) {
     SCOPED_TRACE(size);
     const std::string input = sampleText(size);
     for (unsigned threads : {1u, 4u}) {
@@ -62,6 +63,16 @@ TEST(ParallelDeflate, InflatesToTheInputAroundThePieceBoundaries) {
       EXPECT_EQ(inflateRaw(out->bytes, size), input);
     }
   }
+  // All at once, as a save deflates its entries: one stream for each, in order.
+  std::vector<std::string> inputs;
+  for (size_t size : sizes) inputs.push_back(sampleText(size));
+  std::optional<std::vector<DeflatedStream>> all =
+      deflateInPieces(std::vector<std::string_view>(inputs.begin(), inputs.end()), 4, kPiece);
+  ASSERT_TRUE(all);
+  ASSERT_EQ(all->size(), inputs.size());
+  for (size_t i = 0; i < inputs.size(); ++i)
+    EXPECT_EQ(inflateRaw((*all)[i].bytes, inputs[i].size()), inputs[i]) << sizes[i];
+
   // Each piece is primed with the window before it: pieces that repeat noise cost almost
   // nothing after the first, where unprimed pieces would cost their whole size again.
   std::string noise, repeated;
