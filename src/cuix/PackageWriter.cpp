@@ -247,8 +247,9 @@ std::vector<FoundImage> findImages(const std::vector<PdString>& names, const fs:
   return found;
 }
 
+// Kept bytes carry their time; a file without one takes the file's.
 uint32_t timeOfEntry(const PackageEntry& entry) {
-  return entry.dosDate ? entry.dosDate : dosDateOf(fileTimeOf(entry.file));
+  return entry.bytes || entry.dosDate ? entry.dosDate : dosDateOf(fileTimeOf(entry.file));
 }
 
 // With workers, every entry is read first and all are deflated together, the large ones in
@@ -258,7 +259,7 @@ bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
   if (threads <= 1) {
     for (const PackageEntry& entry : entries) {
       if (entry.bytes) {
-        if (!zip.add(entry.name, *entry.bytes, entry.dosDate)) return false;
+        if (!zip.add(entry.name, *entry.bytes, timeOfEntry(entry))) return false;
         continue;
       }
       std::optional<std::string> bytes = readWholeFile(entry.file);
