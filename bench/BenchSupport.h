@@ -3,6 +3,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <minizip/unzip.h>
 #include <stdlib.h>
 
@@ -87,6 +88,41 @@ inline std::map<std::string, std::string> inflateAll(const fs::path& package, bo
     }
     parts.emplace(name, std::move(bytes));
   }
+  unzClose(zip);
+  return parts;
+}
+
+// As inflateAll, with minizip handing over each entry's raw deflate data and libdeflate
+// inflating it whole, the CRC checked.
+inline std::map<std::string, std::string> inflateAllLibdeflate(const fs::path& package,
+                                                               bool parse) {
+  std::map<std::string, std::string> parts;
+  unzFile zip = unzOpen64(package.c_str());
+  libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+  std::string raw;
+  for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
+    unz_file_info64 info{};
+    char name[512] = {};
+    unzGetCurrentFileInfo64(zip, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0);
+    int method = 0, level = 0;
+    unzOpenCurrentFile2(zip, &method, &level, 1);
+    raw.resize(size_t(info.compressed_size));
+    unzReadCurrentFile(zip, raw.data(), unsigned(raw.size()));
+    unzCloseCurrentFile(zip);
+    std::string bytes(size_t(info.uncompressed_size), '\0');
+    if (method == 0)
+      bytes = raw;
+    else if (libdeflate_deflate_decompress(inflater, raw.data(), raw.size(), bytes.data(),
+                                           bytes.size(), nullptr) != LIBDEFLATE_SUCCESS)
+      std::abort();
+    if (libdeflate_crc32(0, bytes.data(), bytes.size()) != info.crc) std::abort();
+    if (parse && isReadPart(name)) {
+      pugi::xml_document doc;
+      benchmark::DoNotOptimize(doc.load_buffer(bytes.data(), bytes.size()));
+    }
+    parts.emplace(name, std::move(bytes));
+  }
+  libdeflate_free_decompressor(inflater);
   unzClose(zip);
   return parts;
 }

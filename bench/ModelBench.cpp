@@ -2,6 +2,7 @@
 // section, the look-ups hosts call in loops, and the peak memory of a load.
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <new>
@@ -18,8 +19,8 @@
 #include "section/MenuGroup.h"
 
 // Heap accounting for the peak-memory cases: while counting is on, every allocation of the
-// library (operator new) and of pugixml adds its usable size to the live total and raises the
-// peak. Off, the only cost is one test of a flag.
+// library (every form of operator new: plain, array, nothrow and aligned) and of pugixml adds its
+// usable size to the live total and raises the peak. Off, the only cost is one test of a flag.
 namespace {
 bool g_counting = false;
 int64_t g_live = 0, g_peak = 0;
@@ -55,6 +56,42 @@ void operator delete(void* p) noexcept { countedFree(p); }
 void operator delete[](void* p) noexcept { countedFree(p); }
 void operator delete(void* p, size_t) noexcept { countedFree(p); }
 void operator delete[](void* p, size_t) noexcept { countedFree(p); }
+
+// The aligned forms: the filer's arena allocates its blocks through them.
+namespace {
+void* countedAligned(size_t size, std::align_val_t align) {
+  void* p = nullptr;
+  const size_t alignment = std::max(size_t(align), sizeof(void*));
+  if (posix_memalign(&p, alignment, size ? size : 1) != 0) return nullptr;
+  if (g_counting) {
+    g_live += int64_t(malloc_usable_size(p));
+    if (g_live > g_peak) g_peak = g_live;
+  }
+  return p;
+}
+void* throwingAligned(size_t size, std::align_val_t align) {
+  if (void* p = countedAligned(size, align)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+void* operator new(size_t size, std::align_val_t align) { return throwingAligned(size, align); }
+void* operator new[](size_t size, std::align_val_t align) { return throwingAligned(size, align); }
+void* operator new(size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+  return countedAligned(size, align);
+}
+void* operator new[](size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+  return countedAligned(size, align);
+}
+void operator delete(void* p, std::align_val_t) noexcept { countedFree(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { countedFree(p); }
+void operator delete(void* p, size_t, std::align_val_t) noexcept { countedFree(p); }
+void operator delete[](void* p, size_t, std::align_val_t) noexcept { countedFree(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { countedFree(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { countedFree(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { countedFree(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+  countedFree(p);
+}
 
 using namespace cuikit;
 using namespace cuikit::bench;

@@ -6,10 +6,17 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "cuix/ParallelDeflate.h"
 
 using namespace cuikit::bench;
 
 namespace {
+
+// The save's workers for the run, as the tool takes them: CUIKIT_THREADS, else the machine's.
+int32_t runThreads() {
+  const char* threads = std::getenv("CUIKIT_THREADS");
+  return threads ? std::atoi(threads) : 0;
+}
 
 void PackageLoad(benchmark::State& state) {
   const fs::path& package = Workspace::get().package(int32_t(state.range(0)));
@@ -28,15 +35,31 @@ void BaselineInflateAndParse(benchmark::State& state) {
   setSize(state, package);
 }
 
-void PackageSave(benchmark::State& state) {
+void BaselineLibdeflateInflateAndParse(benchmark::State& state) {
+  const fs::path& package = Workspace::get().package(int32_t(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(inflateAllLibdeflate(package, true));
+  setSize(state, package);
+}
+
+// The save with the workers the run was given (CUIKIT_THREADS, else the machine's cores);
+// PackageSaveSerial with one.
+void saveWithThreads(benchmark::State& state, int32_t threads) {
   const fs::path& package = Workspace::get().package(int32_t(state.range(0)));
   CKvCustSection* section = generateModel({int32_t(state.range(0))});
   const PdString target = PdString::fromUtf8((Workspace::get().folder() / "Saved.cuix").string());
+  cuikitSetSaveThreads(threads);
   for (auto _ : state)
     if (!section->saveAs(target.constPtr())) state.SkipWithError("save failed");
+  cuikitSetSaveThreads(runThreads());
   section->release();
   setSize(state, package);
+  cuikitSetSaveThreads(threads);
+  state.counters["threads"] = double(cuikit::saveThreads());
+  cuikitSetSaveThreads(runThreads());
 }
+
+void PackageSave(benchmark::State& state) { saveWithThreads(state, runThreads()); }
+void PackageSaveSerial(benchmark::State& state) { saveWithThreads(state, 1); }
 
 void BaselineDeflate(benchmark::State& state) {
   const fs::path& package = Workspace::get().package(int32_t(state.range(0)));
@@ -151,7 +174,13 @@ BENCHMARK(BaselineInflateAndParse)
     ->Arg(kMedium)
     ->Arg(kLarge)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BaselineLibdeflateInflateAndParse)
+    ->Arg(kSmall)
+    ->Arg(kMedium)
+    ->Arg(kLarge)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(PackageSave)->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(PackageSaveSerial)->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BaselineDeflate)->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(FloorParseAndConvert)
     ->Arg(kSmall)

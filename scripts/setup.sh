@@ -2,9 +2,11 @@
 # Installs what building and testing cuikit needs, from Debian's packages, when it is missing.
 # With --fuzz, what building the fuzz targets needs as well (clang and libFuzzer). help2man makes
 # the manual page; dpkg-dev, file and man-db make and read the Debian package and the page.
+# libdeflate-dev is the bench's second inflate baseline.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config zlib1g-dev libminizip-dev libpugixml-dev
-  libicu-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev unzip zip
+  libicu-dev libgtest-dev libgmock-dev libbenchmark-dev libdeflate-dev libcli11-dev
+  nlohmann-json3-dev unzip zip
   clang-format git unicode-data help2man dpkg-dev file man-db bash-completion)
 # The text tables are generated with python3 at build time; any python3 will do.
 command -v python3 >/dev/null || packages+=(python3)

@@ -20,6 +20,7 @@
 #include "KeptEntries.h"
 #include "Package.h"
 #include "PackageLimits.h"
+#include "ParallelDeflate.h"
 #include "TempFolder.h"
 #include "Zip.h"
 
@@ -161,13 +162,28 @@ bool hasFolder(const PdString& name) {
   return name.str().find_first_of(u"\\/") != std::u16string::npos;
 }
 
+// A set of names compared ignoring case, over views of names held elsewhere: a model names
+// thousands of images, and a folded copy of each costs more than the rest of the list.
+struct FoldedHash {
+  size_t operator()(Text text) const {
+    uint64_t hash = 14695981039346656037ull;
+    for (char16_t c : text) hash = (hash ^ foldCase(c)) * 1099511628211ull;
+    return size_t(hash);
+  }
+};
+struct FoldedEqual {
+  bool operator()(Text a, Text b) const { return equalsIgnoringCase(a, b); }
+};
+using FoldedNames = std::unordered_set<Text, FoldedHash, FoldedEqual>;
+
 // Names in the icon folder are cut to their file names; later duplicates go.
 std::vector<PdString> tidyImages(const PdStringArray& images) {
   std::optional<fs::path> icons = iconFolder(IconFolderUse::OrDefaultMade);
-  // File names are compared through a set (a model names thousands of images); names with
-  // folders, which are few, one by one.
+  // File names are compared through a set; names with folders, which are few, one by one. The
+  // set holds views of the kept names: `tidy` never grows past its reserve, so they stay put.
   std::vector<PdString> tidy, withFolders;
-  std::unordered_set<std::u16string> fileNames;
+  tidy.reserve(images.size());
+  FoldedNames fileNames;
   fileNames.reserve(images.size());
   for (const PdString& image : images) {
     PdString name = image;
@@ -177,7 +193,9 @@ std::vector<PdString> tidyImages(const PdStringArray& images) {
         name = fileNameOf(name);
     }
     if (!hasFolder(name)) {
-      if (fileNames.insert(foldedCopy(name.view())).second) tidy.push_back(std::move(name));
+      if (fileNames.count(name.view())) continue;
+      tidy.push_back(std::move(name));
+      fileNames.insert(tidy.back().view());
       continue;
     }
     bool duplicate = false;
@@ -229,16 +247,42 @@ std::vector<FoundImage> findImages(const std::vector<PdString>& names, const fs:
   return found;
 }
 
+// Kept bytes carry their time; a file without one takes the file's.
+uint32_t timeOfEntry(const PackageEntry& entry) {
+  return entry.bytes || entry.dosDate ? entry.dosDate : dosDateOf(fileTimeOf(entry.file));
+}
+
+// With workers, every entry is read first and all are deflated together, the large ones in
+// pieces; then they are written in order.
 bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
-  for (const PackageEntry& entry : entries) {
-    if (entry.bytes) {
-      if (!zip.add(entry.name, *entry.bytes, entry.dosDate)) return false;
-      continue;
+  const unsigned threads = saveThreads();
+  if (threads <= 1) {
+    for (const PackageEntry& entry : entries) {
+      if (entry.bytes) {
+        if (!zip.add(entry.name, *entry.bytes, timeOfEntry(entry))) return false;
+        continue;
+      }
+      std::optional<std::string> bytes = readWholeFile(entry.file);
+      if (!bytes || !zip.add(entry.name, *bytes, timeOfEntry(entry))) return false;
     }
-    std::optional<std::string> bytes = readWholeFile(entry.file);
-    uint32_t when = entry.dosDate ? entry.dosDate : dosDateOf(fileTimeOf(entry.file));
-    if (!bytes || !zip.add(entry.name, *bytes, when)) return false;
+    return true;
   }
+  std::deque<std::string> read;
+  std::vector<std::string_view> inputs;
+  for (const PackageEntry& entry : entries) {
+    if (!entry.bytes) {
+      std::optional<std::string> bytes = readWholeFile(entry.file);
+      if (!bytes) return false;
+      read.push_back(std::move(*bytes));
+    }
+    inputs.push_back(entry.bytes ? *entry.bytes : read.back());
+  }
+  std::optional<std::vector<DeflatedStream>> deflated =
+      deflateInPieces(inputs, threads, deflatePieceSize());
+  if (!deflated) return false;
+  read.clear();
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (!zip.addDeflated(entries[i].name, (*deflated)[i], timeOfEntry(entries[i]))) return false;
   return true;
 }
 
@@ -405,23 +449,25 @@ bool writeBookkeepingParts(const PackagePlan& plan, const fs::path& folder,
 }
 
 // Archive order: the parts, the bookkeeping parts, the images, then the relationships. A
-// modified model's images make the icon resource beside the target stale: it goes.
+// modified model's images make the icon resource beside the target stale: it goes once they
+// are written.
 bool writeArchive(ZipWriter& zip, const PackagePlan& plan, const BookkeepingFiles& files,
                   const fs::path& target, bool modified) {
   std::vector<PackageEntry> order = plan.parts;
   order.insert(order.end(), plan.keptParts.begin(), plan.keptParts.end());
   order.push_back({"Menu_Package_Info.xml", files.info});
   order.push_back({"[Content_Types].xml", files.types});
+  for (const FoundImage& image : plan.images) order.push_back({image.entryName, image.file});
+  order.insert(order.end(), plan.keptImages.begin(), plan.keptImages.end());
+  order.push_back({"_rels/.rels", files.relationships});
   if (!addEntries(zip, order)) return false;
-  PdString mnr = fromPath(target);
-  pdutPathRenameExtension(mnr, u".mnr");
-  for (const FoundImage& image : plan.images) {
-    if (!addEntries(zip, {{image.entryName, image.file}})) return false;
+  if (modified && !plan.images.empty()) {
+    PdString mnr = fromPath(target);
+    pdutPathRenameExtension(mnr, u".mnr");
     std::error_code ec;
-    if (modified) fs::remove(toPath(mnr), ec);
+    fs::remove(toPath(mnr), ec);
   }
-  return addEntries(zip, plan.keptImages) &&
-         addEntries(zip, {{"_rels/.rels", files.relationships}});
+  return true;
 }
 
 }  // namespace

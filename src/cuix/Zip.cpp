@@ -132,24 +132,39 @@ std::unique_ptr<ZipWriter> ZipWriter::create(const PdString& path) {
   return writer;
 }
 
-bool ZipWriter::add(const std::string& name, const std::string& bytes, uint32_t dosDate) {
+bool ZipWriter::open(const std::string& name, uint32_t dosDate, uint64_t size, bool raw) {
   zip_fileinfo info{};
   info.dosDate = dosDate;
   bool ascii = true;
   for (char c : name) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  const int zip64 = bytes.size() >= 0xFFFFFFFFull ? 1 : 0;
-  if (zipOpenNewFileInZip4_64(m_file, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                              Z_DEFLATED, 9, 0, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 0,
-                              ascii ? 0 : (1u << 11), zip64) != ZIP_OK)
-    return false;
-  size_t done = 0;
-  bool ok = true;
-  while (ok && done < bytes.size()) {
+  const int zip64 = size >= 0xFFFFFFFFull ? 1 : 0;
+  return zipOpenNewFileInZip4_64(m_file, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                 Z_DEFLATED, 9, raw ? 1 : 0, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY,
+                                 nullptr, 0, 0, ascii ? 0 : (1u << 11), zip64) == ZIP_OK;
+}
+
+bool ZipWriter::write(std::string_view bytes) {
+  for (size_t done = 0; done < bytes.size();) {
     unsigned chunk = unsigned(std::min<size_t>(bytes.size() - done, 1u << 30));
-    ok = zipWriteInFileInZip(m_file, bytes.data() + done, chunk) == ZIP_OK;
+    if (zipWriteInFileInZip(m_file, bytes.data() + done, chunk) != ZIP_OK) return false;
     done += chunk;
   }
+  return true;
+}
+
+bool ZipWriter::add(const std::string& name, const std::string& bytes, uint32_t dosDate) {
+  if (!open(name, dosDate, bytes.size(), false)) return false;
+  bool ok = write(bytes);
   ok = zipCloseFileInZip(m_file) == ZIP_OK && ok;
+  if (ok) ++m_count;
+  return ok;
+}
+
+bool ZipWriter::addDeflated(const std::string& name, const DeflatedStream& deflated,
+                            uint32_t dosDate) {
+  if (!open(name, dosDate, deflated.size, true)) return false;
+  bool ok = write(deflated.bytes);
+  ok = zipCloseFileInZipRaw64(m_file, deflated.size, deflated.crc) == ZIP_OK && ok;
   if (ok) ++m_count;
   return ok;
 }

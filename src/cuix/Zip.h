@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../host/PdTypes.h"
+#include "ParallelDeflate.h"
 
 namespace cuikit {
 
@@ -44,12 +46,16 @@ class ZipWriter {
   // Deflate level 9, the given DOS time, UTF-8 name (bit 11 when it is not ASCII), zip64 only
   // for an entry of 0xFFFFFFFF bytes or more.
   bool add(const std::string& name, const std::string& bytes, uint32_t dosDate);
+  // The same for data deflated already (level 9, raw), written with its sizes and CRC.
+  bool addDeflated(const std::string& name, const DeflatedStream& deflated, uint32_t dosDate);
   size_t count() const { return m_count; }
   // Writes the central directory; false when that fails.
   bool close();
 
  private:
   ZipWriter() = default;
+  bool open(const std::string& name, uint32_t dosDate, uint64_t size, bool raw);
+  bool write(std::string_view bytes);
   void* m_file = nullptr;
   size_t m_count = 0;
 };

@@ -182,3 +182,9 @@ class CUIKIT_API CKvMNRData {
 
 // The host core's version, forwarded by the exported pdrxGetApiVersion.
 CUIKIT_API int32_t pdrxHostApiVersion();
+
+// Worker threads a package save deflates its large parts on: 1 deflates in the calling thread
+// alone; 0 or less goes back to the machine's cores (at most 8). The workers are started and
+// joined within each save and share nothing with any other call, so a host still calls every
+// operation from one thread at a time.
+CUIKIT_API void cuikitSetSaveThreads(int32_t threads);

@@ -1,5 +1,6 @@
 // cuikit: convert and inspect customization files from the command line.
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
   // The same words on every platform: no "/option" forms on Windows, where they would take
   // a path for an option.
   app.allow_windows_style_options(false);
+  // The workers a save deflates on; unset or not a number keeps the machine's cores.
+  if (const char* threads = std::getenv("CUIKIT_THREADS")) cuikitSetSaveThreads(std::atoi(threads));
   Options options;
   addCommonOptions(app, options);
   std::vector<Verb> verbs;

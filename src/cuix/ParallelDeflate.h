@@ -1,0 +1,54 @@
+// One raw deflate stream made of pieces deflated side by side on worker threads. Each piece is
+// primed with the 32 KiB of input before it, so matches reach back across the cut, and ends on
+// a byte boundary (a sync flush) so the pieces' outputs simply follow each other; the last one
+// finishes the stream. The output inflates to the input exactly; it differs from a serial
+// deflate only in a few bytes per piece.
+//
+// The workers are started and joined within one call and share nothing with any other call:
+// each owns its zlib stream and its output, and the input is only read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cuikit {
+
+struct DeflatedStream {
+  std::string bytes;  // raw deflate data, no zlib or gzip wrapper
+  uint32_t crc = 0;   // CRC-32 of the input
+  uint64_t size = 0;  // bytes of the input
+};
+
+// Pieces smaller than this gain nothing from a thread of their own.
+constexpr size_t kDeflatePiece = size_t(1) << 20;
+
+// Level 9, raw. At most `threads` workers (1: all in the calling thread); an input of one
+// piece is deflated in the calling thread. Empty when zlib fails or memory runs out.
+std::optional<DeflatedStream> deflateInPieces(std::string_view input, unsigned threads,
+                                              size_t pieceSize = kDeflatePiece);
+
+// The same for many inputs at once, their pieces shared out among one set of workers; one
+// stream per input, in order.
+std::optional<std::vector<DeflatedStream>> deflateInPieces(
+    const std::vector<std::string_view>& inputs, unsigned threads,
+    size_t pieceSize = kDeflatePiece);
+
+// Workers a save may use: what `cuikitSetSaveThreads` set, or the machine's cores (at most 8).
+unsigned saveThreads();
+
+// The piece a save cuts its entries into: kDeflatePiece unless a test set another.
+size_t deflatePieceSize();
+
+// Tests: pieces of that many bytes in the saves that follow (0: kDeflatePiece again), so a
+// small model takes the threaded path.
+void setDeflatePieceForTesting(size_t bytes);
+
+// Tests: the n-th piece deflated from now on (0 the next one) fails as if memory ran out; a
+// negative number turns that off.
+void failDeflatePieceForTesting(int piece);
+
+}  // namespace cuikit
