@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "cuix/PackageSupport.h"
-#include "tool/ToolRun.h"
+#include "support/RunCommand.h"
 
 using namespace cuikit::test;
+
+using ToolRun = CommandRun;
 
 namespace {
 
@@ -14,7 +16,7 @@ class EditToolTest : public HostTest {
   void SetUp() override {
     if (std::string(CUIKIT_TOOL).empty()) GTEST_SKIP() << "the tool is not built";
   }
-  ToolRun run(const std::string& args) const { return runTool(root(), m_dir.path(), args); }
+  ToolRun run(const std::string& args) const { return runTool(root(), args, m_dir.path()); }
   static std::string q(const fs::path& path) { return "'" + path.string() + "'"; }
   // A package built from a description, with the images beside the description.
   fs::path package(const std::string& name, const std::string& json, bool force = false) {
