@@ -9,13 +9,21 @@
 #include <fstream>
 #include <iterator>
 
+#ifdef _WIN32
+#include "host/PdTypes.h"
+#endif
+
 namespace fs = std::filesystem;
 
 namespace cuikit::test {
 
 namespace {
 
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+// The words are UTF-8, as the tool's own are; a path's string() would be the ANSI code page's.
+std::string quoted(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return "'" + std::string(text.begin(), text.end()) + "'";
+}
 
 std::string readBack(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -43,10 +51,12 @@ CommandRun runCommand(const fs::path& program, const std::string& args, const fs
   command = "\"" + command + "\"";
 #endif
   CommandRun run;
-  int raw = std::system(command.c_str());
 #ifdef _WIN32
-  run.status = raw;
+  // The narrow form would go through the ANSI code page; a name in any script needs the wide one.
+  const std::u16string wide = PdString::fromUtf8(command).str();
+  run.status = _wsystem(std::wstring(wide.begin(), wide.end()).c_str());
 #else
+  int raw = std::system(command.c_str());
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 #endif
   run.out = readBack(out);

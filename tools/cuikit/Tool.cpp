@@ -18,8 +18,19 @@ bool quiet() { return g_options && g_options->quiet; }
 
 }  // namespace
 
+fs::path pathOf(const std::string& utf8) {
+  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string utf8Of(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+PdString pdOf(const fs::path& path) { return PdString::fromUtf8(utf8Of(path)); }
+
 fs::path Options::hostRoot() const {
-  if (!root.empty()) return fs::absolute(root);
+  if (!root.empty()) return fs::absolute(pathOf(root));
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "cuikit";
   if (const char* home = std::getenv("HOME"); home && *home)
     return fs::path(home) / ".local" / "share" / "cuikit";
@@ -120,7 +131,7 @@ void writeText(const std::string& output, const std::string& text, bool force) {
     std::cout << text;
     return;
   }
-  if (!force && existsIgnoringCase(output))
+  if (!force && existsIgnoringCase(pathOf(output)))
     throw Failure{output + ": exists; give --force to replace it"};
   // The library writes it beside the target and renames it over it, so a failed write loses
   // nothing and a file already there under a temporary name is left alone.
@@ -136,7 +147,7 @@ Section::Section() : m_section(createCustSection()) {
 Section::~Section() { m_section->release(); }
 
 Host::Host(const fs::path& root)
-    : m_system(PdString::fromUtf8(root.string()).constPtr()), m_before(CKvSystem::instance()) {
+    : m_system(pdOf(root).constPtr()), m_before(CKvSystem::instance()) {
   CKvSystem::setInstance(&m_system);
 }
 
@@ -145,7 +156,7 @@ Host::~Host() { CKvSystem::setInstance(m_before); }
 Scratch::Scratch() {
   PdString folder = cuikitMakeTemporaryFolder("cuikit-");
   if (folder.isEmpty()) throw Failure{"cannot make a temporary folder"};
-  m_path = fs::path(folder.toUtf8());
+  m_path = pathOf(folder.toUtf8());
 }
 
 Scratch::~Scratch() {
@@ -158,15 +169,15 @@ fs::path keepBackup(const fs::path& target, bool noBackup) {
   if (noBackup || !fs::is_regular_file(target, ec)) return {};
   // The section names the backup, so the tool and a host that calls saveBackup agree.
   Section naming;
-  naming->setFileName(PdString::fromUtf8(target.string()).constPtr());
-  fs::path backup(naming->getBackupFileName().toUtf8());
+  naming->setFileName(pdOf(target).constPtr());
+  fs::path backup = pathOf(naming->getBackupFileName().toUtf8());
   std::ifstream in(target, std::ios::binary);
   std::ostringstream bytes;
   if (!in || !(bytes << in.rdbuf()))
-    throw Failure{target.string() + ": cannot be read to keep a backup; nothing replaced"};
+    throw Failure{utf8Of(target) + ": cannot be read to keep a backup; nothing replaced"};
   std::string reason;
-  if (!cuikitWriteFile(PdString::fromUtf8(backup.string()).constPtr(), bytes.str(), &reason))
-    throw Failure{backup.string() + ": the backup cannot be written: " + reason +
+  if (!cuikitWriteFile(pdOf(backup).constPtr(), bytes.str(), &reason))
+    throw Failure{utf8Of(backup) + ": the backup cannot be written: " + reason +
                   "; nothing replaced"};
   return backup;
 }
@@ -174,7 +185,7 @@ fs::path keepBackup(const fs::path& target, bool noBackup) {
 void saveReplacing(Section& section, const fs::path& target, const std::string& shown,
                    bool noBackup) {
   keepBackup(target, noBackup);
-  bool saved = section->saveAs(PdString::fromUtf8(target.string()).constPtr());
+  bool saved = section->saveAs(pdOf(target).constPtr());
   reportLoadFindings(section, shown);
   if (!saved) throw Failure{shown + ": cannot be written; the file is as it was"};
 }
@@ -186,7 +197,7 @@ void addNoBackupOption(CLI::App& command, bool& noBackup) {
 
 fs::path existingInput(const std::string& file) {
   std::error_code ec;
-  fs::path path = fs::absolute(file, ec);
+  fs::path path = fs::absolute(pathOf(file), ec);
   if (ec || !fs::exists(path, ec)) throw Failure{file + ": no such file"};
   if (!fs::is_regular_file(path, ec)) throw Failure{file + ": not a file"};
   return path;
@@ -198,7 +209,7 @@ std::string lower(std::string text) {
 }
 
 bool loadable(const fs::path& path) {
-  std::string ext = lower(path.extension().string());
+  std::string ext = lower(utf8Of(path.extension()));
   return ext == ".cuix" || ext == ".cui" || ext == ".mnu" || ext == ".mns" || ext == ".tdt";
 }
 
@@ -214,15 +225,15 @@ std::vector<CuikitFinding> namedAs(std::vector<CuikitFinding> findings, const st
 void load(Section& section, const fs::path& path, const std::string& shown) {
   if (!loadable(path))
     throw Failure{shown + ": not a customization file (.cuix, .cui, .mnu, .mns, .tdt)"};
-  const bool loaded = section->load(PdString::fromUtf8(path.string()).constPtr());
+  const bool loaded = section->load(pdOf(path).constPtr());
   std::vector<CuikitFinding> findings = cuikitSectionFindings(section.get());
   // A document or a legacy menu is saved as a package beside the file loaded, where its images
   // are looked for too. Beside a copy in a scratch folder there are none, so what that save
   // misses says nothing of the user's file (check looks for images where the user keeps them).
   std::error_code ec;
-  if (fs::absolute(shown, ec) != path)
+  if (fs::absolute(pathOf(shown), ec) != path)
     std::erase_if(findings, [&](const CuikitFinding& f) {
-      return f.kind == "image-missing" && f.file != path.string();
+      return f.kind == "image-missing" && f.file != utf8Of(path);
     });
   findings = namedAs(std::move(findings), shown);
   if (!loaded) {
@@ -274,8 +285,7 @@ bool existsIgnoringCase(const fs::path& path) {
   if (fs::exists(path, ec)) return true;
   PdString found;
   fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  return cuikitFindIgnoringCase(found, PdString::fromUtf8(folder.string()).constPtr(),
-                                PdString::fromUtf8(path.filename().string()).constPtr());
+  return cuikitFindIgnoringCase(found, pdOf(folder).constPtr(), pdOf(path.filename()).constPtr());
 }
 
 void lookAt(const std::string& file, const std::function<void(Section&)>& look) {
@@ -300,10 +310,10 @@ std::optional<fs::path> imageIn(const fs::path& folder, const std::string& name)
   std::error_code ec;
   fs::path real = fs::canonical(folder, ec);
   PdString found;
-  if (ec || !cuikitFindIgnoringCase(found, PdString::fromUtf8(real.string()).constPtr(),
-                                    PdString::fromUtf8(name).constPtr()))
+  if (ec ||
+      !cuikitFindIgnoringCase(found, pdOf(real).constPtr(), PdString::fromUtf8(name).constPtr()))
     return std::nullopt;
-  fs::path target = fs::canonical(fs::path(found.toUtf8()), ec);
+  fs::path target = fs::canonical(pathOf(found.toUtf8()), ec);
   if (ec || target.parent_path() != real || !fs::is_regular_file(target, ec)) return std::nullopt;
   return target;
 }

@@ -16,6 +16,16 @@ namespace cuikit::tool {
 
 namespace fs = std::filesystem;
 
+// The tool's texts (its arguments, the library's names, what it prints) are UTF-8; a path made
+// from a std::string, or its string(), goes through the narrow code page of the platform, which
+// on Windows is the ANSI one and cannot hold every name. These go through UTF-8 on every
+// platform (on POSIX they are the same bytes). Every crossing between a text and a path takes
+// one of them.
+fs::path pathOf(const std::string& utf8);
+std::string utf8Of(const fs::path& path);
+// The path as the library's text.
+PdString pdOf(const fs::path& path);
+
 // One line on standard error naming the file and what went wrong; the exit status is `status`,
 // else the verb's trouble status.
 struct Failure {

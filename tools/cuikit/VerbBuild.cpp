@@ -46,9 +46,9 @@ bool readBySaving(const std::string& name, const fs::path& target) {
   std::string path = name;
   std::replace(path.begin(), path.end(), '\\', '/');
   std::error_code ec;
-  if (fs::exists(fs::path(path), ec)) return true;
+  if (fs::exists(pathOf(path), ec)) return true;
   std::string last = path.substr(path.find_last_of('/') + 1);
-  return !last.empty() && existsIgnoringCase(target.parent_path() / last);
+  return !last.empty() && existsIgnoringCase(target.parent_path() / pathOf(last));
 }
 
 std::string readAll(const fs::path& path, const std::string& shown) {
@@ -62,12 +62,12 @@ int build(const std::string& file, const std::string& output, const std::string&
           bool strict, bool noBackup, const Options& options) {
   fs::path input = existingInput(file);
   std::error_code ec;
-  fs::path target = fs::absolute(output, ec);
-  if (output.empty() || lower(target.extension().string()) != ".cuix")
+  fs::path target = fs::absolute(pathOf(output), ec);
+  if (output.empty() || lower(utf8Of(target.extension())) != ".cuix")
     throw Failure{(output.empty() ? std::string("-o") : output) + ": the output must end in .cuix"};
   if (!force && existsIgnoringCase(target))
     throw Failure{output + ": exists; give --force to replace it"};
-  fs::path imageFolder = images.empty() ? input.parent_path() : fs::absolute(images, ec);
+  fs::path imageFolder = images.empty() ? input.parent_path() : fs::absolute(pathOf(images), ec);
   if (!images.empty() && !fs::is_directory(imageFolder, ec))
     throw Failure{images + ": no such folder"};
 
@@ -108,12 +108,11 @@ int build(const std::string& file, const std::string& output, const std::string&
       if (!found) {
         warnings.add(
             "missing", file,
-            image.place + ": image \"" + image.name + "\" is not in " + imageFolder.string());
+            image.place + ": image \"" + image.name + "\" is not in " + utf8Of(imageFolder));
         continue;
       }
-      if (!pdutCopyFile(PdString::fromUtf8((icons / image.name).string()).constPtr(),
-                        PdString::fromUtf8(found->string()).constPtr()))
-        failures.push_back(found->string() + ": cannot be copied into " + icons.string());
+      if (!pdutCopyFile(pdOf(icons / pathOf(image.name)).constPtr(), pdOf(*found).constPtr()))
+        failures.push_back(utf8Of(*found) + ": cannot be copied into " + utf8Of(icons));
     }
     std::vector<CuikitFinding> findings = cuikitCheckSection(section.get());
     for (const CuikitFinding& f : findings)
@@ -132,14 +131,14 @@ int build(const std::string& file, const std::string& output, const std::string&
                   (failures.size() == 1 ? " error" : " errors") + "; nothing written"};
   }
   keepBackup(target, noBackup);
-  const bool saved = section->saveAs(PdString::fromUtf8(target.string()).constPtr());
+  const bool saved = section->saveAs(pdOf(target).constPtr());
   // Every image the save misses was named above, with its place in the description.
   std::vector<CuikitFinding> written = cuikitSectionFindings(section.get());
   std::erase_if(written, [](const CuikitFinding& f) { return f.kind == "image-missing"; });
   for (CuikitFinding& f : written) f.file = output;
   printFindings(written);
   if (!saved) throw Failure{output + ": cannot be written"};
-  std::cout << "wrote " << target.string() << "\n";
+  std::cout << "wrote " << utf8Of(target) << "\n";
   return 0;
 }
 

@@ -27,21 +27,21 @@ std::vector<std::unique_ptr<Section>> loadPartials(Section& section, const fs::p
     std::unique_ptr<Section> partial;
     std::error_code ec;
     if (plainName(part) &&
-        cuikitFindIgnoringCase(found, PdString::fromUtf8(beside.string()).constPtr(),
+        cuikitFindIgnoringCase(found, pdOf(beside).constPtr(),
                                PdString::fromUtf8(part).constPtr()) &&
-        fs::is_regular_file(fs::path(found.toUtf8()), ec)) {
-      fs::path path(found.toUtf8());
+        fs::is_regular_file(pathOf(found.toUtf8()), ec)) {
+      const fs::path path = pathOf(found.toUtf8());
+      const std::string shown = utf8Of(path);
       try {
         partial = std::make_unique<Section>();
-        load(*partial, copyInto(scratch / ("partial" + std::to_string(i)), path, path.string()),
-             path.string());
+        load(*partial, copyInto(scratch / ("partial" + std::to_string(i)), path, shown), shown);
         diagnostics.insert(diagnostics.end(), partial->findings().begin(),
                            partial->findings().end());
       } catch (const Failure& failure) {
         // Checking goes on without it; the failure counts as an error of a load.
         std::cerr << "cuikit: " << failure.message << "\n";
-        diagnostics.push_back(toolFinding(CuikitSeverity::Error, "partial-unreadable",
-                                          path.string(), failure.message));
+        diagnostics.push_back(
+            toolFinding(CuikitSeverity::Error, "partial-unreadable", shown, failure.message));
         partial.reset();
       }
     }
@@ -63,8 +63,7 @@ int check(const std::string& file, bool json, bool several, const Options& optio
 
   CuikitCheckOptions checking;
   checking.checkImages = true;
-  checking.imageFolders = {PdString::fromUtf8(options.iconFolder().string()),
-                           PdString::fromUtf8(input.parent_path().string())};
+  checking.imageFolders = {pdOf(options.iconFolder()), pdOf(input.parent_path())};
   checking.checkPartials = true;
   for (const auto& partial : partials)
     checking.partials.push_back(partial ? partial->get() : nullptr);

@@ -25,16 +25,16 @@ int convert(const std::string& file, const std::string& output, const Writing& w
   fs::path input = existingInput(file);
   fs::path target;
   if (output.empty()) {
-    if (lower(input.extension().string()) == ".cuix")
+    if (lower(utf8Of(input.extension())) == ".cuix")
       throw Failure{file + ": already a package; name the output with -o"};
-    target = input.parent_path() / (input.stem().string() + ".CUIX");
+    target = input.parent_path() / pathOf(utf8Of(input.stem()) + ".CUIX");
   } else {
     std::error_code ec;
-    target = fs::absolute(output, ec);
-    if (lower(target.extension().string()) != ".cuix")
+    target = fs::absolute(pathOf(output), ec);
+    if (lower(utf8Of(target.extension())) != ".cuix")
       throw Failure{output + ": the output must end in .cuix"};
   }
-  const std::string shownTarget = output.empty() ? target.string() : output;
+  const std::string shownTarget = output.empty() ? utf8Of(target) : output;
   if (!writing.force && existsIgnoringCase(target))
     throw Failure{shownTarget + ": exists; give --force to replace it"};
   Scratch scratch;
@@ -45,10 +45,10 @@ int convert(const std::string& file, const std::string& output, const Writing& w
   refuseToWrite(section.findings(), file, writing.keepGoing, writing.strict);
   keepBackup(target, writing.noBackup);
   // Saved where it goes: the images beside the target are found there.
-  const bool saved = section->saveAs(PdString::fromUtf8(target.string()).constPtr());
+  const bool saved = section->saveAs(pdOf(target).constPtr());
   reportLoadFindings(section, shownTarget);
   if (!saved) throw Failure{shownTarget + ": cannot be written"};
-  std::cout << "wrote " << target.string() << "\n";
+  std::cout << "wrote " << utf8Of(target) << "\n";
   return 0;
 }
 
@@ -71,7 +71,7 @@ Verb addConvertVerb(CLI::App& app, const Options& options) {
   addNoBackupOption(*command, writing->noBackup);
   return {command, [=, &options] {
             std::error_code ec;
-            const bool intoFolder = !output->empty() && fs::is_directory(*output, ec);
+            const bool intoFolder = !output->empty() && fs::is_directory(pathOf(*output), ec);
             if (files->size() > 1 && !intoFolder)
               throw Failure{(output->empty() ? std::string("-o") : *output) +
                                 ": with several files, -o must name an existing folder",
@@ -79,7 +79,7 @@ Verb addConvertVerb(CLI::App& app, const Options& options) {
             return forEachInput(*files, 1, [&](const std::string& file, const std::string&) {
               std::string target = *output;
               if (intoFolder)
-                target = (fs::path(*output) / (fs::path(file).stem().string() + ".cuix")).string();
+                target = utf8Of(pathOf(*output) / pathOf(utf8Of(pathOf(file).stem()) + ".cuix"));
               return convert(file, target, *writing, options.hostRoot(), !options.root.empty());
             });
           }};

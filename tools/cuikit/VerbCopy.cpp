@@ -24,8 +24,8 @@ int copy(CopyArgs& args, const Options& options) {
   fs::path source = existingInput(args.source);
   fs::path target = existingInput(args.target);
   std::error_code ec;
-  fs::path output = args.output.empty() ? target : fs::absolute(args.output, ec);
-  if (lower(output.extension().string()) != ".cuix")
+  fs::path output = args.output.empty() ? target : fs::absolute(pathOf(args.output), ec);
+  if (lower(utf8Of(output.extension())) != ".cuix")
     throw Failure{(args.output.empty() ? args.target : args.output) +
                   ": the file written must be a package (.cuix); name one with -o"};
   if (!args.output.empty() && !args.force && existsIgnoringCase(output))
@@ -43,10 +43,10 @@ int copy(CopyArgs& args, const Options& options) {
   }
   fs::path icons = scratch.path() / "root" / "Support" / "Icons";
   fs::create_directories(icons, ec);
-  request.targetImageFolder = PdString::fromUtf8(icons.string());
+  request.targetImageFolder = pdOf(icons);
   for (const fs::path& folder : {scratch.path() / "source-root" / "Support" / "Icons",
                                  options.iconFolder(), source.parent_path()})
-    request.sourceImageFolders.push_back(PdString::fromUtf8(folder.string()));
+    request.sourceImageFolders.push_back(pdOf(folder));
 
   CuikitCopyResult result;
   bool copied = cuikitCopyElements(from.get(), into.get(), request, result);
@@ -56,11 +56,10 @@ int copy(CopyArgs& args, const Options& options) {
     else
       std::cerr << "cuikit: " << args.source << ": " << warning << "\n";
   }
-  if (!copied)
-    throw Failure{args.source + ": nothing copied; " + output.string() + " is as it was"};
-  saveReplacing(into, output, output.string(), args.noBackup);
+  if (!copied) throw Failure{args.source + ": nothing copied; " + utf8Of(output) + " is as it was"};
+  saveReplacing(into, output, utf8Of(output), args.noBackup);
   for (const std::string& change : result.changes) std::cout << change << "\n";
-  std::cout << "wrote " << output.string() << "\n";
+  std::cout << "wrote " << utf8Of(output) << "\n";
   return 0;
 }
 

@@ -33,19 +33,19 @@ void writeImages(CKvCustSection* section, const fs::path& folder, const std::str
   for (int32_t i = 0; i < section->getImageFileCount(); ++i) {
     std::string name = PdString(section->getImageFileAt(i)).toUtf8();
     std::optional<fs::path> file;
-    if (plainName(name)) file = imageIn(fs::path(icons.toUtf8()), name);
+    if (plainName(name)) file = imageIn(pathOf(icons.toUtf8()), name);
     if (!file) {
       warnings.add("image-not-written", shown, "image \"" + name + "\" is not written");
       continue;
     }
-    fs::path target = folder / name;
+    fs::path target = folder / pathOf(name);
     if (fs::exists(target, ec)) {
       if (bytesOf(target) == bytesOf(*file)) continue;
-      throw Failure{target.string() + ": exists with other bytes; not replaced"};
+      throw Failure{utf8Of(target) + ": exists with other bytes; not replaced"};
     }
     std::string reason;
-    if (!cuikitWriteFile(PdString::fromUtf8(target.string()).constPtr(), bytesOf(*file), &reason))
-      throw Failure{target.string() + ": cannot be written: " + reason};
+    if (!cuikitWriteFile(pdOf(target).constPtr(), bytesOf(*file), &reason))
+      throw Failure{utf8Of(target) + ": cannot be written: " + reason};
   }
 }
 
@@ -63,17 +63,19 @@ Verb addDumpVerb(CLI::App& app, const Options& options) {
   command->add_option("-o,--output", *output, "the file to write (default, or -: standard output)");
   command->add_option("--images", *images, "also write the package's images into this folder");
   command->add_flag("--force", *force, "replace an existing output");
-  return {command, [=, &options] {
-            lookAt(*file, [&](Section& s) {
-              std::string text =
-                  cuikitDumpSection(s.get(), *json ? CuikitFormat::Json : CuikitFormat::Text);
-              if (!output->empty() && *output != "-" && !*force && existsIgnoringCase(*output))
-                throw Failure{*output + ": exists; give --force to replace it"};
-              if (!images->empty()) writeImages(s.get(), fs::absolute(*images), *images, options);
-              writeText(output->empty() ? "-" : *output, text, *force);
-            });
-            return 0;
-          }};
+  return {
+      command, [=, &options] {
+        lookAt(*file, [&](Section& s) {
+          std::string text =
+              cuikitDumpSection(s.get(), *json ? CuikitFormat::Json : CuikitFormat::Text);
+          if (!output->empty() && *output != "-" && !*force && existsIgnoringCase(pathOf(*output)))
+            throw Failure{*output + ": exists; give --force to replace it"};
+          if (!images->empty())
+            writeImages(s.get(), fs::absolute(pathOf(*images)), *images, options);
+          writeText(output->empty() ? "-" : *output, text, *force);
+        });
+        return 0;
+      }};
 }
 
 }  // namespace cuikit::tool

@@ -21,7 +21,8 @@ std::optional<fs::path> partialBeside(const fs::path& main, const std::string& l
 // folder the main file is saved from; its menu group names the references that belong to it.
 void loadPartial(Section& partial, const fs::path& file, const fs::path& scratch) {
   Host own(scratch / "partial-root");
-  load(partial, copyInto(scratch / "partial", file, file.string()), file.string());
+  const std::string shown = utf8Of(file);
+  load(partial, copyInto(scratch / "partial", file, shown), shown);
 }
 
 void printReferences(Section& main, const std::string& group) {
@@ -45,7 +46,7 @@ int list(const std::string& file) {
     Section partial;
     loadPartial(partial, *found, scratch.path() / std::to_string(i));
     std::string group = partial->getMenuGroupName().toUtf8();
-    std::cout << listed << ": " << found->string() << " (menu group " << group << ")\n";
+    std::cout << listed << ": " << utf8Of(*found) << " (menu group " << group << ")\n";
     printReferences(main, group);
   }
   if (main->getPartialFileCount() == 0) std::cout << file << ": no partial files\n";
@@ -57,13 +58,13 @@ int list(const std::string& file) {
 std::string listedName(const fs::path& main, const fs::path& partial) {
   std::error_code ec;
   fs::path relative = fs::relative(partial, main.parent_path(), ec);
-  if (ec || relative.empty() || *relative.begin() == "..") return partial.string();
-  return relative.string();
+  if (ec || relative.empty() || *relative.begin() == "..") return utf8Of(partial);
+  return utf8Of(relative);
 }
 
 fs::path packageInput(const std::string& file) {
   fs::path input = existingInput(file);
-  if (lower(input.extension().string()) != ".cuix")
+  if (lower(utf8Of(input.extension())) != ".cuix")
     throw Failure{file + ": the main file must be a package (.cuix); convert it first"};
   return input;
 }
@@ -83,7 +84,7 @@ int attach(const std::string& file, const std::string& partialFile, bool noBacku
                   "; nothing attached"};
   main->addPartialFile(partial.get(), PdString::fromUtf8(name).constPtr(), true);
   saveReplacing(main, input, file, noBackup);
-  std::cout << "attached " << name << " (menu group " << group << ") to " << input.string() << "\n";
+  std::cout << "attached " << name << " (menu group " << group << ") to " << utf8Of(input) << "\n";
   printReferences(main, group);
   return 0;
 }
@@ -107,8 +108,8 @@ int detach(const std::string& file, const std::string& partialFile, bool noBacku
   // The file itself, where it is, tells which references are its own.
   std::error_code ec;
   std::optional<fs::path> found;
-  if (fs::is_regular_file(partialFile, ec))
-    found = fs::absolute(partialFile);
+  if (fs::is_regular_file(pathOf(partialFile), ec))
+    found = fs::absolute(pathOf(partialFile));
   else
     found = partialBeside(input, listed);
   Section partial;
@@ -122,7 +123,7 @@ int detach(const std::string& file, const std::string& partialFile, bool noBacku
     main->removePartialFileName(PdString::fromUtf8(listed).constPtr());
   }
   saveReplacing(main, input, file, noBackup);
-  std::cout << "detached " << listed << " from " << input.string() << "\n";
+  std::cout << "detached " << listed << " from " << utf8Of(input) << "\n";
   return 0;
 }
 

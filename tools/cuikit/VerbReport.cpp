@@ -40,13 +40,12 @@ Verb addReportVerb(CLI::App& app, const Options& options) {
   return {command, [=, &options] {
             fs::path input = existingInput(*file);
             const std::string target = output->empty() ? "-" : *output;
-            if (target != "-" && !*force && existsIgnoringCase(target))
+            if (target != "-" && !*force && existsIgnoringCase(pathOf(target)))
               throw Failure{target + ": exists; give --force to replace it"};
             CuikitReportOptions report;
             // The images beside the original file count: the copy that is loaded has none.
-            report.imageFolders = {PdString::fromUtf8(input.parent_path().string()),
-                                   PdString::fromUtf8(options.iconFolder().string())};
-            report.fileName = input.filename().string();
+            report.imageFolders = {pdOf(input.parent_path()), pdOf(options.iconFolder())};
+            report.fileName = utf8Of(input.filename());
             report.fileDate = dateOf(input);
             report.version = CUIKIT_VERSION_STRING;
             std::string page;

@@ -35,9 +35,8 @@ Verb addTableVerb(CLI::App& app, const Options& options) {
             fs::path beside = existingInput(*file).parent_path();
             std::string text;
             lookAt(*file, [&](Section& section) {
-              CuikitTable table = cuikitTableOf(section.get(), kind,
-                                                {PdString::fromUtf8(options.iconFolder().string()),
-                                                 PdString::fromUtf8(beside.string())});
+              CuikitTable table =
+                  cuikitTableOf(section.get(), kind, {pdOf(options.iconFolder()), pdOf(beside)});
               text = *csv ? cuikitTableCsv(table) : cuikitTableText(table);
             });
             writeText(*output, text, *force);
