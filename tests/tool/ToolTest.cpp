@@ -43,8 +43,9 @@ TEST_F(ToolTest, ConvertWritesThePackageBesideTheInputOrOnlyTheOutput) {
   fs::path cui = sampleIn();
   ToolRun first = run("convert '" + cui.string() + "'");
   ASSERT_EQ(first.status, 0) << first.err;
-  fs::path beside = file("in/sample.CUIX");
-  EXPECT_NE(first.out.find(beside.string()), std::string::npos) << first.out;
+  fs::path beside = file("in") / "sample.CUIX";
+  EXPECT_NE(first.out.find(fs::path(beside).make_preferred().string()), std::string::npos)
+      << first.out;
   EXPECT_EQ(entryNames(beside).front(), "Header.cui");
   const std::string package = readFile(beside);
 
