@@ -242,39 +242,29 @@ bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
   return true;
 }
 
-// The archive beside the target, written whole; removed again unless it replaced the target.
+// The archive, built in memory and put in the target's place whole: through a new file of an
+// unguessable name beside it (see writeFileSafely), so that neither a name planted in the
+// folder nor a second save of the same target can take part in this one.
 class TemporaryArchive {
  public:
-  explicit TemporaryArchive(const fs::path& target) : m_path(target.string() + ".tmp") {}
-  ~TemporaryArchive() {
-    m_zip.reset();
-    std::error_code ec;
-    if (!m_done && m_created) fs::remove(m_path, ec);
-  }
   ZipWriter* create() {
-    // Anything but a plain file in its place is not ours, a link that leads nowhere too: the
-    // archive would be written where the link points and the link renamed over the target.
-    if (!isPlainFileOrNothing(m_path)) return nullptr;
-    m_zip = ZipWriter::create(fromPath(m_path));
-    m_created = m_zip != nullptr;
+    m_zip = ZipWriter::create();
     return m_zip.get();
   }
   bool finish(const fs::path& target) {
     if (!m_zip) return false;
     bool empty = m_zip->count() == 0;
     if (!m_zip->close() || empty) return false;
-    m_zip.reset();
-    // The archive holds what it should: flushed, it takes the target's place.
-    std::error_code ec = flushFile(m_path);
-    m_done = !ec && !moveIntoPlace(m_path, target);
-    return m_done;
+    if (std::error_code ec = writeFileSafely(target, m_zip->bytes())) {
+      reportError("save-failed", "the package cannot be written (" + ec.message() +
+                                     "); the file on disk is unchanged");
+      return false;
+    }
+    return true;
   }
 
  private:
-  fs::path m_path;
   std::unique_ptr<ZipWriter> m_zip;
-  bool m_created = false;
-  bool m_done = false;
 };
 
 }  // namespace
@@ -412,7 +402,7 @@ bool writeArchive(ZipWriter& zip, const PackagePlan& plan, const BookkeepingFile
 
 bool savePackage(const PdString& targetText, CKvCustSection& section, const PackageState& state) {
   fs::path target = existingCaseOf(toPath(targetText));
-  TemporaryArchive archive(target);
+  TemporaryArchive archive;
   ZipWriter* zip = archive.create();
   if (!zip) return false;
   TempFolder folder;
@@ -476,7 +466,7 @@ bool savePackagePart(const PdString& packageText, CKvCustSection& section, const
         entries.insert(entries.begin() + std::ptrdiff_t(partSlot), {*names[*partIndex], file});
     }
   }
-  TemporaryArchive archive(package);
+  TemporaryArchive archive;
   ZipWriter* zip = archive.create();
   return zip && addEntries(*zip, entries) && archive.finish(package);
 }

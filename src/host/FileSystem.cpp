@@ -67,9 +67,16 @@ std::error_code resolveLinks(fs::path& path) {
 
 }  // namespace
 
-std::error_code writeFileSafely(const fs::path& targetPath, std::string_view bytes) {
+std::error_code writeFileSafely(const fs::path& targetPath, std::string_view bytes,
+                                LinkAtTarget link) {
   fs::path target = targetPath;
-  if (std::error_code ec = resolveLinks(target)) return ec;
+  if (link == LinkAtTarget::Refuse) {
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(target, ec)))
+      return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  } else if (std::error_code ec = resolveLinks(target)) {
+    return ec;
+  }
   OutputFile file;
   fs::path temporary;
   std::error_code ec;
@@ -81,6 +88,7 @@ std::error_code writeFileSafely(const fs::path& targetPath, std::string_view byt
   }
   if (ec) return ec;
   ec = file.write(bytes);
+  if (!ec) ec = file.keepAttributesOf(target);
   if (!ec) ec = file.flush();
   std::error_code closed = file.close();
   if (!ec) ec = closed;

@@ -46,6 +46,9 @@ class OutputFile {
 
   std::error_code open(const std::filesystem::path& path, FileCreation creation, unsigned mode);
   std::error_code write(std::string_view bytes);
+  // The file takes the permission bits of an existing file and, where the process may, its
+  // owner and group; nothing changes when that file is missing.
+  std::error_code keepAttributesOf(const std::filesystem::path& existing);
   // Everything written so far reaches the disk.
   std::error_code flush();
   std::error_code close();
@@ -63,12 +66,22 @@ std::error_code moveIntoPlace(const std::filesystem::path& file,
                               const std::filesystem::path& target);
 // True when nothing is at the path or a plain file is: not a folder, nor a link (live or not).
 bool isPlainFileOrNothing(const std::filesystem::path& path);
+// True when the path is a folder of this process's user itself, not a link to one.
+bool isOwnFolder(const std::filesystem::path& path);
+// False only when no process of that id runs (one of another user's still counts).
+bool processRuns(int32_t id);
+
+// What the safe writer does with a link at the target's name.
+enum class LinkAtTarget {
+  Follow,  // the file it names is replaced, in its own folder, and the link stays
+  Refuse,  // nothing is written (std::errc::too_many_symbolic_link_levels)
+};
 
 // Writes the bytes whole into a new file beside the target (its name has a random part; it is
-// created exclusively without following links, mode 0666 less the mask), flushes it, renames it
-// over the target and flushes the folder. A target that is a link has the file it names
-// replaced, and the link stays. Any failure removes the new file and leaves the target as it
-// was.
-std::error_code writeFileSafely(const std::filesystem::path& target, std::string_view bytes);
+// created exclusively without following links, with the permission bits, owner and group of
+// the file it replaces, else mode 0666 less the mask), flushes it, renames it over the target
+// and flushes the folder. Any failure removes the new file and leaves the target as it was.
+std::error_code writeFileSafely(const std::filesystem::path& target, std::string_view bytes,
+                                LinkAtTarget link = LinkAtTarget::Follow);
 
 }  // namespace cuikit
