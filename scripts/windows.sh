@@ -15,15 +15,19 @@
 #   rebuilds none of it (remove build-windows/deps to start again);
 # - cross-builds the library, the tool and the tests with cmake/mingw-w64-x86_64.cmake, runs
 #   ctest under Wine (the toolchain's emulator; the suite runs in a few shards, one Wine process
-#   each, not one per test case), and packs dist/cuikit-<version>-windows-x64.zip.
+#   each, not one per test case), packs dist/cuikit-<version>-windows-x64.zip, and compares the
+#   packed tool under Wine with the Linux tool of build/ (CUIKIT_LINUX_TOOL names another).
 #
-# Tests that need Linux and are not run on Windows: the browser test of the report page (it
-# drives the Linux Chromium through node), the fuzz targets and the replay of their findings
-# (libFuzzer is clang on Linux), and the comparison of the case tables with ICU over the whole
-# BMP (there is no ICU on Windows; both builds use the same table). Not yet compiled for
-# Windows: the writes that fail half-way in tests/cuix/PackageFaultTest.cpp (they fill the
-# "disk" with setrlimit(RLIMIT_FSIZE), which Windows lacks), and the tests that run the tool
-# and read its exit status through <sys/wait.h> (tool/, golden/, inspect/report/ReportTest.cpp).
+# Tests that need Linux and are left out of the Windows build: the browser tests of the report
+# page (report_browser and ReportBrowserTest drive the Linux Chromium), the fuzz targets and the
+# replay of their findings (libFuzzer is clang on Linux), the comparison of the case tables with
+# ICU over the whole BMP (there is no ICU on Windows; both builds use the same table), the tool
+# documents' test (help2man and bash completion, made only for Linux), the exports test (it
+# reads an ELF symbol table), and the writes that fail half-way (PackageFaultTest's save and
+# unpack faults, the safe writer's half-way case: they stop a forked child with
+# setrlimit(RLIMIT_FSIZE), which Windows lacks). Skipped at run time: the parts that plant
+# symbolic links (the standard library cannot make them on Windows), and the mode bits of new
+# files and private folders (Windows grants rights by ACL).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -48,7 +52,7 @@ export DEBIAN_FRONTEND=noninteractive
 
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine
   wine64 unicode-data dpkg-dev cmake ninja-build pkg-config googletest libcli11-dev
-  nlohmann-json3-dev zip)
+  nlohmann-json3-dev zip unzip)
 # Any python3 will do (it may come from elsewhere than Debian).
 command -v python3 >/dev/null || packages+=(python3)
 missing=()
@@ -230,4 +234,50 @@ cp README.md "$stage/"
 [ -f LICENSE ] && cp LICENSE "$stage/"
 rm -f "dist/$name.zip"
 (cd "$build" && zip -qr "$root/dist/$name.zip" "$name")
+
+# The packed tool, unpacked on its own (only what the zip holds is on Wine's path), against the
+# Linux tool of build/: the same `info --json` of a corpus package and of a GBK legacy menu (the
+# Windows code page number there, the name here), and a package converted from
+# examples/sample.cui that dumps on Linux as the Linux tool's own does.
+linux_tool=${CUIKIT_LINUX_TOOL:-$root/build/cuikit}
+if [ "$run_tests" = 1 ] && [ -x "$linux_tool" ]; then
+  check=$(mktemp -d)
+  trap 'rm -rf "$check"' EXIT
+  (cd "$check" && unzip -q "$root/dist/$name.zip")
+  windows_tool() {
+    WINEPREFIX="$deps/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+      wine "$check/$name/cuikit.exe" --root "$check/root-windows" "$@"
+  }
+  same() {  # what is compared, then the two files
+    if ! cmp -s "$2" "$3"; then
+      diff "$2" "$3" | head -20 >&2
+      echo "windows.sh: $1 differs between the Windows and the Linux tool" >&2
+      exit 1
+    fi
+    echo "windows.sh: $1: the same on Windows and Linux"
+  }
+  corpus_package="$root/../shared/corpus/cuix/TCLLC-Tools_b9bed36.cuix"
+  if [ -f "$corpus_package" ]; then
+    cp "$corpus_package" "$check/package.cuix"
+    windows_tool info --json "$check/package.cuix" >"$check/info-windows.json"
+    "$linux_tool" --root "$check/root-linux" info --json "$check/package.cuix" >"$check/info-linux.json"
+    same "info --json of a corpus package" "$check/info-windows.json" "$check/info-linux.json"
+  else
+    echo "windows.sh: no corpus beside the checkout ($corpus_package): its comparison is skipped"
+  fi
+  cp tests/data/legacy/gbk.mnu "$check/gbk.mnu"
+  windows_tool --codepage 936 info --json "$check/gbk.mnu" >"$check/gbk-windows.json"
+  "$linux_tool" --root "$check/root-linux" --codepage gbk info --json "$check/gbk.mnu" \
+    >"$check/gbk-linux.json"
+  same "info --json of a GBK legacy menu" "$check/gbk-windows.json" "$check/gbk-linux.json"
+  cp examples/sample.cui "$check/sample.cui"
+  windows_tool convert "$check/sample.cui" -o "$check/windows.cuix" >/dev/null
+  "$linux_tool" --root "$check/root-linux" convert "$check/sample.cui" -o "$check/linux.cuix" >/dev/null
+  "$linux_tool" --root "$check/root-linux" dump "$check/windows.cuix" >"$check/windows.dump"
+  "$linux_tool" --root "$check/root-linux" dump "$check/linux.cuix" >"$check/linux.dump"
+  same "the dump of a package converted from examples/sample.cui" "$check/windows.dump" \
+    "$check/linux.dump"
+elif [ "$run_tests" = 1 ]; then
+  echo "windows.sh: no Linux tool at $linux_tool (build it with scripts/build.sh): the comparisons are skipped"
+fi
 echo "windows.sh: $root/dist/$name.zip"

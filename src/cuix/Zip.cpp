@@ -11,6 +11,7 @@
 #include "../host/HostServices.h"
 #include "../host/Paths.h"
 #include "../host/Text.h"
+#include "../host/ZipFiles.h"
 
 namespace cuikit {
 
@@ -120,7 +121,9 @@ ZipReader::~ZipReader() {
 
 std::unique_ptr<ZipReader> ZipReader::open(const PdString& path) {
   std::unique_ptr<ZipReader> reader(new ZipReader());
-  reader->m_file = unzOpen64(toPath(path).c_str());
+  const std::filesystem::path native = toPath(path);
+  zlib_filefunc64_def functions = zipFileFunctions();
+  reader->m_file = unzOpen2_64(native.c_str(), &functions);
   if (!reader->m_file || !reader->list()) return nullptr;
   return reader;
 }

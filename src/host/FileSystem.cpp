@@ -30,15 +30,8 @@ std::optional<fs::path> makePrivateFolder(const fs::path& parent, std::string_vi
   return std::nullopt;
 }
 
-bool isPlainFileOrNothing(const fs::path& path) {
-  std::error_code ec;
-  fs::file_status status = fs::symlink_status(path, ec);
-  return !fs::exists(status) || fs::is_regular_file(status);
-}
-
 std::error_code moveIntoPlace(const fs::path& file, const fs::path& target) {
-  std::error_code ec;
-  fs::rename(file, target, ec);
+  std::error_code ec = replaceWith(file, target);
   if (ec) {
     std::error_code removed;
     fs::remove(file, removed);
@@ -49,23 +42,6 @@ std::error_code moveIntoPlace(const fs::path& file, const fs::path& target) {
   flushFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
   return {};
 }
-
-namespace {
-
-// The file a chain of links ends at (the path itself when it is no link), so that replacing
-// it keeps the links.
-std::error_code resolveLinks(fs::path& path) {
-  for (int hop = 0; hop < 40; ++hop) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(path, ec))) return {};
-    fs::path next = fs::read_symlink(path, ec);
-    if (ec) return ec;
-    path = next.is_absolute() ? next : path.parent_path() / next;
-  }
-  return std::make_error_code(std::errc::too_many_symbolic_link_levels);
-}
-
-}  // namespace
 
 std::error_code writeFileSafely(const fs::path& targetPath, std::string_view bytes,
                                 LinkAtTarget link) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -60,12 +61,26 @@ class OutputFile {
 // An existing file's bytes reach the disk; and a folder's list of names.
 std::error_code flushFile(const std::filesystem::path& path);
 std::error_code flushFolder(const std::filesystem::path& folder);
-// Puts a complete file in the target's place in one step, then flushes the folder; on failure
-// the file is removed and the target stays as it was.
+// Puts a complete file in the target's place in one step: a rename over it where files are
+// renamed over others; on Windows the target, when there is one, is replaced with the new file
+// keeping its rights and attributes, and a new target is moved in written through. A folder in
+// the target's place is std::errc::is_a_directory.
+std::error_code replaceWith(const std::filesystem::path& file, const std::filesystem::path& target);
+// replaceWith, then flushes the folder; on failure the file is removed and the target stays as
+// it was.
 std::error_code moveIntoPlace(const std::filesystem::path& file,
                               const std::filesystem::path& target);
 // True when nothing is at the path or a plain file is: not a folder, nor a link (live or not).
 bool isPlainFileOrNothing(const std::filesystem::path& path);
+// The file a chain of links ends at (the path itself when it is no link), so that replacing it
+// keeps the links.
+std::error_code resolveLinks(std::filesystem::path& path);
+// Copies a file over another (made or replaced); the target is never the source under another
+// name (the standard library's copy cannot tell that on Windows, where it refuses every
+// existing target).
+std::error_code copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// A C stream over the file, opened by its native name (UTF-16 on Windows); null on failure.
+std::FILE* openFile(const std::filesystem::path& path, const char* mode);
 // True when the path is a folder of this process's user itself, not a link to one.
 bool isOwnFolder(const std::filesystem::path& path);
 // False only when no process of that id runs (one of another user's still counts).

@@ -108,6 +108,39 @@ std::error_code flushFolder(const fs::path& folder) {
   return flushOpened(folder, O_RDONLY | O_DIRECTORY);
 }
 
+std::error_code replaceWith(const fs::path& file, const fs::path& target) {
+  std::error_code ec;
+  fs::rename(file, target, ec);
+  return ec;
+}
+
+std::error_code resolveLinks(fs::path& path) {
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return {};
+    fs::path next = fs::read_symlink(path, ec);
+    if (ec) return ec;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+}
+
+bool isPlainFileOrNothing(const fs::path& path) {
+  std::error_code ec;
+  fs::file_status status = fs::symlink_status(path, ec);
+  return !fs::exists(status) || fs::is_regular_file(status);
+}
+
+std::error_code copyFile(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+  return ec;
+}
+
+std::FILE* openFile(const fs::path& path, const char* mode) {
+  return std::fopen(path.c_str(), mode);
+}
+
 bool isOwnFolder(const fs::path& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();

@@ -87,6 +87,17 @@ bool pdHostIsCodePage(const char* name) {
 
 namespace cuikit {
 
+#ifdef _WIN32
+// Windows names are UTF-16 and take both separators as they stand.
+fs::path toPath(const PdString& text) {
+  return fs::path(std::wstring(text.str().begin(), text.str().end()));
+}
+
+PdString fromPath(const fs::path& path) {
+  const std::wstring& name = path.native();
+  return PdString(std::u16string(name.begin(), name.end()));
+}
+#else
 fs::path toPath(const PdString& text) {
   std::string s = text.toUtf8();
   for (char& c : s)
@@ -95,19 +106,29 @@ fs::path toPath(const PdString& text) {
 }
 
 PdString fromPath(const fs::path& path) { return PdString::fromUtf8(path.string()); }
+#endif
+
+#ifdef _WIN32
+// The file system ignores letter case: a name that exists may be spelled otherwise on disk.
+constexpr bool kNamesIgnoreCase = true;
+#else
+constexpr bool kNamesIgnoreCase = false;
+#endif
 
 std::optional<fs::path> findIgnoringCase(const fs::path& folder, const PdString& name) {
   std::error_code ec;
   fs::path exact = folder / toPath(name);
-  if (fs::exists(exact, ec)) return exact;
+  const bool exists = fs::exists(exact, ec);
+  // A name with a folder part is not among the folder's entries.
+  if (exists && (!kNamesIgnoreCase || name.str().find_first_of(u"\\/") != std::u16string::npos))
+    return exact;
   std::optional<fs::path> found;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     PdString entry = fromPath(it->path().filename());
-    if (equalsIgnoringCase(entry.view(), name.view())) {
-      found = it->path();
-      break;
-    }
+    if (entry.str() == name.str()) return it->path();
+    if (!found && equalsIgnoringCase(entry.view(), name.view())) found = it->path();
   }
+  if (!found && exists) return exact;
   return found;
 }
 
@@ -133,7 +154,7 @@ PdString fileNameOf(const PdString& path) {
 
 fs::path existingCaseOf(const fs::path& path) {
   std::error_code ec;
-  if (fs::exists(path, ec)) return path;
+  if (!kNamesIgnoreCase && fs::exists(path, ec)) return path;
   fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   if (auto found = findIgnoringCase(folder, fromPath(path.filename()))) return *found;
   return path;
@@ -156,7 +177,7 @@ bool setFileTimeOf(const fs::path& path, std::time_t when) {
 
 // Plain stdio: a stream buffer throws when the read fails (a folder, an I/O error).
 std::optional<std::string> readWholeFile(const fs::path& path) {
-  FILE* file = std::fopen(path.c_str(), "rb");
+  FILE* file = openFile(path, "rb");
   if (!file) return std::nullopt;
   std::string bytes;
   char chunk[65536];
@@ -237,9 +258,7 @@ bool pdutPathIsSame(const PdChar* a, const PdChar* b) {
 
 bool pdutCopyFile(const PdChar* destination, const PdChar* source) {
   if (!destination || !source) return false;
-  std::error_code ec;
-  fs::copy_file(toPath(source), toPath(destination), fs::copy_options::overwrite_existing, ec);
-  return !ec;
+  return !cuikit::copyFile(toPath(source), toPath(destination));
 }
 
 void pdrxAddRef(PdStreamBuf* stream) {

@@ -100,6 +100,10 @@ CUIKIT_API bool cuikitWriteFile(const PdChar* path, std::string_view bytes,
 // A new folder of the caller's own (mode 0700) in the system's temporary folder, named `prefix`
 // followed by a random part; empty when none can be made.
 CUIKIT_API PdString cuikitMakeTemporaryFolder(const char* prefix);
+// For a program's main: its arguments as UTF-8 words (on Windows from the UTF-16 command line,
+// never through the ANSI code page), with standard output and error set to pass bytes as they
+// are (no line ends translated), so a program prints the same bytes on every platform.
+CUIKIT_API std::vector<std::string> cuikitStartProgram(int argc, char** argv);
 // The path of the file or folder in `folder` whose name equals `name` ignoring case (an exact
 // match first); false when there is none.
 CUIKIT_API bool cuikitFindIgnoringCase(PdString& found, const PdChar* folder, const PdChar* name);

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <typeinfo>
 
+#include "FileSystem.h"
 #include "FindingLog.h"
 #include "Paths.h"
 #include "Text.h"
@@ -345,7 +346,7 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
 
   bool save(const PdChar* path) override {
     if (!path) return false;
-    FILE* file = std::fopen(cuikit::toPath(path).c_str(), "wb");
+    FILE* file = cuikit::openFile(cuikit::toPath(path), "wb");
     if (!file) return false;
     // Straight into the file's buffer; a short write anywhere fails the save.
     CheckedFileWriter writer(file);

@@ -2,6 +2,7 @@
 // exactly when their dumps are.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ struct CuikitReportOptions {
   std::string fileName;                // the header's file name, its date and the tool's version
   std::string fileDate;
   std::string version;
+  // What reading the file recorded, listed with the findings of the check; when not given, the
+  // findings of the section's latest load or save (cuikitSectionFindings).
+  std::optional<std::vector<CuikitFinding>> readFindings;
 };
 CUIKIT_API std::string cuikitReportSection(CKvCustSection* section,
                                            const CuikitReportOptions& options);
@@ -84,3 +88,65 @@ CUIKIT_API std::string cuikitReportSection(CKvCustSection* section,
 // each at its place in the description as a JSON pointer; the section is then left untouched.
 CUIKIT_API bool cuikitBuildSection(CKvCustSection* section, const std::string& json,
                                    std::vector<CuikitFinding>& errors);
+
+// One element that runs a macro or a command, or shows an image.
+struct CuikitUse {
+  std::string element;  // the report's name of the element ("toolbar Company › Line")
+  std::string family;   // "toolbar item", "accelerator", "macro"…
+  std::string place;    // the field in the dump that names it
+  std::string how;      // "runs macro MM_LINE", "shows line16.png"
+};
+// Every element that runs the macro with this UID (exact text), runs a macro whose command
+// contains the text, or shows the image of this name (ignoring case and any folder part), in
+// model order. Empty when nothing uses it.
+CUIKIT_API std::vector<CuikitUse> cuikitFindUses(CKvCustSection* section, const std::string& what);
+
+// A table of the model for people or a spreadsheet: one row per macro, accelerator or image.
+enum class CuikitTableKind { Macros, Accelerators, Images };
+struct CuikitTable {
+  std::vector<std::string> columns;
+  std::vector<std::vector<std::string>> rows;
+};
+// For images, where each is found: "package" when the section lists it, else the first of the
+// folders that holds it (by its last part, ignoring case), else "missing".
+CUIKIT_API CuikitTable cuikitTableOf(CKvCustSection* section, CuikitTableKind kind,
+                                     const std::vector<PdString>& imageFolders = {});
+// Columns aligned with spaces (by characters, not bytes), a header line first.
+CUIKIT_API std::string cuikitTableText(const CuikitTable& table);
+// CSV as spreadsheets read it: UTF-8 with a byte-order mark, CRLF line ends, fields quoted when
+// they hold a comma, a quote or a line break, quotes doubled.
+CUIKIT_API std::string cuikitTableCsv(const CuikitTable& table);
+
+// The references the workspaces of a main file hold into the menu group of one of its partial
+// files (ignoring case): each with the report's name of the reference and its place.
+CUIKIT_API std::vector<CuikitUse> cuikitReferencesIntoGroup(CKvCustSection* main,
+                                                            const std::string& group);
+
+// What to copy from one model into another, each element by UID (toolbars and pop menus also by
+// alias). Everything the elements need comes along: the macros their items run, the submenus
+// and flyout toolbars they open, a tab's panels, and the images all of these show.
+struct CuikitCopyRequest {
+  std::vector<std::string> macros, menus, toolbars, panels, tabs, quickAccessToolbars;
+  // An element whose UID the target already has, and which is not the same (equal dumps of it
+  // and of what it needs): false renames the copy (a suffix "_2", "_3"… that keeps it unique,
+  // every reference following); true puts the copy in place of the target's element.
+  bool replace = false;
+  // Where the source's images are looked up by their last part, ignoring case, in order; the
+  // images found are copied into targetImageFolder, where saving the target looks for them. An
+  // image of the same name there with other bytes makes the copy's image renamed.
+  std::vector<PdString> sourceImageFolders;
+  PdString targetImageFolder;
+};
+struct CuikitCopyResult {
+  // One line each, with the report's names: "copied toolbar Draw (TB_DRAW)", "renamed macro
+  // MM_LINE to MM_LINE_2", "shared macro MM_SAVE (the same is there)", "replaced …".
+  std::vector<std::string> changes;
+  // What could not be done in full: an image that is nowhere, a reference the source cannot
+  // answer. The copy is made all the same.
+  std::vector<std::string> warnings;
+};
+// Copies the requested elements from source into target through the elements' copyFrom. False,
+// with the reasons in warnings and the target untouched, when a requested name names nothing in
+// the source or the copy cannot be made.
+CUIKIT_API bool cuikitCopyElements(CKvCustSection* source, CKvCustSection* target,
+                                   const CuikitCopyRequest& request, CuikitCopyResult& result);

@@ -1,7 +1,7 @@
 // Opens the report page of a model in headless Chromium and uses it the way a reader would:
 // expands the menus and the ribbon by clicking, hovers a pull-down menu, a submenu and a split
-// button, switches ribbon tabs, follows a "used by" link into a collapsed section, and takes a
-// screenshot that must not be blank. Any console error, script error, failed request or request
+// button, switches ribbon tabs, follows a "used by" link into a collapsed section, prints every
+// section open, and takes a screenshot that must not be blank. Any console error, script error, failed request or request
 // for anything but the page itself and data: URIs fails the test.
 //
 //   node report.test.mjs CUIKIT_TOOL MODEL_FILE
@@ -157,9 +157,9 @@ try {
   page.on('pageerror', (error) => failures.push(`script error: ${error.message}`));
 
   await page.goto(pageUrl, { waitUntil: 'load' });
-  // The findings start open, so they are seen first; every other section starts collapsed.
-  check(await page.locator('details.sec[open]:not(#findings)').count() === 0,
-        'a section other than the findings starts expanded');
+  // The findings start open; every other section starts collapsed.
+  const open = await page.locator('details.sec[open]').evaluateAll((all) => all.map((d) => d.id));
+  check(open.length === 1 && open[0] === 'findings', `sections start expanded: ${open}`);
 
   // Menus: the bar is hidden until the section opens; a pull-down opens on hover, and a submenu
   // opens to the right of the item that holds it.
@@ -232,6 +232,18 @@ try {
         `the screenshot looks blank: ${shot.colours} colours, ${(shot.inked * 100).toFixed(1)}% inked`);
   console.log(`screenshot ${shot.width}x${shot.height}, ${shot.colours} colours, ` +
               `${(shot.inked * 100).toFixed(1)}% differs from the corner`);
+
+  // Printed, every section shows open by the style sheet alone, however it was left on screen
+  // (emulating print media fires no beforeprint event).
+  await page.goto(pageUrl, { waitUntil: 'load' });
+  await page.emulateMedia({ media: 'print' });
+  const closedBodies = await page.locator('details:not([open]) > .body').evaluateAll((bodies) =>
+    bodies.filter((b) => !b.checkVisibility()).map((b) => b.parentElement.id));
+  check(closedBodies.length === 0, `printed, these sections stay closed: ${closedBodies}`);
+  check(!(await page.locator('#expand').isVisible()), 'the "Expand all" button is printed');
+  await page.emulateMedia({ media: 'screen' });
+  check(!(await page.locator('details#macrosec > .body').isVisible()),
+        'a collapsed section shows on screen after printing');
 
   // A "used by" link in the macros table opens the collapsed sections around its target.
   await page.goto(pageUrl, { waitUntil: 'load' });

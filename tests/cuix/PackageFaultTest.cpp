@@ -1,9 +1,11 @@
 // Bad packages and failing writes: the load answers false or skips what is broken, a failed
 // save leaves the old file as it was, and nothing lands outside the temporary folder.
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,9 +14,11 @@
 
 #include "../host/FileSizeLimit.h"
 #include "cuix/PackageSupport.h"
+#include "host/FileSystem.h"
 #include "host/Paths.h"
 #include "macros/Accelerator.h"
 #include "menus/PopMenu.h"
+#include "support/RunCommand.h"
 
 using namespace cuikit::test;
 
@@ -41,7 +45,7 @@ int macroCount(CKvCustSection* s) {
 // Temporary folders of this process that were not removed.
 std::vector<fs::path> leftTempFolders() {
   std::vector<fs::path> left;
-  std::string prefix = "~CUIX-" + std::to_string(getpid()) + "-";
+  std::string prefix = "~CUIX-" + std::to_string(cuikit::processId()) + "-";
   for (const auto& entry : fs::directory_iterator(fs::temp_directory_path()))
     if (entry.path().filename().string().rfind(prefix, 0) == 0) left.push_back(entry.path());
   return left;
@@ -104,8 +108,8 @@ TEST_P(BrokenArchiveTest, LoadAnswersFalseAndChangesNothing) {
 
 namespace {
 std::string zipBytes(const Entries& entries) {
-  fs::path path =
-      fs::temp_directory_path() / ("cuikit-fixture-" + std::to_string(getpid()) + ".zip");
+  fs::path path = fs::temp_directory_path() /
+                  ("cuikit-fixture-" + std::to_string(cuikit::processId()) + ".zip");
   writeZip(path, entries);
   std::string bytes = readFile(path);
   fs::remove(path);
@@ -143,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostTest, HostileEntryNamesLandInsideTheTemporaryFolder) {
-  const std::string tag = "cuikit-escape-" + std::to_string(getpid());
+  const std::string tag = "cuikit-escape-" + std::to_string(cuikit::processId());
   const fs::path tmp = fs::temp_directory_path();
   const std::vector<std::string> hostile = {
       "../" + tag + "-1.cui",         "a/../../" + tag + "-2.cui",
@@ -211,6 +215,9 @@ TEST_F(HostTest, BrokenPartsAreSkippedAndTheRestLoads) {
   EXPECT_EQ(macroCount(other.get()), 0);
 }
 
+// Writes that fail half-way need a file size limit (setrlimit in a forked child); Windows has
+// neither, and leaves these out.
+#ifndef _WIN32
 TEST_F(HostTest, SaveThatCannotWriteLeavesTheOldTargetAsItWas) {
   SectionPtr section;
   fillMacros(section.get(), 3);
@@ -272,6 +279,7 @@ TEST_F(HostTest, LoadThatCannotUnpackFailsInsteadOfLosingFamilies) {
     return section->load(pd(package).constPtr()) && macroCount(section.get()) == 1200;
   }));
 }
+#endif
 
 TEST_F(HostTest, SavePartKeepsEntriesTheFolderCannotHold) {
   // "notes" is a file, so "notes/inner.txt" cannot be unpacked beside it; the load skips it
@@ -321,6 +329,9 @@ TEST_F(HostTest, SavePartWritesThePartWhoseEntryWasDamaged) {
   EXPECT_EQ(macroCount(reloaded.get()), 2);
 }
 
+// Writes that fail half-way need a file size limit (setrlimit in a forked child); Windows has
+// neither, and leaves these out.
+#ifndef _WIN32
 // Every save operation under every fault: the file it would replace, made from a small model,
 // while the section holds a large one.
 namespace {
@@ -472,22 +483,23 @@ INSTANTIATE_TEST_SUITE_P(
         SaveOperation{"SavePart", "Package.cuix", false,
                       [](CKvCustSection* s) { return s->savePart(u"MenuGroup.cui"); }}),
     [](const auto& info) { return std::string(info.param.name); });
+#endif
 
 TEST_F(HostTest, LoadWithoutATemporaryFolderReadsNothing) {
   SectionPtr saved;
   fillMacros(saved.get(), 3);
   fs::path package = file("Package.cuix");
   ASSERT_TRUE(saved->saveAs(pd(package).constPtr()));
-  const char* was = std::getenv("TMPDIR");
-  const std::string previous = was ? was : "";
   write("NotAFolder", "x");
   for (const fs::path& folder : {file("NotAFolder"), file("missing/deeper")}) {
     SCOPED_TRACE(folder);
-    setenv("TMPDIR", folder.c_str(), 1);
     SectionPtr section;
     section->setFileName(u"before.cuix");
-    bool loaded = section->load(pd(package).constPtr());
-    was ? setenv("TMPDIR", previous.c_str(), 1) : unsetenv("TMPDIR");
+    bool loaded = false;
+    {
+      ScopedTemporaryFolder moved(folder);
+      loaded = section->load(pd(package).constPtr());
+    }
     EXPECT_FALSE(loaded);
     EXPECT_EQ(u8(section->getFileName()), "before.cuix");
     EXPECT_EQ(section->getFileMajorVersion(), 0);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/ZipFiles.h"
 #include "inspect/Inspect.h"
 #include "macros/MenuMacro.h"
 #include "section/MenuGroup.h"
@@ -23,7 +24,8 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 
 // Writes the entries in order, deflated, with names stored exactly as given.
 inline void writeZip(const fs::path& path, const Entries& entries) {
-  zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+  zlib_filefunc64_def files = zipFileFunctions();
+  zipFile zip = zipOpen2_64(path.c_str(), APPEND_STATUS_CREATE, nullptr, &files);
   ASSERT_NE(zip, nullptr) << path;
   for (const auto& [name, bytes] : entries) {
     zip_fileinfo info{};
@@ -40,7 +42,8 @@ inline void writeZip(const fs::path& path, const Entries& entries) {
 // Every entry of an archive in archive order, name (as stored) and bytes.
 inline Entries readZip(const fs::path& path) {
   Entries out;
-  unzFile zip = unzOpen64(path.c_str());
+  zlib_filefunc64_def files = zipFileFunctions();
+  unzFile zip = unzOpen2_64(path.c_str(), &files);
   if (!zip) return out;
   for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
     unz_file_info64 info{};

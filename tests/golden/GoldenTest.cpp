@@ -1,10 +1,9 @@
 // What the tool prints for people and scripts, pinned by expected files beside this test.
 // A change of output is a reviewed change of tests/golden/expected/. To write them anew after a
 // change made on purpose, run the test with CUIKIT_UPDATE_GOLDEN=1 and review the difference.
-#include <sys/wait.h>
-
 #include <cstdlib>
 
+#include "support/RunCommand.h"
 #include "support/TestHost.h"
 
 using namespace cuikit::test;
@@ -29,6 +28,7 @@ const GoldenCase kCases[] = {
     {"check-json-edited", "check --json company-edited.cui", 1},
     {"diff", "diff company.cui company-edited.cui", 1},
     {"diff-json", "diff --json company.cui company-edited.cui", 1},
+    {"info-json-legacy", "info --json legacy.mnu", 0},  // what reading it records
 };
 
 const fs::path kGolden = fs::path(CUIKIT_DATA_DIR).parent_path() / "golden";
@@ -53,14 +53,10 @@ TEST_P(GoldenTest, OutputIsAsExpected) {
   fs::create_directories(work);
   for (const auto& fixture : fs::directory_iterator(kGolden / "data"))
     fs::copy_file(fixture.path(), work / fixture.path().filename());
-  std::string command = "cd '" + work.string() + "' && '" + CUIKIT_TOOL + "' --root '" +
-                        root().string() + "' " + c.args + " >'" + file("stdout").string() +
-                        "' 2>'" + file("stderr").string() + "'";
-  int raw = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.args;
-  compareOrUpdate(kGolden / "expected" / (std::string(c.name) + ".out"), readFile(file("stdout")));
-  compareOrUpdate(kGolden / "expected" / (std::string(c.name) + ".err"), readFile(file("stderr")));
+  CommandRun run = runTool(root(), c.args, m_dir.path(), work);
+  EXPECT_EQ(run.status, c.status) << c.args;
+  compareOrUpdate(kGolden / "expected" / (std::string(c.name) + ".out"), run.out);
+  compareOrUpdate(kGolden / "expected" / (std::string(c.name) + ".err"), run.err);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tool, GoldenTest, ::testing::ValuesIn(kCases), [](const auto& info) {

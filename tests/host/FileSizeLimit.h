@@ -2,6 +2,9 @@
 // write fail half-way.
 #pragma once
 
+// Windows has no such limit; the tests that need one are left out there.
+#ifndef _WIN32
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -28,3 +31,5 @@ inline bool underFileSizeLimit(rlim_t limit, const std::function<bool()>& f) {
 }
 
 }  // namespace cuikit::test
+
+#endif

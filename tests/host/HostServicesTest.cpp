@@ -91,12 +91,15 @@ TEST_F(HostServicesTest, FileSystemUtilities) {
   fs::create_directories(file("r/icons"));
   EXPECT_TRUE(pdutPathIsSame(pd(file("r/ICONS/")).constPtr(), pd(file("r/icons")).constPtr()));
   EXPECT_TRUE(pdutPathIsSame(pd(file("r/icons/")).constPtr(), pd(file("r/ICONS")).constPtr()));
-  // Paths whose links cannot be resolved are still told apart by what they say.
-  fs::create_directory_symlink(file("x/loop"), file("x/loop"));
-  EXPECT_FALSE(
-      pdutPathIsSame(pd(file("x/loop/a.png")).constPtr(), pd(file("x/loop/b.png")).constPtr()));
-  EXPECT_TRUE(
-      pdutPathIsSame(pd(file("x/loop/a.png")).constPtr(), pd(file("x/loop/./A.png")).constPtr()));
+  // Paths whose links cannot be resolved are still told apart by what they say (where links
+  // can be made).
+  if (canMakeLinks()) {
+    fs::create_directory_symlink(file("x/loop"), file("x/loop"));
+    EXPECT_FALSE(
+        pdutPathIsSame(pd(file("x/loop/a.png")).constPtr(), pd(file("x/loop/b.png")).constPtr()));
+    EXPECT_TRUE(
+        pdutPathIsSame(pd(file("x/loop/a.png")).constPtr(), pd(file("x/loop/./A.png")).constPtr()));
+  }
 
   EXPECT_TRUE(pdutDeleteFolder(pd(file("x")).constPtr()));
   EXPECT_FALSE(pdutPathExists(pd(file("x")).constPtr()));

@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 
+#include "host/FileSystem.h"
+#include "host/Paths.h"
+
 namespace cuikit::test {
 
 TempDir::TempDir() {
-  std::string pattern = (fs::temp_directory_path() / "cuikit-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
-  m_path = pattern;
+  std::optional<fs::path> folder = makePrivateFolder(fs::temp_directory_path(), "cuikit-test-");
+  if (!folder) throw std::runtime_error("no temporary folder could be made");
+  m_path = *folder;
 }
 
 TempDir::~TempDir() {
@@ -15,7 +18,7 @@ TempDir::~TempDir() {
   fs::remove_all(m_path, ec);
 }
 
-HostTest::HostTest() : m_system(PdString::fromUtf8((m_dir.path() / "root").string()).constPtr()) {
+HostTest::HostTest() : m_system(fromPath(m_dir.path() / "root").constPtr()) {
   CKvSystem::setInstance(&m_system);
 }
 
@@ -31,6 +34,16 @@ fs::path HostTest::write(const std::string& name, const std::string& bytes) cons
 const char* const kNoCorpus =
     "skipped: the real customization files are not here; configure with "
     "-DCUIKIT_CORPUS_DIR=<folder of the corpus> to run this test";
+
+bool canMakeLinks() {
+  static const bool can = [] {
+    TempDir dir;
+    std::error_code ec;
+    fs::create_symlink("nowhere", dir / "link", ec);
+    return !ec;
+  }();
+  return can;
+}
 
 bool haveCorpus() {
   static const bool found = [] {
@@ -56,7 +69,7 @@ fs::path HostTest::data(const std::string& relative) const {
   return target;
 }
 
-PdString pd(const fs::path& path) { return PdString::fromUtf8(path.string()); }
+PdString pd(const fs::path& path) { return fromPath(path); }
 PdString pd(const std::string& utf8) { return PdString::fromUtf8(utf8); }
 std::string u8(const PdString& text) { return text.toUtf8(); }
 

@@ -23,12 +23,20 @@ extern const char* const kNoCorpus;
     if (!::cuikit::test::haveCorpus()) GTEST_SKIP() << ::cuikit::test::kNoCorpus; \
   } while (0)
 
+// Links are made with the standard library, which cannot make them on Windows; the parts of
+// tests that need one skip there, saying so.
+bool canMakeLinks();
+#define CUIKIT_NEEDS_LINKS()                                                          \
+  do {                                                                                \
+    if (!::cuikit::test::canMakeLinks()) GTEST_SKIP() << "links cannot be made here"; \
+  } while (0)
+
 class TempDir {
  public:
   TempDir();
   ~TempDir();
   const fs::path& path() const { return m_path; }
-  fs::path operator/(const std::string& name) const { return m_path / name; }
+  fs::path operator/(const fs::path& name) const { return m_path / name; }
 
  private:
   fs::path m_path;

@@ -1,20 +1,16 @@
 // The build verb run as a program: dump --json --images, then build --images, gives the package
 // back with its images; errors and refused image names write nothing; check findings warn, and
 // stop the build with --strict.
-#include <sys/wait.h>
-
 #include <algorithm>
 
 #include "cuix/PackageSupport.h"
+#include "support/RunCommand.h"
 
 using namespace cuikit::test;
 
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string out, err;
-};
+using ToolRun = CommandRun;
 
 std::vector<std::string> imagesOf(const fs::path& package) {
   std::vector<std::string> names;
@@ -31,16 +27,7 @@ class BuildToolTest : public HostTest {
   void SetUp() override {
     if (std::string(CUIKIT_TOOL).empty()) GTEST_SKIP() << "the tool is not built";
   }
-  ToolRun run(const std::string& args) const {
-    ToolRun r;
-    std::string command = std::string(CUIKIT_TOOL) + " --root '" + root().string() + "' " + args +
-                          " >'" + file("stdout").string() + "' 2>'" + file("stderr").string() + "'";
-    int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = readFile(file("stdout"));
-    r.err = readFile(file("stderr"));
-    return r;
-  }
+  ToolRun run(const std::string& args) const { return runTool(root(), args, m_dir.path()); }
   std::string q(const fs::path& path) const { return "'" + path.string() + "'"; }
 };
 
@@ -86,6 +73,7 @@ TEST_F(BuildToolTest, ADescriptionWithAnErrorWritesNothing) {
 // "@CAD@\BCS_PAR16.bmp") but refused when saving would read a file for it, and a link in the
 // image folder that leads out of it is not followed.
 TEST_F(BuildToolTest, ImagesAreTakenOnlyFromInsideTheFolder) {
+  CUIKIT_NEEDS_LINKS();
   write("secret.png", "not for the package");
   fs::create_directories(file("images"));
   fs::create_symlink(file("secret.png"), file("images/link.png"));
@@ -129,9 +117,9 @@ TEST_F(BuildToolTest, CheckFindingsWarnAndStopOnlyAStrictBuild) {
   EXPECT_FALSE(fs::exists(file("out.cuix")));
   ToolRun plain = run("build " + q(file("desc.json")) + " -o " + q(file("out.cuix")));
   EXPECT_EQ(plain.status, 0) << plain.err;
-  EXPECT_NE(plain.err.find("warning: " + file("desc.json").string() +
-                           ": /popMenus/0/items/0/menuMacroID"),
-            std::string::npos)
+  EXPECT_NE(
+      plain.err.find(file("desc.json").string() + ": warning: /popMenus/0/items/0/menuMacroID"),
+      std::string::npos)
       << plain.err;
   EXPECT_TRUE(fs::exists(file("out.cuix")));
 }

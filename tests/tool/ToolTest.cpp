@@ -1,20 +1,16 @@
 // The cuikit tool run as a program: convert, info and dump, what they write, and how they fail.
-#include <sys/wait.h>
-
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cuix/PackageSupport.h"
+#include "support/RunCommand.h"
 
 using namespace cuikit::test;
 
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string out, err;
-};
+using ToolRun = CommandRun;
 
 // A snapshot of a folder: every file's relative path and bytes.
 std::map<std::string, std::string> snapshot(const fs::path& folder) {
@@ -35,16 +31,7 @@ class ToolTest : public HostTest {
     if (std::string(CUIKIT_TOOL).empty()) GTEST_SKIP() << "the tool is not built";
     fs::create_directories(file("in"));
   }
-  ToolRun run(const std::string& args) const {
-    ToolRun r;
-    std::string command = std::string(CUIKIT_TOOL) + " --root '" + root().string() + "' " + args +
-                          " >'" + file("stdout").string() + "' 2>'" + file("stderr").string() + "'";
-    int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = readFile(file("stdout"));
-    r.err = readFile(file("stderr"));
-    return r;
-  }
+  ToolRun run(const std::string& args) const { return runTool(root(), args, m_dir.path()); }
   fs::path sampleIn() const {
     fs::path cui = file("in/sample.cui");
     fs::copy_file(fs::path(CUIKIT_DATA_DIR) / "sample.cui", cui);
@@ -188,6 +175,8 @@ class ToolFailureTest : public ToolTest, public ::testing::WithParamInterface<To
 TEST_P(ToolFailureTest, FailsWithOneLineNamingTheFile) {
   write("in/broken.cuix", "not a zip at all");
   write("in/empty.cuix", "");
+  write("in/cut.cuix", std::string("PK\x03\x04", 4) + "the rest is missing");
+  write("in/bad.cui", "<?xml version=\"1.0\"?>\n<CustSection");
   write("in/menu.txt", "text");
   write("in/tiny.cui", "<?xml version=\"1.0\"?><CustSection><MenuGroup Name=\"X\"/></CustSection>");
   fs::create_directories(file("in/folder.cuix"));
@@ -209,8 +198,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ToolFailure{"Missing", "info {in}/none.cuix", 1, "none.cuix: no such file"},
         ToolFailure{"Folder", "info {in}/folder.cuix", 1, "folder.cuix: not a file"},
-        ToolFailure{"NotAZip", "info {in}/broken.cuix", 1, "broken.cuix"},
-        ToolFailure{"EmptyFile", "dump --json {in}/empty.cuix", 1, "empty.cuix"},
+        ToolFailure{"NotAZip", "info {in}/broken.cuix", 1, "broken.cuix: error: not a zip archive"},
+        ToolFailure{"EmptyFile", "dump --json {in}/empty.cuix", 1,
+                    "empty.cuix: error: the file is empty"},
+        ToolFailure{"TruncatedArchive", "info {in}/cut.cuix", 1,
+                    "cut.cuix: error: the archive is truncated"},
+        ToolFailure{"BrokenDocument", "info {in}/bad.cui", 1, "bad.cui:2:12: error: XML error"},
         ToolFailure{"UnknownKind", "info {in}/menu.txt", 1, "menu.txt"},
         ToolFailure{"ConvertBroken", "convert {in}/broken.cuix -o {in}/out.cuix", 1, "broken.cuix"},
         ToolFailure{"OutputNotAPackage", "convert {in}/broken.cuix -o {in}/out.zip", 1, "out.zip"},
@@ -276,7 +269,7 @@ TEST_F(ToolTest, CheckAndDiffExitStatus) {
   fs::path broken = write("in/broken.cui", text);
   ToolRun found = run("check --json '" + broken.string() + "'");
   EXPECT_EQ(found.status, 1);
-  nlohmann::json findings = nlohmann::json::parse(found.out);
+  nlohmann::json findings = nlohmann::json::parse(found.out)["findings"];
   ASSERT_EQ(findings.size(), 1u) << found.out;
   EXPECT_NE(findings[0]["message"].get<std::string>().find("MM_GONE"), std::string::npos);
   EXPECT_EQ(run("check '" + file("in/none.cui").string() + "'").status, 2);
@@ -288,7 +281,8 @@ TEST_F(ToolTest, CheckAndDiffExitStatus) {
   EXPECT_TRUE(self.out.empty());
   ToolRun differs = run("diff --json '" + cui.string() + "' '" + broken.string() + "'");
   EXPECT_EQ(differs.status, 1);
-  EXPECT_NE(differs.out.find("MM_GONE"), std::string::npos);
+  EXPECT_NE(nlohmann::json::parse(differs.out)["changes"].dump().find("MM_GONE"),
+            std::string::npos);
   ToolRun gone = run("diff '" + cui.string() + "' '" + file("in/none.cui").string() + "'");
   EXPECT_EQ(gone.status, 2);
   EXPECT_NE(gone.err.find("none.cui: no such file"), std::string::npos) << gone.err;
@@ -401,4 +395,112 @@ TEST_F(ToolTest, DumpOfAConvertedLegacyMenuBuildsBack) {
   ToolRun same = run("diff --ignore-stamps '" + file("in/legacy.CUIX").string() + "' '" +
                      file("back.cuix").string() + "'");
   EXPECT_EQ(same.status, 0) << same.out << same.err;
+}
+
+// What reading recorded: a package whose "MenuGroup.cui" is cut in half. info names the entry
+// and a line and carries on; convert writes nothing unless --keep-going, and then keeps the
+// damaged entry byte for byte; check and diff answer 2.
+TEST_F(ToolTest, ADamagedPartIsNamedAndRefusedUnlessKeepGoing) {
+  fs::path cui = sampleIn();
+  ASSERT_EQ(run("convert '" + cui.string() + "' -o '" + file("whole.cuix").string() + "'").status,
+            0);
+  Entries entries;
+  std::string damaged;
+  for (auto [name, bytes] : entryMap(file("whole.cuix"))) {
+    if (name == "MenuGroup.cui") damaged = bytes = bytes.substr(0, bytes.size() / 2);
+    entries.push_back({name, bytes});
+  }
+  ASSERT_FALSE(damaged.empty());
+  fs::path package = file("in/cut.cuix");
+  writeZip(package, entries);
+  const auto before = snapshot(file("in"));
+
+  ToolRun info = run("info '" + package.string() + "'");
+  EXPECT_EQ(info.status, 0) << info.err;
+  EXPECT_NE(info.out.find("popMenus:"), std::string::npos) << "what could be read is shown";
+  const std::string named = package.string() + ":MenuGroup.cui:";
+  ASSERT_NE(info.err.find(named), std::string::npos) << info.err;
+  const std::string place = info.err.substr(info.err.find(named) + named.size());
+  EXPECT_GT(std::atoi(place.c_str()), 0) << "a line number: " << info.err;
+  EXPECT_NE(info.err.find(": error: XML error"), std::string::npos) << info.err;
+  auto json = nlohmann::json::parse(run("info --json '" + package.string() + "'").out);
+  EXPECT_EQ(json["file"], package.string());
+  ASSERT_EQ(json["diagnostics"].size(), 1u) << json.dump();
+  EXPECT_EQ(json["diagnostics"][0]["entry"], "MenuGroup.cui");
+  EXPECT_EQ(json["diagnostics"][0]["kind"], "part-unreadable");
+  EXPECT_EQ(json["diagnostics"][0]["severity"], "error");
+
+  const std::string out = "'" + file("out.cuix").string() + "'";
+  ToolRun refused = run("convert '" + package.string() + "' -o " + out);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("--keep-going"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("nothing written"), std::string::npos) << refused.err;
+  EXPECT_FALSE(fs::exists(file("out.cuix")));
+  ToolRun kept = run("convert --keep-going '" + package.string() + "' -o " + out);
+  ASSERT_EQ(kept.status, 0) << kept.err;
+  EXPECT_EQ(entryMap(file("out.cuix"))["MenuGroup.cui"], damaged);
+
+  EXPECT_EQ(run("check '" + package.string() + "'").status, 2);
+  ToolRun diff =
+      run("diff --json '" + file("whole.cuix").string() + "' '" + package.string() + "'");
+  EXPECT_EQ(diff.status, 2);
+  EXPECT_EQ(nlohmann::json::parse(diff.out)["diagnostics"][0]["file"], package.string());
+  ToolRun page = run("report '" + package.string() + "'");
+  EXPECT_EQ(page.status, 0);
+  EXPECT_NE(page.out.find("of reading the file (1)"), std::string::npos);
+  EXPECT_NE(page.out.find("cut.cuix:MenuGroup.cui:"), std::string::npos);
+  EXPECT_EQ(snapshot(file("in")), before);
+}
+
+// Legacy menus: a Windows code page number reads as its name does; a UTF-8 menu without a
+// byte-order mark converts right with no code page given; invalid bytes refuse the write.
+TEST_F(ToolTest, LegacyCodePagesByNumberAndGuessedUtf8) {
+  // "绘图" and "保存" in GBK.
+  fs::path gbk = write("in/gbk.mnu",
+                       "***MENUGROUP=Firma\r\n***POP1\r\n[\xBB\xE6\xCD\xBC]\r\nID_S "
+                       "[\xB1\xA3\xB4\xE6]^C^C_qsave\r\n");
+  ToolRun byName = run("--codepage gbk dump --json '" + gbk.string() + "'");
+  ToolRun byNumber = run("--codepage 936 dump --json '" + gbk.string() + "'");
+  ASSERT_EQ(byNumber.status, 0) << byNumber.err;
+  EXPECT_EQ(byNumber.out, byName.out);
+  EXPECT_EQ(nlohmann::json::parse(byNumber.out)["popMenus"][0]["name"]["text"], "绘图");
+
+  fs::path utf8 =
+      write("in/utf8.mnu", "***MENUGROUP=Firma\r\n***POP1\r\n[绘图]\r\nID_S [保存]^C^C_qsave\r\n");
+  ToolRun converted = run("convert '" + utf8.string() + "'");
+  ASSERT_EQ(converted.status, 0) << converted.err;
+  EXPECT_NE(converted.err.find("utf8.mnu: warning:"), std::string::npos) << converted.err;
+  auto dump = nlohmann::json::parse(run("dump --json '" + file("in/utf8.CUIX").string() + "'").out);
+  EXPECT_EQ(dump["popMenus"][0]["name"]["text"], "绘图");
+  EXPECT_EQ(dump["popMenus"][0]["items"][0]["name"]["text"], "保存");
+  ToolRun strict =
+      run("convert --strict '" + utf8.string() + "' -o '" + file("strict.cuix").string() + "'");
+  EXPECT_EQ(strict.status, 1);
+  EXPECT_NE(strict.err.find("--strict"), std::string::npos) << strict.err;
+  EXPECT_FALSE(fs::exists(file("strict.cuix")));
+
+  fs::path invalid =
+      write("in/bad.mnu", "***MENUGROUP=Firma\r\n***POP1\r\n[\xBB\xE6]\r\nID_S [\x81 x]^C^C_x\r\n");
+  ToolRun refused = run("--codepage 936 convert '" + invalid.string() + "'");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("bad.mnu:4: error: not valid"), std::string::npos) << refused.err;
+  EXPECT_FALSE(fs::exists(file("in/bad.CUIX")));
+  EXPECT_EQ(run("--codepage 936 convert --keep-going '" + invalid.string() + "'").status, 0);
+  EXPECT_TRUE(fs::exists(file("in/bad.CUIX")));
+}
+
+// Past 20 findings of one kind, one line says how many more; -q leaves warnings out; the JSON
+// holds every finding.
+TEST_F(ToolTest, FindingsAreSummarisedAndQuietLeavesWarningsOut) {
+  std::string menu = "***MENUGROUP=Many\r\n***POP1\r\n[Menu]\r\n";
+  for (int i = 0; i < 25; ++i) menu += "not an item line " + std::to_string(i) + " [\r\n";
+  fs::path many = write("in/many.mnu", menu);
+  ToolRun info = run("info '" + many.string() + "'");
+  ASSERT_EQ(info.status, 0) << info.err;
+  EXPECT_EQ(lines(info.err), 21u) << info.err;
+  EXPECT_NE(info.err.find("many.mnu: warning: and 5 more like this\n"), std::string::npos)
+      << info.err;
+  EXPECT_TRUE(run("info -q '" + many.string() + "'").err.empty());
+  auto json = nlohmann::json::parse(run("info --json -q '" + many.string() + "'").out);
+  EXPECT_EQ(json["diagnostics"].size(), 25u);
 }

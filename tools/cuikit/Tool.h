@@ -4,6 +4,7 @@
 #include <cuikit/cuikit.h>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <functional>
@@ -33,7 +34,7 @@ struct Options {
   fs::path iconFolder() const { return hostRoot() / "Support" / "Icons"; }
 };
 // Adds the common options to the tool or to one verb, so that they are taken in either place
-// and every verb's --help lists them.
+// and every verb's --help lists them. The options given are the ones findings are printed by.
 void addCommonOptions(CLI::App& app, Options& options);
 
 // Exit statuses. check and diff answer as grep and diff do: 0 clean or equal, 1 findings or
@@ -58,12 +59,17 @@ class Section {
   Section& operator=(const Section&) = delete;
   CKvCustSection* operator->() const { return m_section; }
   CKvCustSection* get() const { return m_section; }
+  // What the tool's load of it recorded, each finding naming the path the user gave.
+  const std::vector<CuikitFinding>& findings() const { return m_findings; }
 
  private:
+  friend void load(Section& section, const fs::path& path, const std::string& shown);
   CKvCustSection* m_section;
+  std::vector<CuikitFinding> m_findings;
 };
 
-// A host rooted somewhere; installed for as long as it lives.
+// A host rooted somewhere; installed for as long as it lives, then the one before it is back
+// (a second file loaded with a host of its own keeps its icons out of the first one's folder).
 class Host {
  public:
   explicit Host(const fs::path& root);
@@ -71,6 +77,7 @@ class Host {
 
  private:
   CKvDefaultSystem m_system;
+  CKvSystem* m_before;
 };
 
 // A private folder that goes away at the end.
@@ -92,33 +99,65 @@ using EachInput = std::function<int(const std::string& file, const std::string& 
 int forEachInput(const std::vector<std::string>& files, int trouble, const EachInput& each);
 // Text written to standard output with the prefix before each of its lines.
 void printLines(const std::string& prefix, const std::string& text);
+// Findings on standard error, one line each in the form compilers use ("cuikit: FILE[:ENTRY]
+// [:LINE[:COLUMN]]: warning: MESSAGE", or "error:"), summarised: past 20 of one kind for one
+// file, the rest end in one line "and N more like this". --quiet leaves the warnings out.
+void printFindings(const std::vector<CuikitFinding>& findings);
+// A finding the tool itself makes, of a file, without a line.
+CuikitFinding toolFinding(CuikitSeverity severity, const std::string& kind, const std::string& file,
+                          const std::string& message);
+size_t countOf(const std::vector<CuikitFinding>& findings, CuikitSeverity severity);
+// The findings as JSON, every one of them: {severity, kind, file, entry, line, column, message}.
+nlohmann::ordered_json findingsJson(const std::vector<CuikitFinding>& findings);
 // A warning on standard error, unless --quiet was given.
 void warn(const Options& options, const std::string& message);
-// Warnings of one file, summarised: past 20 of one kind, the rest end in one line "and N more
-// like this".
+// Warnings gathered while a verb works and printed as findings when it is done (summarised as
+// printFindings does).
 class Warnings {
  public:
   explicit Warnings(const Options& options) : m_options(options) {}
   ~Warnings();
   Warnings(const Warnings&) = delete;
   Warnings& operator=(const Warnings&) = delete;
-  void add(const std::string& kind, const std::string& message);
+  // A warning whose message names its own place.
+  void add(const std::string& kind, const std::string& message) { add(kind, {}, message); }
+  void add(const std::string& kind, const std::string& file, const std::string& message);
+  size_t size() const { return m_list.size(); }
 
  private:
   const Options& m_options;
-  std::vector<std::pair<std::string, size_t>> m_counts;  // by kind, in the order first seen
+  std::vector<CuikitFinding> m_list;
 };
 // Text written to a file through the library's atomic writer, or to standard output for "-";
 // an existing file is replaced only with `force`.
 void writeText(const std::string& output, const std::string& text, bool force);
 
+// Before a verb replaces an existing package: the file as it is kept under the section's backup
+// name (stem + ".bak.CUIX"), replacing an older backup, unless `noBackup`. Nothing is done when
+// the target is not there; a backup that cannot be written stops the verb before anything is
+// replaced. Answers the backup's path, empty when none was written.
+fs::path keepBackup(const fs::path& target, bool noBackup);
+// The section saved over an existing package: the backup first (keepBackup), then saveAs, which
+// replaces the file atomically; its findings are printed as a load's are.
+void saveReplacing(Section& section, const fs::path& target, const std::string& shown,
+                   bool noBackup);
+// Adds --no-backup to a verb that replaces packages.
+void addNoBackupOption(CLI::App& command, bool& noBackup);
+
 fs::path existingInput(const std::string& file);
 std::string lower(std::string text);
 bool loadable(const fs::path& path);
+// Loads the file, printing what the load recorded (the section keeps it: Section::findings). A
+// load that fails says why in the failure: the first error the load recorded, in the form
+// findings take.
 void load(Section& section, const fs::path& path, const std::string& shown);
-// Where the findings a load recorded (cuikitSectionFindings) will be printed, in the form the
-// verbs share; for now nothing is printed.
-void reportLoadFindings(Section& section, const std::string& shown);
+// Prints the findings of the section's latest load or save, naming `shown` (the path the user
+// gave) in place of the file the library opened, and answers them so named.
+std::vector<CuikitFinding> reportLoadFindings(Section& section, const std::string& shown);
+// Refuses to write from a load that recorded an error, unless --keep-going is given, or a
+// warning when --strict is: the failure says how to go on.
+void refuseToWrite(const std::vector<CuikitFinding>& findings, const std::string& shown,
+                   bool keepGoing, bool strict);
 // The input copied into the folder (made when missing) under its own name; `shown` names it in
 // the failure.
 fs::path copyInto(const fs::path& folder, const fs::path& input, const std::string& shown);

@@ -59,7 +59,7 @@ std::string readAll(const fs::path& path, const std::string& shown) {
 }
 
 int build(const std::string& file, const std::string& output, const std::string& images, bool force,
-          bool strict, const Options& options) {
+          bool strict, bool noBackup, const Options& options) {
   fs::path input = existingInput(file);
   std::error_code ec;
   fs::path target = fs::absolute(output, ec);
@@ -99,33 +99,46 @@ int build(const std::string& file, const std::string& output, const std::string&
           failures.push_back(file + ": " + image.place + ": the image name \"" + image.name +
                              "\" names a file outside the image folder; it is not taken");
         else
-          warnings.add("folder", file + ": " + image.place + ": image \"" + image.name +
-                                     "\" has a folder part; it is kept as a name, not copied");
+          warnings.add("image-folder-part", file,
+                       image.place + ": image \"" + image.name +
+                           "\" has a folder part; it is kept as a name, not copied");
         continue;
       }
       std::optional<fs::path> found = imageIn(imageFolder, image.name);
       if (!found) {
-        warnings.add("missing", file + ": " + image.place + ": image \"" + image.name +
-                                    "\" is not in " + imageFolder.string());
+        warnings.add(
+            "missing", file,
+            image.place + ": image \"" + image.name + "\" is not in " + imageFolder.string());
         continue;
       }
-      fs::copy_file(*found, icons / image.name, fs::copy_options::overwrite_existing, ec);
-      if (ec) failures.push_back(found->string() + ": cannot be copied: " + ec.message());
+      if (!pdutCopyFile(PdString::fromUtf8((icons / image.name).string()).constPtr(),
+                        PdString::fromUtf8(found->string()).constPtr()))
+        failures.push_back(found->string() + ": cannot be copied into " + icons.string());
     }
     std::vector<CuikitFinding> findings = cuikitCheckSection(section.get());
     for (const CuikitFinding& f : findings)
-      warnings.add("check", file + ": " + f.place + ": " + f.message);
+      warnings.add("check-finding", file, f.place + ": " + f.message);
     if (strict && !findings.empty())
       failures.push_back(file + ": check found " + std::to_string(findings.size()) +
                          " problem(s) and --strict is given");
+    else if (strict && warnings.size())
+      failures.push_back(file + ": " + std::to_string(warnings.size()) +
+                         (warnings.size() == 1 ? " warning" : " warnings") +
+                         " and --strict is given");
   }
   if (!failures.empty()) {
     for (const std::string& failure : failures) std::cerr << "cuikit: " << failure << "\n";
     throw Failure{file + ": " + std::to_string(failures.size()) +
                   (failures.size() == 1 ? " error" : " errors") + "; nothing written"};
   }
-  if (!section->saveAs(PdString::fromUtf8(target.string()).constPtr()))
-    throw Failure{output + ": cannot be written"};
+  keepBackup(target, noBackup);
+  const bool saved = section->saveAs(PdString::fromUtf8(target.string()).constPtr());
+  // Every image the save misses was named above, with its place in the description.
+  std::vector<CuikitFinding> written = cuikitSectionFindings(section.get());
+  std::erase_if(written, [](const CuikitFinding& f) { return f.kind == "image-missing"; });
+  for (CuikitFinding& f : written) f.file = output;
+  printFindings(written);
+  if (!saved) throw Failure{output + ": cannot be written"};
   std::cout << "wrote " << target.string() << "\n";
   return 0;
 }
@@ -144,9 +157,13 @@ Verb addBuildVerb(CLI::App& app, const Options& options) {
   command->add_option("-o,--output", *output, "the package to write (.cuix)")->required();
   command->add_option("--images", *images, "the folder of the images (default: the description's)");
   command->add_flag("--force", *force, "replace an existing output");
-  command->add_flag("--strict", *strict, "stop when check finds a dangling reference");
-  return {command,
-          [=, &options] { return build(*file, *output, *images, *force, *strict, options); }};
+  command->add_flag("--strict", *strict,
+                    "stop when check finds a dangling reference or an image gives a warning");
+  auto noBackup = std::make_shared<bool>(false);
+  addNoBackupOption(*command, *noBackup);
+  return {command, [=, &options] {
+            return build(*file, *output, *images, *force, *strict, *noBackup, options);
+          }};
 }
 
 }  // namespace cuikit::tool

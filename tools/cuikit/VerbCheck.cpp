@@ -1,7 +1,7 @@
 // cuikit check FILE... [--json]: every reference that names no element, every UID used twice
 // within a family or a list, every image that is nowhere to be found and every partial file
 // that is not beside the file, one line each (or JSON). Exit status 0 clean, 1 findings,
-// 2 trouble.
+// 2 trouble, a load that recorded an error among it.
 #include <nlohmann/json.hpp>
 
 #include <iostream>
@@ -14,10 +14,11 @@ namespace cuikit::tool {
 namespace {
 
 // The partial files the section lists that sit beside the input (by the last part of the
-// name, either separator, ignoring case), each loaded from a copy; null where there is none.
+// name, either separator, ignoring case), each loaded from a copy; null where there is none or
+// it cannot be read. What their loads recorded is added to `diagnostics`.
 std::vector<std::unique_ptr<Section>> loadPartials(Section& section, const fs::path& beside,
                                                    const fs::path& scratch,
-                                                   const Options& options) {
+                                                   std::vector<CuikitFinding>& diagnostics) {
   std::vector<std::unique_ptr<Section>> partials;
   for (int32_t i = 0; i < section->getPartialFileCount(); ++i) {
     std::string name = section->getPartialFileNameAt(i).toUtf8();
@@ -34,8 +35,13 @@ std::vector<std::unique_ptr<Section>> loadPartials(Section& section, const fs::p
         partial = std::make_unique<Section>();
         load(*partial, copyInto(scratch / ("partial" + std::to_string(i)), path, path.string()),
              path.string());
+        diagnostics.insert(diagnostics.end(), partial->findings().begin(),
+                           partial->findings().end());
       } catch (const Failure& failure) {
-        warn(options, failure.message);
+        // Checking goes on without it; the failure counts as an error of a load.
+        std::cerr << "cuikit: " << failure.message << "\n";
+        diagnostics.push_back(toolFinding(CuikitSeverity::Error, "partial-unreadable",
+                                          path.string(), failure.message));
         partial.reset();
       }
     }
@@ -51,8 +57,9 @@ int check(const std::string& file, bool json, bool several, const Options& optio
   Host host(scratch.path() / "root");
   Section section;
   load(section, copy, file);
+  std::vector<CuikitFinding> diagnostics = section.findings();
   std::vector<std::unique_ptr<Section>> partials =
-      loadPartials(section, input.parent_path(), scratch.path(), options);
+      loadPartials(section, input.parent_path(), scratch.path(), diagnostics);
 
   CuikitCheckOptions checking;
   checking.checkImages = true;
@@ -67,16 +74,16 @@ int check(const std::string& file, bool json, bool several, const Options& optio
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const CuikitCheckFinding& f : findings)
       list.push_back({{"element", f.element}, {"place", f.place}, {"message", f.message}});
-    if (several)
-      std::cout << nlohmann::ordered_json{{"file", file}, {"findings", list}}.dump() << "\n";
-    else
-      std::cout << list.dump(2) << "\n";
+    nlohmann::ordered_json object = {
+        {"file", file}, {"diagnostics", findingsJson(diagnostics)}, {"findings", list}};
+    std::cout << (several ? object.dump() : object.dump(2)) << "\n";
   } else {
     for (const CuikitCheckFinding& f : findings)
       std::cout << file << ": " << (f.element.empty() ? "" : f.element + ": ") << f.message
                 << "   (" << f.place << ")\n";
     if (findings.empty()) std::cout << file << ": no findings\n";
   }
+  if (countOf(diagnostics, CuikitSeverity::Error)) return 2;
   return findings.empty() ? 0 : 1;
 }
 
@@ -89,8 +96,8 @@ Verb addCheckVerb(CLI::App& app, const Options& options) {
       "check", "find references that name nothing, repeated UIDs and missing images");
   command->add_option("files", *files, "the files")->required();
   command->add_flag("--json", *json,
-                    "print a JSON array of {element, place, message}; with several files, one "
-                    "object {file, findings} per line");
+                    "print a JSON object {file, diagnostics, findings: [{element, place, "
+                    "message}]}; with several files, one object a line");
   return {command,
           [=, &options] {
             return forEachInput(*files, 2, [&](const std::string& file, const std::string& prefix) {

@@ -29,12 +29,13 @@ void writeImages(CKvCustSection* section, const fs::path& folder, const std::str
   if (!system || !system->getConfiguration()->getStringValue(u"General Configuration",
                                                              u"IconFilePath", icons, false))
     return;
+  Warnings warnings(options);
   for (int32_t i = 0; i < section->getImageFileCount(); ++i) {
     std::string name = PdString(section->getImageFileAt(i)).toUtf8();
     std::optional<fs::path> file;
     if (plainName(name)) file = imageIn(fs::path(icons.toUtf8()), name);
     if (!file) {
-      warn(options, "image \"" + name + "\" is not written");
+      warnings.add("image-not-written", shown, "image \"" + name + "\" is not written");
       continue;
     }
     fs::path target = folder / name;

@@ -86,7 +86,8 @@ Verb addInfoVerb(CLI::App& app, const Options&) {
   CLI::App* command = app.add_subcommand("info", "what a customization file holds");
   command->add_option("files", *files, "the files")->required();
   command->add_flag("--json", *json,
-                    "print one JSON object; with several files, one object a line");
+                    "print one JSON object {file, diagnostics, counts...}; with several files, "
+                    "one object a line");
   command->add_flag("-l,--long", *longForm,
                     "also list the menus, toolbars, ribbon tabs and workspaces by name, and the "
                     "images one a line");
@@ -101,13 +102,9 @@ Verb addInfoVerb(CLI::App& app, const Options&) {
                   return;
                 }
                 if (names) summary["names"] = std::move(*names);
-                if (prefix.empty()) {
-                  std::cout << summary.dump(2) << "\n";
-                } else {
-                  Json line = {{"file", file}};
-                  line.update(summary);
-                  std::cout << line.dump() << "\n";
-                }
+                Json object = {{"file", file}, {"diagnostics", findingsJson(s.findings())}};
+                object.update(summary);
+                std::cout << (prefix.empty() ? object.dump(2) : object.dump()) << "\n";
               });
               return 0;
             });

@@ -50,7 +50,10 @@ Verb addReportVerb(CLI::App& app, const Options& options) {
             report.fileDate = dateOf(input);
             report.version = CUIKIT_VERSION_STRING;
             std::string page;
-            lookAt(*file, [&](Section& s) { page = cuikitReportSection(s.get(), report); });
+            lookAt(*file, [&](Section& s) {
+              report.readFindings = s.findings();  // named as the user gave the file
+              page = cuikitReportSection(s.get(), report);
+            });
             if (page.empty()) throw Failure{*file + ": the report could not be made"};
             writeText(target, page, *force);
             return 0;

@@ -16,6 +16,10 @@ Verb addCheckVerb(CLI::App& app, const Options& options);
 Verb addDiffVerb(CLI::App& app, const Options& options);
 Verb addReportVerb(CLI::App& app, const Options& options);
 Verb addBuildVerb(CLI::App& app, const Options& options);
+Verb addCopyVerb(CLI::App& app, const Options& options);
+Verb addPartialVerb(CLI::App& app, const Options& options);
+Verb addUsesVerb(CLI::App& app, const Options& options);
+Verb addTableVerb(CLI::App& app, const Options& options);
 Verb addVersionVerb(CLI::App& app, const Options& options);
 Verb addInterfaceVerb(CLI::App& app, const Options& options);
 }  // namespace cuikit::tool
@@ -28,8 +32,9 @@ constexpr const char* kVersion = CUIKIT_VERSION_STRING;
 
 // The verbs, one row each, in the order --help lists them.
 const AddVerb kVerbs[] = {
-    addConvertVerb, addInfoVerb,  addDumpVerb,    addCheckVerb,     addDiffVerb,
-    addReportVerb,  addBuildVerb, addVersionVerb, addInterfaceVerb,
+    addConvertVerb, addInfoVerb,    addDumpVerb,      addCheckVerb,   addDiffVerb,
+    addReportVerb,  addBuildVerb,   addCopyVerb,      addPartialVerb, addUsesVerb,
+    addTableVerb,   addVersionVerb, addInterfaceVerb,
 };
 
 size_t editDistance(const std::string& a, const std::string& b) {
@@ -96,6 +101,9 @@ int main(int argc, char** argv) {
   CLI::App app{"cuikit: read, convert and inspect user-interface customization files", "cuikit"};
   app.set_version_flag("-V,--version", kVersion);
   app.require_subcommand(1);
+  // The same words on every platform: no "/option" forms on Windows, where they would take
+  // a path for an option.
+  app.allow_windows_style_options(false);
   Options options;
   addCommonOptions(app, options);
   std::vector<Verb> verbs;
@@ -107,7 +115,10 @@ int main(int argc, char** argv) {
     return kUsage;
   }
   try {
-    app.parse(argc, argv);
+    std::vector<std::string> words = cuikitStartProgram(argc, argv);
+    std::vector<char*> args;
+    for (std::string& word : words) args.push_back(word.data());
+    app.parse(int(args.size()), args.data());
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : kUsage;
   }

@@ -32,6 +32,8 @@ Html Page::menuBox(size_t index, int depth, std::set<size_t>& path, Drawing draw
   Element box("div");
   box.attr("class", "menu");
   const Json& items = list(menu, "items");
+  // What links and findings call the entries: "menu Company › Line", without the marks.
+  std::string owner = "menu " + plainLabel(tripleText(menu, "name")) + kArrow;
   path.insert(index);
   for (size_t i = 0; i < items.size(); ++i) {
     const Json& item = items[i];
@@ -47,8 +49,7 @@ Html Page::menuBox(size_t index, int depth, std::set<size_t>& path, Drawing draw
           sub ? tripleText(*sub->element, "name") : str(item, "popMenuUID") + " (missing)";
       Element entry("div");
       entry.attr("class", "mi")
-          .attrIf("id",
-                  idIf(drawing, itemPlace, "menu " + tripleText(menu, "name") + kArrow + name))
+          .attrIf("id", idIf(drawing, itemPlace, owner + plainLabel(name)))
           .add(Element("span").add(menuLabel(name)))
           .add(Element("span").attr("class", "arrow").text("\xE2\x96\xB8"));
       if (sub && !path.count(sub->index) && depth < 3)
@@ -56,14 +57,20 @@ Html Page::menuBox(size_t index, int depth, std::set<size_t>& path, Drawing draw
       box.add(entry);
       continue;
     }
+    std::string macroId = str(item, "menuMacroID");
     std::string name = tripleText(item, "name");
-    std::optional<std::string> id =
-        idIf(drawing, itemPlace, "menu " + tripleText(menu, "name") + kArrow + name);
+    Html label = menuLabel(name);
+    name = plainLabel(name);
+    // An item without a label shows the name of the macro it runs, which is a name and no label:
+    // its "&" stands as it is.
+    const Macro* m = name.empty() ? macro(macroId) : nullptr;
+    if (m) label = Html::text(name = m->name);
+    std::optional<std::string> id = idIf(drawing, itemPlace, owner + name);
     box.add(Element("div")
                 .attr("class", "mi")
                 .attrIf("id", id)
-                .attr("title", macroTitle(str(item, "menuMacroID")))
-                .add(menuLabel(name)));
+                .attr("title", macroTitle(macroId))
+                .add(label));
   }
   path.erase(index);
   return box;
@@ -83,7 +90,7 @@ Html Page::menusSection() {
                  .add(menuLabel(name))
                  .add(menuBox(i, 0, path, Drawing::Copy));
     std::string place = "/popMenus/" + std::to_string(i);
-    std::optional<std::string> id = idAt(place, "menu " + name);
+    std::optional<std::string> id = idAt(place, "menu " + plainLabel(name));
     Html title = menuLabel(name) + Html::text(" ") + note(aliasesOf(menus[i]));
     Html box = Element("div")
                    .attrIf("id", id)

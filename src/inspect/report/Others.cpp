@@ -10,25 +10,41 @@ struct Family {
   const char* key;
   const char* title;
   const char* nameKey;  // a name triple, or empty
+  const char* one;      // what a table of the family is called, for the tables left out
+  const char* many;
+  bool skipBlank;  // the tables of blank entries that every file carries are left out
 };
 constexpr Family kFamilies[] = {
-    {"imageMenus", "Image menus", "dialogTitle"},
-    {"tabletMenus", "Tablet menus", ""},
-    {"digitizerButtonGroups", "Digitizer buttons", ""},
-    {"mouseButtonGroups", "Mouse buttons", ""},
-    {"doubleClickActions", "Double-click actions", "name"},
+    {"imageMenus", "Image menus", "dialogTitle", "", "", false},
+    {"tabletMenus", "Tablet menus", "", "tablet menu", "tablet menus", true},
+    {"digitizerButtonGroups", "Digitizer buttons", "", "digitizer button table",
+     "digitizer button tables", true},
+    {"mouseButtonGroups", "Mouse buttons", "", "mouse button table", "mouse button tables", true},
+    {"doubleClickActions", "Double-click actions", "name", "", "", false},
 };
+
+// A table whose every entry is blank runs nothing.
+bool runsNothing(const Json& element) {
+  for (const Json& item : list(element, "items"))
+    if (!num(item, "blankLine") || !str(item, "menuMacroID").empty()) return false;
+  return true;
+}
 
 }  // namespace
 
 Html Page::otherSection() {
   Html body;
+  std::string left;  // the tables left out
   for (const Family& family : kFamilies) {
     const Json& elements = list(m_dump, family.key);
-    if (elements.empty()) continue;
     Html rows;
+    size_t blank = 0;
     for (size_t i = 0; i < elements.size(); ++i) {
       const Json& e = elements[i];
+      if (family.skipBlank && runsNothing(e)) {
+        ++blank;
+        continue;
+      }
       std::string place = "/" + std::string(family.key) + "/" + std::to_string(i);
       std::string name = *family.nameKey ? tripleText(e, family.nameKey) : std::string();
       if (name.empty()) name = str(e, "uid");
@@ -59,14 +75,22 @@ Html Page::otherSection() {
                   .add(Element("td").text(aliases))
                   .add(Element("td").add(Element("ul").add(what)));
     }
-    body += Element("h3").text(family.title);
-    body += Element("table").add(Element("tbody").add(rows));
+    if (!rows.empty()) {
+      body += Element("h3").text(family.title);
+      body += Element("table").add(Element("tbody").add(rows));
+    }
+    if (blank) left += (left.empty() ? "" : ", ") + counted(blank, family.one, family.many);
   }
-  size_t properties = list(m_dump, "quickProperties").size();
-  if (properties)
+  if (!left.empty())
     body += Element("p")
                 .attr("class", "note")
-                .text(std::to_string(properties) + " quick properties entries.");
+                .text("Not shown, as they hold blank entries only: " + left + ".");
+  size_t properties = list(m_dump, "quickProperties").size();
+  if (properties)
+    body +=
+        Element("p")
+            .attr("class", "note")
+            .text(counted(properties, "quick properties entry", "quick properties entries") + ".");
   if (body.empty()) body = Element("p").attr("class", "note").text("None.");
   return section("other", "Image menus, tablets, buttons, double-click actions", body);
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "../../host/PdTypes.h"
+#include "../../json/JsonWrite.h"
+#include "../../macros/Element.h"
 #include "../../menus/PopMenu.h"
 #include "../../menus/Toolbar.h"
 #include "../Inspect.h"
@@ -34,11 +36,30 @@ const Json& member(const Json& object, const char* key);  // an object, else an 
 // The aliases of an element as one text, "A, B".
 std::string aliasesOf(const Json& element);
 
-// A menu label: "&" marks the access key, "&&" is an ampersand.
+// A label of a menu, a menu item or a workspace: "&" marks the access key that follows it and
+// "&&" is an ampersand; a leading "~" marks the item disabled; each "$(…)" is an expression the
+// host works out when it shows the label. Ribbon and panel texts have no access keys: their "&"
+// stands as it is.
+struct LabelPiece {
+  enum Kind { Text, Key, Expression } kind;
+  std::string_view text;  // the key's character, or the whole expression
+};
+struct LabelParts {
+  bool disabled = false;
+  std::vector<LabelPiece> pieces;
+};
+LabelParts splitLabel(std::string_view text);
 Html menuLabel(const std::string& text);
-// The same label as plain text.
+// The same label as plain text: no marks, the expressions as they stand.
 std::string plainLabel(const std::string& text);
-const char* dockSide(int side);
+
+// "1 toolbar", "2 toolbars".
+std::string counted(size_t n, std::string_view one, std::string_view many);
+// The word of an enumeration's value as a reader says it ("ApplicationOnly": "application
+// only"), or the number when the table has no word for it.
+std::string wordFor(WordTable table, int32_t value);
+// Where a toolbar is docked, as a word; empty for a value without one.
+std::string dockSide(int side);
 
 // How an element is drawn: at its own place (it carries its id, and a flyout opens the
 // toolbar it names), or as a copy inside another (a pull-down on the menu bar, a submenu, the

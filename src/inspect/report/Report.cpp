@@ -43,40 +43,6 @@ std::string aliasesOf(const Json& element) {
   return aliases;
 }
 
-Html menuLabel(const std::string& text) {
-  Html out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&' && i + 1 < text.size()) {
-      if (text[i + 1] == '&') {
-        out += "&";
-      } else {
-        size_t len = 1;
-        while (i + 1 + len < text.size() && (uint8_t(text[i + 1 + len]) & 0xC0) == 0x80) ++len;
-        out += Element("span").attr("class", "u").text(text.substr(i + 1, len));
-        i += len - 1;
-      }
-      ++i;
-      continue;
-    }
-    out += std::string_view(&text[i], 1);
-  }
-  return out;
-}
-
-std::string plainLabel(const std::string& text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&' && i + 1 < text.size()) ++i;
-    out += text[i];
-  }
-  return out;
-}
-
-const char* dockSide(int side) {
-  static const char* const kDockSides[] = {"", "floating", "top", "bottom", "left", "right"};
-  return side >= 0 && side <= 5 ? kDockSides[side] : "";
-}
-
 Page::Page(CKvCustSection* section, Json dump, std::vector<CuikitFinding> findings,
            const CuikitReportOptions& options)
     : m_options(options), m_dump(std::move(dump)), m_findings(std::move(findings)) {
@@ -136,7 +102,7 @@ std::string Page::html() {
 }
 
 std::optional<std::string> Page::idAt(const std::string& place, const std::string& label) {
-  m_labels.emplace(place, plainLabel(label));
+  m_labels.emplace(place, label);
   if (!m_placed.insert(place).second) return std::nullopt;
   return "at" + place;
 }
@@ -159,16 +125,16 @@ std::string Page::labelOf(std::string place) const {
 
 Html Page::facts() const {
   Html out;
-  auto fact = [&](const char* noun, size_t n) {
-    out += Element("span").text(std::to_string(n) + " " + noun);
+  auto fact = [&](size_t n, const char* one, const char* many) {
+    out += Element("span").text(counted(n, one, many));
   };
-  fact("macros", m_names.count(ReferenceKind::Macro));
-  fact("menus", list(m_dump, "popMenus").size());
-  fact("toolbars", list(m_dump, "toolbars").size());
-  fact("ribbon panels", m_names.count(ReferenceKind::RibbonPanel));
-  fact("ribbon tabs", m_names.count(ReferenceKind::RibbonTab));
-  fact("workspaces", list(member(m_dump, "workspaces"), "list").size());
-  fact("findings", m_findings.size());
+  fact(m_names.count(ReferenceKind::Macro), "macro", "macros");
+  fact(list(m_dump, "popMenus").size(), "menu", "menus");
+  fact(list(m_dump, "toolbars").size(), "toolbar", "toolbars");
+  fact(m_names.count(ReferenceKind::RibbonPanel), "ribbon panel", "ribbon panels");
+  fact(m_names.count(ReferenceKind::RibbonTab), "ribbon tab", "ribbon tabs");
+  fact(list(member(m_dump, "workspaces"), "list").size(), "workspace", "workspaces");
+  fact(m_findings.size(), "finding", "findings");
   return out;
 }
 
@@ -193,7 +159,11 @@ std::string cuikitReportSection(CKvCustSection* section, const CuikitReportOptio
   if (!section) return {};
   try {
     Json dump = dumpJson(section);
-    std::vector<CuikitFinding> findings = checkDump(dump);
+    // What reading the file recorded comes first, then what the check finds.
+    std::vector<CuikitFinding> findings =
+        options.readFindings ? *options.readFindings : cuikitSectionFindings(section);
+    std::vector<CuikitFinding> checked = checkDump(dump);
+    findings.insert(findings.end(), checked.begin(), checked.end());
     report::Page page(section, std::move(dump), std::move(findings), options);
     return page.html();
   } catch (...) {

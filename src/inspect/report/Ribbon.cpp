@@ -298,14 +298,19 @@ Html Page::ribbonSection() {
     body += Element("h3").text("Contextual tab selectors");
     body += Element("table").add(Element("thead").add(head)).add(Element("tbody").add(rows));
   }
-  if (unused)
-    body += Element("p")
-                .attr("class", "note")
-                .text(std::to_string(unused) + " further selector rules show no tabs.");
+  // Every file carries the host's standard selector rules; they are worth a word only beside a
+  // ribbon they could show tabs of.
+  bool hasRibbon = !tabs.empty() || !panels.empty();
+  if (unused && hasRibbon)
+    body +=
+        Element("p")
+            .attr("class", "note")
+            .text(unused == 1 ? "1 further selector rule shows no tabs."
+                              : std::to_string(unused) + " further selector rules show no tabs.");
   if (body.empty()) body = Element("p").attr("class", "note").text("No ribbon.");
   return section("ribbon",
-                 "Ribbon (" + std::to_string(tabs.size()) + " tabs, " +
-                     std::to_string(panels.size()) + " panels)",
+                 "Ribbon (" + counted(tabs.size(), "tab", "tabs") + ", " +
+                     counted(panels.size(), "panel", "panels") + ")",
                  body);
 }
 

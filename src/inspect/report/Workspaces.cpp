@@ -1,5 +1,6 @@
 // Workspaces: what each shows of menus, toolbars, ribbon tabs and the quick access toolbar, and
 // its settings.
+#include "../../workspaces/WorkspaceReferenceFormat.h"
 #include "Page.h"
 
 namespace cuikit::report {
@@ -13,7 +14,11 @@ Html Page::referenceTo(const Json& ref, const char* key, ReferenceKind kind, con
   if (!target) return Html::text(id + " ") + note("(missing)");
   std::string name =
       nameIsTriple ? tripleText(*target->element, nameKey) : str(*target->element, nameKey);
-  return Element("a").attr("href", "#at" + target->place).text(name.empty() ? id : name);
+  // A menu's name is a label with its access key; the others stand as they are.
+  Html text = name.empty()                     ? Html::text(id)
+              : kind == ReferenceKind::PopMenu ? menuLabel(name)
+                                               : Html::text(name);
+  return Element("a").attr("href", "#at" + target->place).add(text);
 }
 
 namespace {
@@ -89,24 +94,25 @@ Html Page::workspacesSection() {
                    referenceTo(qat, "toolbarId", ReferenceKind::QuickAccessToolbar, "name", true));
     size_t palettes = list(ws, "wsEsws").size();
     if (palettes) rows += tableRow("Palettes", Html::text(std::to_string(palettes)));
+    // The settings in the words the workspace's file uses for them.
     std::string settings;
-    auto setting = [&](const char* label, const char* key) {
-      settings +=
-          std::string(settings.empty() ? "" : ", ") + label + " " + std::to_string(num(ws, key));
+    auto setting = [&](const char* label, const std::string& word) {
+      settings += std::string(settings.empty() ? "" : ", ") + label + ": " + word;
     };
-    setting("menu bar", "menuBar");
-    setting("status bar", "statusBar");
-    setting("scroll bars", "scrollBars");
-    setting("screen menus", "screenMenus");
-    setting("navigation bar", "navigationBar");
-    setting("layout/model tabs", "layoutModelTabs");
+    setting("starts on", wordFor(kWorkspaceStartOnWords, num(ws, "startOn")));
+    setting("menu bar", num(ws, "menuBar") ? "on" : "off");
+    setting("status bar", wordFor(kStatusBarModeWords, num(ws, "statusBar")));
+    setting("scroll bars", wordFor(kOnOffIgnoreWords, num(ws, "scrollBars")));
+    setting("screen menus", wordFor(kOnOffIgnoreWords, num(ws, "screenMenus")));
+    setting("navigation bar", wordFor(kOnOffIgnoreWords, num(ws, "navigationBar")));
+    setting("layout/model tabs", wordFor(kOnOffIgnoreWords, num(ws, "layoutModelTabs")));
     rows += Element("tr")
                 .add(Element("th").text("Settings"))
                 .add(Element("td").attr("class", "note").text(settings));
     body += Element("details")
                 .attr("class", "sec")
-                .attrIf("id", idAt(place, "workspace " + name))
-                .add(Element("summary").text(name).add(note(marks)))
+                .attrIf("id", idAt(place, "workspace " + plainLabel(name)))
+                .add(Element("summary").add(menuLabel(name)).add(note(marks)))
                 .add(Element("div").attr("class", "body").add(Element("table").add(rows)));
   }
   if (body.empty()) body = Element("p").attr("class", "note").text("No workspaces.");

@@ -1,7 +1,9 @@
 // The report page: what it shows of a model, that every text of the file lands escaped, that
 // it needs nothing from outside, and how a browser loads the page of a large model.
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include <sstream>
 
 #include "inspect/Inspect.h"
+#include "inspect/report/Page.h"
 #include "menus/PopMenu.h"
 #include "menus/Toolbar.h"
 #include "section/MenuGroup.h"
@@ -51,6 +54,19 @@ fs::path sample() { return fs::path(CUIKIT_DATA_DIR) / "sample.cui"; }
 
 class ReportTest : public HostTest {
  protected:
+  // The sample with each `from` replaced by its `to`, written as NAME.
+  fs::path sampleWith(const std::string& name,
+                      std::initializer_list<std::pair<std::string, std::string>> changes) {
+    std::string cui = readFile(sample());
+    for (const auto& [from, to] : changes) {
+      size_t at = cui.find(from);
+      EXPECT_NE(at, std::string::npos) << from;
+      if (at != std::string::npos) cui.replace(at, from.size(), to);
+    }
+    return write(name, cui);
+  }
+  // Loading a single document saves it as a package beside it: the sample is read from a copy.
+  std::string reportOfSample() { return reportOf(sampleWith("sample.cui", {})); }
   std::string reportOf(const fs::path& path) {
     SectionPtr s;
     EXPECT_TRUE(s->load(pd(path).constPtr())) << path;
@@ -156,6 +172,118 @@ TEST_F(ReportTest, EveryTextOfTheFileLandsEscaped) {
   expectSelfContained(page);
 }
 
+// How a label is drawn where "&" marks an access key (menus, their items, workspaces), and what
+// links and findings call it.
+TEST(ReportLabel, MarksAreDrawnAndLeftOutOfThePlainText) {
+  struct Case {
+    const char* label;
+    const char* drawn;
+    const char* plain;
+  };
+  const Case cases[] = {
+      {"&Line", "<span class=\"u\">L</span>ine", "Line"},
+      {"Save && Close", "Save &amp; Close", "Save & Close"},
+      {"Ends with &", "Ends with &amp;", "Ends with &"},
+      {"&\xC3\x84nderung", "<span class=\"u\">\xC3\x84</span>nderung", "\xC3\x84nderung"},
+      {"~&Save", "<span class=\"dis\"><span class=\"u\">S</span>ave</span>", "Save"},
+      {"a~b", "a~b", "a~b"},  // the mark counts only at the start
+      {"$(if,$(getvar,tilemode),~)&Model",
+       "<span class=\"expr\" title=\"$(if,$(getvar,tilemode),~)\">$(\xE2\x80\xA6)</span>"
+       "<span class=\"u\">M</span>odel",
+       "$(if,$(getvar,tilemode),~)Model"},
+      // An "&" inside an expression is the expression's, a quoted ")" does not close it.
+      {"$(eval,\"&a)\")x",
+       "<span class=\"expr\" title=\"$(eval,&quot;&amp;a)&quot;)\">"
+       "$(\xE2\x80\xA6)</span>x",
+       "$(eval,\"&a)\")x"},
+      // One never closed runs to the end of the label.
+      {"&Go $(getvar",
+       "<span class=\"u\">G</span>o <span class=\"expr\" title=\"$(getvar\">"
+       "$(\xE2\x80\xA6)</span>",
+       "Go $(getvar"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(cuikit::report::menuLabel(c.label).str(), c.drawn);
+    EXPECT_EQ(cuikit::report::plainLabel(c.label), c.plain);
+  }
+}
+
+TEST_F(ReportTest, AnItemWithoutALabelShowsItsMacrosNameAsItStands) {
+  fs::path cui = sampleWith("nameless.cui",
+                            {{"<NameRef UID=\"XLS_LINE\" xlate=\"true\">&amp;Line</NameRef>", ""},
+                             {">Line</Name>", ">Line &amp; arc</Name>"}});
+  std::string page = reportOf(cui);
+  EXPECT_NE(page.find("<div class=\"mi\" id=\"at/popMenus/0/items/0\" title=\"Line &amp; arc "),
+            std::string::npos);
+  EXPECT_NE(page.find("segments\">Line &amp; arc</div>"), std::string::npos);
+  // The macro table names the item by the same text.
+  EXPECT_NE(page.find(">menu Company \xE2\x80\xBA Line &amp; arc</a>"), std::string::npos);
+}
+
+// The ribbon's texts have no access keys: a panel's "&" stands in its caption and in the links
+// that name it.
+TEST_F(ReportTest, ARibbonTextKeepsItsAmpersand) {
+  std::string page =
+      reportOf(sampleWith("panel.cui", {{"Text=\"Draw\"", "Text=\"Draw &amp; Edit\""}}));
+  EXPECT_NE(page.find("<div class=\"ptitle\">Draw &amp; Edit</div>"), std::string::npos);
+  EXPECT_NE(page.find(">panel Draw &amp; Edit \xE2\x80\xBA Line</a>"), std::string::npos);
+}
+
+TEST_F(ReportTest, CountsTakeTheRightNumber) {
+  std::string page = reportOfSample();
+  for (const char* fact :
+       {"<span>2 toolbars</span>", "<span>1 ribbon tab</span>", "<span>1 ribbon panel</span>",
+        "<span>0 workspaces</span>", "Ribbon (1 tab, 1 panel)"})
+    EXPECT_NE(page.find(fact), std::string::npos) << fact;
+}
+
+// The selector rules every model carries, which show no tabs, are worth a note only beside a
+// ribbon.
+TEST_F(ReportTest, SelectorRulesWithoutTabsAreNotedBesideARibbonOnly) {
+  std::string withRibbon = reportOfSample();
+  EXPECT_NE(withRibbon.find(" further selector rules show no tabs."), std::string::npos);
+  std::string cui = readFile(sample());
+  size_t from = cui.find("<RibbonPanelSourceCollection>");
+  size_t to = cui.find("<RibbonTabSelectors>");
+  ASSERT_LT(from, to);
+  cui.replace(from, to - from, "");
+  std::string without = reportOf(write("noribbon.cui", cui));
+  EXPECT_EQ(without.find("further selector rule"), std::string::npos);
+  EXPECT_NE(without.find("Ribbon (0 tabs, 0 panels)"), std::string::npos);
+  // The selector that names a tab still shows, with its tab missing.
+  EXPECT_NE(without.find("RBN_TAB_COMPANY (missing)"), std::string::npos);
+}
+
+// A button table of blank entries only is counted, not drawn; one with a macro is drawn.
+TEST_F(ReportTest, BlankTabletAndButtonTablesAreLeftOut) {
+  std::string page = reportOfSample();
+  EXPECT_EQ(page.find("<h3>Digitizer buttons</h3>"), std::string::npos);
+  EXPECT_EQ(page.find("BG_PUCK"), std::string::npos);
+  EXPECT_NE(page.find("Not shown, as they hold blank entries only: 1 digitizer button table."),
+            std::string::npos);
+  for (const char* shown : {"<h3>Tablet menus</h3>", "<h3>Mouse buttons</h3>", "TM_DRAW"})
+    EXPECT_NE(page.find(shown), std::string::npos) << shown;
+}
+
+TEST_F(ReportTest, WorkspaceSettingsShowAsWordsAndItsNameItsAccessKey) {
+  std::string cui = readFile(fs::path(CUIKIT_DATA_DIR) / "workspaces" / "header-workspaces.cui");
+  // The workspace and its settings entry carry the same name.
+  for (size_t at = cui.find(">Wiring<"); at != std::string::npos; at = cui.find(">Wiring<", at))
+    cui.replace(at, 8, ">&amp;Wiring<");
+  std::string page = reportOf(write("workspaces.cui", cui));
+  EXPECT_NE(page.find("<summary><span class=\"u\">W</span>iring<span class=\"note\">"),
+            std::string::npos);
+  EXPECT_NE(page.find("starts on: model, menu bar: on, status bar: all on, scroll bars: off, "
+                      "screen menus: ignore, navigation bar: ignore, layout/model tabs: on"),
+            std::string::npos);
+  // Left out of the file: the defaults, in words too.
+  EXPECT_NE(page.find("starts on: layout, menu bar: on, status bar: application only, "
+                      "scroll bars: ignore"),
+            std::string::npos);
+  EXPECT_NE(page.find("left, row 2, column 0"), std::string::npos);
+}
+
 TEST_F(ReportTest, FindingsLinkToTheElementTheyName) {
   std::string cui = readFile(sample());
   size_t at = cui.find("MenuMacroID=\"MM_SAVE\"");
@@ -222,6 +350,8 @@ TEST_F(ReportTest, AnEmptyModelGivesAPageAndNoModelNone) {
   EXPECT_EQ(cuikitReportSection(nullptr, nullptr), "");
 }
 
+// The browser tests drive the Linux Chromium; Windows builds leave them out.
+#ifndef _WIN32
 namespace {
 
 // A large model as a CUI document: thousands of macros, hundreds of menus with submenus,
@@ -416,3 +546,5 @@ TEST_F(ReportBrowserTest, TheSamplePageDrawsSomething) {
   EXPECT_EQ(png.substr(1, 3), "PNG");
   EXPECT_GT(png.size(), 40000u);
 }
+
+#endif
