@@ -242,20 +242,25 @@ bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
   return true;
 }
 
-// The archive, built in memory and put in the target's place whole: through a new file of an
-// unguessable name beside it (see writeFileSafely), so that neither a name planted in the
+// The archive, written into a new file of an unguessable name beside the target (see
+// ReplacementFile) and put in the target's place whole, so that neither a name planted in the
 // folder nor a second save of the same target can take part in this one.
 class TemporaryArchive {
  public:
-  ZipWriter* create() {
-    m_zip = ZipWriter::create();
+  ZipWriter* create(const fs::path& target) {
+    if (std::error_code ec = m_file.open(target)) {
+      reportError("save-failed", "the package cannot be written (" + ec.message() +
+                                     "); the file on disk is unchanged");
+      return nullptr;
+    }
+    m_zip = ZipWriter::create(m_file.file());
     return m_zip.get();
   }
-  bool finish(const fs::path& target) {
+  bool finish() {
     if (!m_zip) return false;
     bool empty = m_zip->count() == 0;
     if (!m_zip->close() || empty) return false;
-    if (std::error_code ec = writeFileSafely(target, m_zip->bytes())) {
+    if (std::error_code ec = m_file.commit()) {
       reportError("save-failed", "the package cannot be written (" + ec.message() +
                                      "); the file on disk is unchanged");
       return false;
@@ -264,6 +269,7 @@ class TemporaryArchive {
   }
 
  private:
+  ReplacementFile m_file;
   std::unique_ptr<ZipWriter> m_zip;
 };
 
@@ -403,7 +409,7 @@ bool writeArchive(ZipWriter& zip, const PackagePlan& plan, const BookkeepingFile
 bool savePackage(const PdString& targetText, CKvCustSection& section, const PackageState& state) {
   fs::path target = existingCaseOf(toPath(targetText));
   TemporaryArchive archive;
-  ZipWriter* zip = archive.create();
+  ZipWriter* zip = archive.create(target);
   if (!zip) return false;
   TempFolder folder;
   if (!folder) return false;
@@ -411,7 +417,7 @@ bool savePackage(const PdString& targetText, CKvCustSection& section, const Pack
   BookkeepingFiles files;
   return planPackage(section, state, folder.path(), target, plan) &&
          writeBookkeepingParts(plan, folder.path(), files) &&
-         writeArchive(*zip, plan, files, target, section.isModified()) && archive.finish(target);
+         writeArchive(*zip, plan, files, target, section.isModified()) && archive.finish();
 }
 
 bool savePackagePart(const PdString& packageText, CKvCustSection& section, const PdString& part) {
@@ -467,8 +473,8 @@ bool savePackagePart(const PdString& packageText, CKvCustSection& section, const
     }
   }
   TemporaryArchive archive;
-  ZipWriter* zip = archive.create();
-  return zip && addEntries(*zip, entries) && archive.finish(package);
+  ZipWriter* zip = archive.create(package);
+  return zip && addEntries(*zip, entries) && archive.finish();
 }
 
 }  // namespace cuikit

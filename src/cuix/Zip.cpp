@@ -225,6 +225,15 @@ ZipWriter::~ZipWriter() {
   if (m_file) zipClose(m_file, nullptr);
 }
 
+std::unique_ptr<ZipWriter> ZipWriter::create(OutputFile& file) {
+  std::unique_ptr<ZipWriter> writer(new ZipWriter());
+  writer->m_output.file = &file;
+  zlib_filefunc64_def functions = zipFileFunctions(writer->m_output);
+  writer->m_file = zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &functions);
+  if (!writer->m_file) return nullptr;
+  return writer;
+}
+
 std::unique_ptr<ZipWriter> ZipWriter::create() {
   std::unique_ptr<ZipWriter> writer(new ZipWriter());
   zlib_filefunc64_def functions = memoryFunctions(writer->m_memory);
@@ -282,7 +291,7 @@ bool ZipWriter::close() {
   if (!m_file) return true;
   bool ok = zipClose(m_file, nullptr) == ZIP_OK;
   m_file = nullptr;
-  return ok;
+  return ok && !m_output.failed;
 }
 
 }  // namespace cuikit

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../host/PdTypes.h"
+#include "../host/ZipFiles.h"
 
 namespace cuikit {
 
@@ -64,7 +65,9 @@ class ZipReader {
 class ZipWriter {
  public:
   ~ZipWriter();
-  // An archive built in memory; the caller puts it on disk (see writeFileSafely).
+  // An archive written into a file the caller opened and then commits (see ReplacementFile).
+  static std::unique_ptr<ZipWriter> create(OutputFile& file);
+  // An archive built in memory, for bytes().
   static std::unique_ptr<ZipWriter> create();
   // Deflate level 9, the given DOS time, UTF-8 name (bit 11 when it is not ASCII), zip64 only
   // for an entry of 0xFFFFFFFF bytes or more.
@@ -73,9 +76,9 @@ class ZipWriter {
   bool addRaw(const std::string& name, const std::string& stored, const RawForm& form,
               uint32_t dosDate);
   size_t count() const { return m_count; }
-  // Writes the central directory; false when that fails.
+  // Writes the central directory; false when that or any write before it failed.
   bool close();
-  // The archive's bytes once it is closed.
+  // The archive's bytes once it is closed (for one built in memory).
   std::string& bytes() { return m_memory.bytes; }
 
  private:
@@ -83,6 +86,7 @@ class ZipWriter {
   void* m_file = nullptr;
   size_t m_count = 0;
   MemoryArchive m_memory;
+  ArchiveOutput m_output;
 };
 
 // Why a file does not open as an archive, for the finding a failed open records: a stable kind

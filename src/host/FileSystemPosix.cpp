@@ -69,6 +69,12 @@ std::error_code OutputFile::write(std::string_view bytes) {
   return {};
 }
 
+std::error_code OutputFile::seekTo(uint64_t offset) {
+  if (m_handle < 0) return std::make_error_code(std::errc::bad_file_descriptor);
+  return ::lseek(int(m_handle), off_t(offset), SEEK_SET) == off_t(offset) ? std::error_code()
+                                                                          : lastError();
+}
+
 std::error_code OutputFile::keepAttributesOf(const fs::path& existing) {
   if (m_handle < 0) return std::make_error_code(std::errc::bad_file_descriptor);
   struct stat st {};

@@ -1,5 +1,7 @@
 // Packages in folders the user does not control: names planted beside the package or in the
 // temporary folder, links, other users' saves of the same target at the same moment.
+// Links, forks and POSIX modes: the Windows form's counterparts are not exercised here.
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -232,3 +234,5 @@ TEST_F(HostTest, ConcurrentSavesOfOneTargetAlwaysLeaveACompletePackage) {
                           [](const std::string& n) { return n.find(".tmp") != std::string::npos; }),
             0);
 }
+
+#endif
