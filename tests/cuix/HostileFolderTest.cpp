@@ -2,12 +2,14 @@
 // temporary folder, links, other users' saves of the same target at the same moment.
 // Links, forks and POSIX modes: the Windows form's counterparts are not exercised here.
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 
 #include "cuix/PackageSupport.h"
@@ -65,6 +67,41 @@ class OwnTempFolder {
  private:
   std::optional<std::string> m_old;
 };
+
+// The process's address space now, in bytes (the first field of /proc/self/statm, in pages).
+uint64_t addressSpaceInUse() {
+  std::ifstream statm("/proc/self/statm");
+  uint64_t pages = 0;
+  statm >> pages;
+  return pages * uint64_t(sysconf(_SC_PAGESIZE));
+}
+
+// Runs the check in a child whose address space may grow only by `extra` bytes: its answer, or
+// -1 when the child died (an exception thrown out of the library ends it).
+int withinAddressSpace(uint64_t extra, const std::function<bool()>& check) {
+  pid_t child = fork();
+  if (child == 0) {
+    rlim_t limit = rlim_t(addressSpaceInUse() + extra);
+    rlimit rl{limit, limit};
+    setrlimit(RLIMIT_AS, &rl);
+    _exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderSanitizer = true;
+#else
+constexpr bool kUnderSanitizer = false;
+#endif
+#else
+constexpr bool kUnderSanitizer = false;
+#endif
 
 }  // namespace
 
@@ -233,6 +270,61 @@ TEST_F(HostTest, ConcurrentSavesOfOneTargetAlwaysLeaveACompletePackage) {
   EXPECT_EQ(std::count_if(names.begin(), names.end(),
                           [](const std::string& n) { return n.find(".tmp") != std::string::npos; }),
             0);
+}
+
+// An entry that claims far more data than it holds: the load takes memory as the data arrives,
+// finds it short and says so, within an address space far below the claim.
+TEST_F(HostTest, EntryThatLiesAboutItsSizeTakesNoMemoryForTheClaim) {
+  if (kUnderSanitizer) GTEST_SKIP() << "the sanitizer reserves address space of its own";
+  fs::path package = file("Lying.cuix");
+  writeZip(package, {{"Header.cui", partXml("CustSection")},
+                     {"MenuGroup.cui", partXml("MenuGroup", "<Name>M</Name>")}});
+  // The inflated size of MenuGroup.cui, in its local header and in the central directory.
+  std::string bytes = readFile(package);
+  const uint32_t claim = 768u << 20;
+  auto patch = [&](const std::string& signature, size_t sizeAt, size_t nameAt) {
+    for (size_t at = bytes.find(signature); at != std::string::npos;
+         at = bytes.find(signature, at + 4))
+      if (bytes.compare(at + nameAt, 13, "MenuGroup.cui") == 0)
+        for (int i = 0; i < 4; ++i)
+          bytes[at + sizeAt + size_t(i)] = char((claim >> (8 * i)) & 0xFF);
+  };
+  patch(std::string("PK\3\4", 4), 22, 30);
+  patch(std::string("PK\1\2", 4), 24, 46);
+  write("Lying.cuix", bytes);
+  EXPECT_EQ(withinAddressSpace(256u << 20,
+                               [&] {
+                                 SectionPtr section;
+                                 section->load(pd(package).constPtr());
+                                 return hasFinding(section.get(), "entry-damaged") &&
+                                        !hasFinding(section.get(), "out-of-memory");
+                               }),
+            0);
+}
+
+// A part past the size that parses within bounds is kept unparsed, byte for byte, the load
+// answering true; under an address-space limit nothing is thrown out of the library.
+TEST_F(HostTest, PartOverTheXmlLimitIsKeptUnparsed) {
+  if (kUnderSanitizer) GTEST_SKIP() << "the sanitizer reserves address space of its own";
+  const std::string part = "<?xml version=\"1.0\" encoding=\"utf-8\"?><MenuGroup><!--" +
+                           std::string((130u << 20), ' ') + "--></MenuGroup>";
+  fs::path package = file("Huge.cuix");
+  writeZip(package, {{"Header.cui", partXml("CustSection")}, {"MenuGroup.cui", part}});
+  EXPECT_EQ(withinAddressSpace(uint64_t(1536) << 20,
+                               [&] {
+                                 SectionPtr section;
+                                 return section->load(pd(package).constPtr()) &&
+                                        hasFinding(section.get(), "part-too-large");
+                               }),
+            0);
+  // Kept through a save as it was.
+  SectionPtr section;
+  ASSERT_TRUE(section->load(pd(package).constPtr()));
+  EXPECT_TRUE(hasFinding(section.get(), "part-too-large"));
+  section->setModified(true);
+  fs::path saved = file("Saved.cuix");
+  ASSERT_TRUE(section->saveAs(pd(saved).constPtr()));
+  EXPECT_TRUE(entryMap(saved)["MenuGroup.cui"] == part);
 }
 
 #endif
