@@ -38,6 +38,23 @@ void PackageSave(benchmark::State& state) {
   setSize(state, package);
 }
 
+// A save of a model whose image names hold folders: tidying the list compares every name with
+// the others, which must stay linear in the number of names.
+void SaveWithFolderImageNames(benchmark::State& state) {
+  CKvCustSection* section = createCustSection();
+  for (int64_t i = 0; i < state.range(0); ++i)
+    section->addImageFile(PdString::fromUtf8("icons/set" + std::to_string(i % 7) + "/image" +
+                                             std::to_string(i) + ".png")
+                              .constPtr());
+  const PdString target = PdString::fromUtf8((Workspace::get().folder() / "Images.cuix").string());
+  for (auto _ : state) {
+    section->setModified(true);
+    if (!section->saveAs(target.constPtr())) state.SkipWithError("save failed");
+  }
+  section->release();
+  state.SetComplexityN(state.range(0));
+}
+
 void BaselineDeflate(benchmark::State& state) {
   const fs::path& package = Workspace::get().package(int32_t(state.range(0)));
   std::map<std::string, std::string> parts = inflateAll(package, false);
@@ -152,6 +169,12 @@ BENCHMARK(BaselineInflateAndParse)
     ->Arg(kLarge)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(PackageSave)->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveWithFolderImageNames)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK(BaselineDeflate)->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(FloorParseAndConvert)
     ->Arg(kSmall)

@@ -164,28 +164,21 @@ bool hasFolder(const PdString& name) {
 // Names in the icon folder are cut to their file names; later duplicates go.
 std::vector<PdString> tidyImages(const PdStringArray& images) {
   std::optional<fs::path> icons = iconFolder(IconFolderUse::OrDefaultMade);
-  // File names are compared through a set (a model names thousands of images); names with
-  // folders, which are few, one by one.
-  std::vector<PdString> tidy, withFolders;
-  std::unordered_set<std::u16string> fileNames;
+  // Names are compared through sets (a model names thousands of images): file names folded,
+  // names with folders by their same-path keys, each made once.
+  const std::u16string iconsKey = icons ? samePathKey(fromPath(*icons)) : std::u16string();
+  std::vector<PdString> tidy;
+  std::unordered_set<std::u16string> fileNames, withFolders;
   fileNames.reserve(images.size());
   for (const PdString& image : images) {
     PdString name = image;
-    if (hasFolder(name) && icons) {
-      fs::path folder = toPath(name).parent_path();
-      if (pdutPathIsSame(fromPath(folder).constPtr(), fromPath(*icons).constPtr()))
-        name = fileNameOf(name);
-    }
+    if (hasFolder(name) && icons && samePathKey(fromPath(toPath(name).parent_path())) == iconsKey)
+      name = fileNameOf(name);
     if (!hasFolder(name)) {
       if (fileNames.insert(foldedCopy(name.view())).second) tidy.push_back(std::move(name));
       continue;
     }
-    bool duplicate = false;
-    for (const PdString& earlier : withFolders)
-      if ((duplicate = pdutPathIsSame(name.constPtr(), earlier.constPtr()))) break;
-    if (duplicate) continue;
-    withFolders.push_back(name);
-    tidy.push_back(std::move(name));
+    if (withFolders.insert(samePathKey(name)).second) tidy.push_back(std::move(name));
   }
   return tidy;
 }

@@ -251,9 +251,13 @@ fs::path comparablePath(const PdChar* text) {
 }
 }  // namespace
 
+std::u16string cuikit::samePathKey(const PdString& path) {
+  return foldedCopy(fromPath(comparablePath(path.constPtr())).view());
+}
+
 bool pdutPathIsSame(const PdChar* a, const PdChar* b) {
   if (!a || !b) return false;
-  return equalsIgnoringCase(fromPath(comparablePath(a)).view(), fromPath(comparablePath(b)).view());
+  return cuikit::samePathKey(PdString(a)) == cuikit::samePathKey(PdString(b));
 }
 
 bool pdutCopyFile(const PdChar* destination, const PdChar* source) {

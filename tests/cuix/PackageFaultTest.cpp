@@ -52,7 +52,7 @@ std::vector<fs::path> leftTempFolders() {
 }
 
 // Files beside a target that a save of it made and left: "<target>.<random>.tmp".
-std::vector<std::string> leftTempFiles(const fs::path& target) {
+[[maybe_unused]] std::vector<std::string> leftTempFiles(const fs::path& target) {
   std::vector<std::string> left;
   const std::string prefix = target.filename().string() + ".";
   for (const auto& entry : fs::directory_iterator(target.parent_path())) {
