@@ -60,6 +60,22 @@ void saveWithThreads(benchmark::State& state, int32_t threads) {
 
 void PackageSave(benchmark::State& state) { saveWithThreads(state, runThreads()); }
 void PackageSaveSerial(benchmark::State& state) { saveWithThreads(state, 1); }
+// A save of a model whose image names hold folders: tidying the list compares every name with
+// the others, which must stay linear in the number of names.
+void SaveWithFolderImageNames(benchmark::State& state) {
+  CKvCustSection* section = createCustSection();
+  for (int64_t i = 0; i < state.range(0); ++i)
+    section->addImageFile(PdString::fromUtf8("icons/set" + std::to_string(i % 7) + "/image" +
+                                             std::to_string(i) + ".png")
+                              .constPtr());
+  const PdString target = PdString::fromUtf8((Workspace::get().folder() / "Images.cuix").string());
+  for (auto _ : state) {
+    section->setModified(true);
+    if (!section->saveAs(target.constPtr())) state.SkipWithError("save failed");
+  }
+  section->release();
+  state.SetComplexityN(state.range(0));
+}
 
 void BaselineDeflate(benchmark::State& state) {
   const fs::path& package = Workspace::get().package(int32_t(state.range(0)));
@@ -181,6 +197,12 @@ BENCHMARK(BaselineLibdeflateInflateAndParse)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(PackageSave)->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(PackageSaveSerial)->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveWithFolderImageNames)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK(BaselineDeflate)->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(FloorParseAndConvert)
     ->Arg(kSmall)

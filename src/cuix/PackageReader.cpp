@@ -62,6 +62,14 @@ void loadPackageImages(const fs::path& folder, CKvCustSection* section, const Pd
       built = data.creatMnr(stream, names, fromPath(*icons).constPtr(), fromPath(folder).constPtr(),
                             package.constPtr());
     }
+    if (!built)
+      reportWarning("icon-resource-unwritten",
+                    "the icon resource \"" + fromPath(toPath(mnrPath).filename()).toUtf8() +
+                        "\" is not written: " +
+                        (isPlainFileOrNothing(toPath(mnrPath))
+                             ? std::string("the file cannot be written")
+                             : std::string("a link or a folder stands at its name")) +
+                        "; the images are not copied");
   }
   for (const PdString& name : names) {
     if (built && !pdutCopyFile(fromPath(*icons / toPath(name)).constPtr(),
@@ -161,12 +169,26 @@ bool unpack(ZipReader& zip, const fs::path& folder, UnpackedEntries& out) {
 // Each part in reading order. A part that does not parse is kept byte for byte, as the
 // folder's copy holds it (the parse works in place on the bytes it was given), and said so.
 void readParts(UnpackedEntries& unpacked, const fs::path& folder, CKvCustSection* section) {
+  uint64_t parsed = 0;
   for (const FamilyRow* row : partsInReadingOrder()) {
     auto held = unpacked.partBytes.find(foldedCopy(row->part));
     if (held == unpacked.partBytes.end()) continue;
     PartEntry part = std::move(held->second);
     unpacked.partBytes.erase(held);
     EntryScope entry(part.name);
+    // A part past the limits is not parsed, as a part that does not parse.
+    const uint64_t size = part.bytes.size();
+    if (size > kMaxPartXmlBytes || size > kMaxPackageXmlBytes - parsed) {
+      reportError("part-too-large",
+                  size > kMaxPartXmlBytes
+                      ? "the part holds more than 128 MiB of XML; it is not read and is kept byte "
+                        "for byte"
+                      : std::string("the package's parts hold more than 512 MiB of XML; this part "
+                                    "is not read and is kept byte for byte"));
+      if (row->write) unpacked.keep(part.name, std::move(part.bytes), part.dosDate, true);
+      continue;
+    }
+    parsed += size;
     LoadedDocument document(std::move(part.bytes), row->keepWhitespaceText);
     if (document.root()) {
       row->read(document.root(), section);

@@ -179,31 +179,25 @@ using FoldedNames = std::unordered_set<Text, FoldedHash, FoldedEqual>;
 // Names in the icon folder are cut to their file names; later duplicates go.
 std::vector<PdString> tidyImages(const PdStringArray& images) {
   std::optional<fs::path> icons = iconFolder(IconFolderUse::OrDefaultMade);
-  // File names are compared through a set; names with folders, which are few, one by one. The
-  // set holds views of the kept names: `tidy` never grows past its reserve, so they stay put.
-  std::vector<PdString> tidy, withFolders;
+  // File names are compared through a set of views of the kept names (`tidy` never grows past
+  // its reserve, so they stay put); names with folders by their same-path keys, each made once.
+  const std::u16string iconsKey = icons ? samePathKey(fromPath(*icons)) : std::u16string();
+  std::vector<PdString> tidy;
   tidy.reserve(images.size());
   FoldedNames fileNames;
+  std::unordered_set<std::u16string> withFolders;
   fileNames.reserve(images.size());
   for (const PdString& image : images) {
     PdString name = image;
-    if (hasFolder(name) && icons) {
-      fs::path folder = toPath(name).parent_path();
-      if (pdutPathIsSame(fromPath(folder).constPtr(), fromPath(*icons).constPtr()))
-        name = fileNameOf(name);
-    }
+    if (hasFolder(name) && icons && samePathKey(fromPath(toPath(name).parent_path())) == iconsKey)
+      name = fileNameOf(name);
     if (!hasFolder(name)) {
       if (fileNames.count(name.view())) continue;
       tidy.push_back(std::move(name));
       fileNames.insert(tidy.back().view());
       continue;
     }
-    bool duplicate = false;
-    for (const PdString& earlier : withFolders)
-      if ((duplicate = pdutPathIsSame(name.constPtr(), earlier.constPtr()))) break;
-    if (duplicate) continue;
-    withFolders.push_back(name);
-    tidy.push_back(std::move(name));
+    if (withFolders.insert(samePathKey(name)).second) tidy.push_back(std::move(name));
   }
   return tidy;
 }
@@ -286,39 +280,35 @@ bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
   return true;
 }
 
-// The archive beside the target, written whole; removed again unless it replaced the target.
+// The archive, written into a new file of an unguessable name beside the target (see
+// ReplacementFile) and put in the target's place whole, so that neither a name planted in the
+// folder nor a second save of the same target can take part in this one.
 class TemporaryArchive {
  public:
-  explicit TemporaryArchive(const fs::path& target) : m_path(fs::path(target) += ".tmp") {}
-  ~TemporaryArchive() {
-    m_zip.reset();
-    std::error_code ec;
-    if (!m_done && m_created) fs::remove(m_path, ec);
-  }
-  ZipWriter* create() {
-    // Anything but a plain file in its place is not ours, a link that leads nowhere too: the
-    // archive would be written where the link points and the link renamed over the target.
-    if (!isPlainFileOrNothing(m_path)) return nullptr;
-    m_zip = ZipWriter::create(fromPath(m_path));
-    m_created = m_zip != nullptr;
+  ZipWriter* create(const fs::path& target) {
+    if (std::error_code ec = m_file.open(target)) {
+      reportError("save-failed", "the package cannot be written (" + ec.message() +
+                                     "); the file on disk is unchanged");
+      return nullptr;
+    }
+    m_zip = ZipWriter::create(m_file.file());
     return m_zip.get();
   }
-  bool finish(const fs::path& target) {
+  bool finish() {
     if (!m_zip) return false;
     bool empty = m_zip->count() == 0;
     if (!m_zip->close() || empty) return false;
-    m_zip.reset();
-    // The archive holds what it should: flushed, it takes the target's place.
-    std::error_code ec = flushFile(m_path);
-    m_done = !ec && !moveIntoPlace(m_path, target);
-    return m_done;
+    if (std::error_code ec = m_file.commit()) {
+      reportError("save-failed", "the package cannot be written (" + ec.message() +
+                                     "); the file on disk is unchanged");
+      return false;
+    }
+    return true;
   }
 
  private:
-  fs::path m_path;
+  ReplacementFile m_file;
   std::unique_ptr<ZipWriter> m_zip;
-  bool m_created = false;
-  bool m_done = false;
 };
 
 }  // namespace
@@ -474,8 +464,8 @@ bool writeArchive(ZipWriter& zip, const PackagePlan& plan, const BookkeepingFile
 
 bool savePackage(const PdString& targetText, CKvCustSection& section, const PackageState& state) {
   fs::path target = existingCaseOf(toPath(targetText));
-  TemporaryArchive archive(target);
-  ZipWriter* zip = archive.create();
+  TemporaryArchive archive;
+  ZipWriter* zip = archive.create(target);
   if (!zip) return false;
   TempFolder folder;
   if (!folder) return false;
@@ -483,7 +473,7 @@ bool savePackage(const PdString& targetText, CKvCustSection& section, const Pack
   BookkeepingFiles files;
   return planPackage(section, state, folder.path(), target, plan) &&
          writeBookkeepingParts(plan, folder.path(), files) &&
-         writeArchive(*zip, plan, files, target, section.isModified()) && archive.finish(target);
+         writeArchive(*zip, plan, files, target, section.isModified()) && archive.finish();
 }
 
 bool savePackagePart(const PdString& packageText, CKvCustSection& section, const PdString& part) {
@@ -538,9 +528,9 @@ bool savePackagePart(const PdString& packageText, CKvCustSection& section, const
         entries.insert(entries.begin() + std::ptrdiff_t(partSlot), {*names[*partIndex], file});
     }
   }
-  TemporaryArchive archive(package);
-  ZipWriter* zip = archive.create();
-  return zip && addEntries(*zip, entries) && archive.finish(package);
+  TemporaryArchive archive;
+  ZipWriter* zip = archive.create(package);
+  return zip && addEntries(*zip, entries) && archive.finish();
 }
 
 }  // namespace cuikit

@@ -3,6 +3,8 @@
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
 
+#include <algorithm>
+#include <cstring>
 #include <ctime>
 
 #include "../host/FileSystem.h"
@@ -56,6 +58,63 @@ std::time_t timeOfDosDate(uint32_t dosDate) {
   return std::mktime(&tm);
 }
 
+namespace {
+
+// minizip's file functions over an archive in memory.
+MemoryArchive& memoryOf(voidpf opaque) { return *static_cast<MemoryArchive*>(opaque); }
+
+voidpf ZCALLBACK memoryOpen(voidpf opaque, const void*, int) { return opaque; }
+
+uLong ZCALLBACK memoryRead(voidpf opaque, voidpf, void* buffer, uLong size) {
+  MemoryArchive& memory = memoryOf(opaque);
+  size_t n = std::min<size_t>(size, memory.bytes.size() - std::min(memory.at, memory.bytes.size()));
+  if (n) std::memcpy(buffer, memory.bytes.data() + memory.at, n);
+  memory.at += n;
+  return uLong(n);
+}
+
+uLong ZCALLBACK memoryWrite(voidpf opaque, voidpf, const void* buffer, uLong size) {
+  MemoryArchive& memory = memoryOf(opaque);
+  try {
+    if (memory.at + size > memory.bytes.size()) memory.bytes.resize(memory.at + size);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  std::memcpy(memory.bytes.data() + memory.at, buffer, size);
+  memory.at += size;
+  return size;
+}
+
+ZPOS64_T ZCALLBACK memoryTell(voidpf opaque, voidpf) { return memoryOf(opaque).at; }
+
+long ZCALLBACK memorySeek(voidpf opaque, voidpf, ZPOS64_T offset, int origin) {
+  MemoryArchive& memory = memoryOf(opaque);
+  uint64_t base = origin == ZLIB_FILEFUNC_SEEK_SET   ? 0
+                  : origin == ZLIB_FILEFUNC_SEEK_CUR ? memory.at
+                                                     : memory.bytes.size();
+  if (offset > memory.bytes.size() - std::min<uint64_t>(base, memory.bytes.size())) return -1;
+  memory.at = size_t(base + offset);
+  return 0;
+}
+
+int ZCALLBACK memoryClose(voidpf, voidpf) { return 0; }
+int ZCALLBACK memoryError(voidpf, voidpf) { return 0; }
+
+zlib_filefunc64_def memoryFunctions(MemoryArchive& memory) {
+  zlib_filefunc64_def functions{};
+  functions.zopen64_file = memoryOpen;
+  functions.zread_file = memoryRead;
+  functions.zwrite_file = memoryWrite;
+  functions.ztell64_file = memoryTell;
+  functions.zseek64_file = memorySeek;
+  functions.zclose_file = memoryClose;
+  functions.zerror_file = memoryError;
+  functions.opaque = &memory;
+  return functions;
+}
+
+}  // namespace
+
 ZipReader::~ZipReader() {
   if (m_file) unzClose(m_file);
 }
@@ -65,17 +124,29 @@ std::unique_ptr<ZipReader> ZipReader::open(const PdString& path) {
   const std::filesystem::path native = toPath(path);
   zlib_filefunc64_def functions = zipFileFunctions();
   reader->m_file = unzOpen2_64(native.c_str(), &functions);
-  if (!reader->m_file) return nullptr;
-  int status = unzGoToFirstFile(reader->m_file);
+  if (!reader->m_file || !reader->list()) return nullptr;
+  return reader;
+}
+
+std::unique_ptr<ZipReader> ZipReader::openBytes(std::string bytes) {
+  std::unique_ptr<ZipReader> reader(new ZipReader());
+  reader->m_memory.bytes = std::move(bytes);
+  zlib_filefunc64_def functions = memoryFunctions(reader->m_memory);
+  reader->m_file = unzOpen2_64("", &functions);
+  if (!reader->m_file || !reader->list()) return nullptr;
+  return reader;
+}
+
+bool ZipReader::list() {
+  int status = unzGoToFirstFile(m_file);
   while (status == UNZ_OK) {
     unz_file_info64 info{};
-    if (unzGetCurrentFileInfo64(reader->m_file, &info, nullptr, 0, nullptr, 0, nullptr, 0) !=
-        UNZ_OK)
-      return nullptr;
+    if (unzGetCurrentFileInfo64(m_file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+      return false;
     std::string name(info.size_filename, '\0');
-    if (unzGetCurrentFileInfo64(reader->m_file, &info, name.data(), uLong(name.size()), nullptr, 0,
-                                nullptr, 0) != UNZ_OK)
-      return nullptr;
+    if (unzGetCurrentFileInfo64(m_file, &info, name.data(), uLong(name.size()), nullptr, 0, nullptr,
+                                0) != UNZ_OK)
+      return false;
     ZipEntry entry;
     entry.storedName = std::move(name);
     entry.utf8Flag = (info.flag & (1u << 11)) != 0;
@@ -83,14 +154,15 @@ std::unique_ptr<ZipReader> ZipReader::open(const PdString& path) {
     entry.dosDate = uint32_t(info.dosDate);
     entry.isFolder = !entry.storedName.empty() &&
                      (entry.storedName.back() == '/' || entry.storedName.back() == '\\');
+    entry.raw = {int(info.compression_method), unsigned(info.flag), uint32_t(info.crc),
+                 info.uncompressed_size};
     unz64_file_pos pos{};
-    if (unzGetFilePos64(reader->m_file, &pos) != UNZ_OK) return nullptr;
-    reader->m_positions.emplace_back(pos.pos_in_zip_directory, pos.num_of_file);
-    reader->m_entries.push_back(std::move(entry));
-    status = unzGoToNextFile(reader->m_file);
+    if (unzGetFilePos64(m_file, &pos) != UNZ_OK) return false;
+    m_positions.emplace_back(pos.pos_in_zip_directory, pos.num_of_file);
+    m_entries.push_back(std::move(entry));
+    status = unzGoToNextFile(m_file);
   }
-  if (status != UNZ_END_OF_LIST_OF_FILE) return nullptr;
-  return reader;
+  return status == UNZ_END_OF_LIST_OF_FILE;
 }
 
 ZipReader::ReadStatus ZipReader::read(size_t index, std::string& bytes) {
@@ -98,36 +170,74 @@ ZipReader::ReadStatus ZipReader::read(size_t index, std::string& bytes) {
   if (index >= m_entries.size()) return ReadStatus::Damaged;
   unz64_file_pos pos{m_positions[index].first, m_positions[index].second};
   if (unzGoToFilePos64(m_file, &pos) != UNZ_OK) return ReadStatus::Damaged;
+  // Encrypted data would inflate to noise.
+  if (m_entries[index].raw.flag & 1u) return ReadStatus::Damaged;
   if (unzOpenCurrentFile(m_file) != UNZ_OK) return ReadStatus::Damaged;
-  bytes.resize(static_cast<size_t>(m_entries[index].size));
-  size_t done = 0;
+  const uint64_t declared = m_entries[index].size;
   bool ok = true;
-  while (done < bytes.size()) {
-    size_t chunk = std::min<size_t>(bytes.size() - done, 1u << 30);
-    int n = unzReadCurrentFile(m_file, bytes.data() + done, unsigned(chunk));
+  try {
+    // minizip stops at the declared size; the buffer grows only with data that did arrive.
+    constexpr size_t kChunk = 1u << 20;
+    bytes.reserve(size_t(std::min<uint64_t>(declared, kChunk)));
+    while (ok) {
+      size_t done = bytes.size();
+      bytes.resize(done + kChunk);
+      int n = unzReadCurrentFile(m_file, bytes.data() + done, unsigned(kChunk));
+      bytes.resize(done + size_t(std::max(n, 0)));
+      if (n == 0) break;
+      if (n < 0) ok = false;
+    }
+  } catch (const std::bad_alloc&) {
+    ok = false;
+  }
+  // The checksum is checked on close, once all the declared data has arrived.
+  if (bytes.size() != declared) ok = false;
+  if (unzCloseCurrentFile(m_file) != UNZ_OK) ok = false;
+  if (!ok) std::string().swap(bytes);
+  return ok ? ReadStatus::Ok : ReadStatus::Damaged;
+}
+
+bool ZipReader::readRaw(size_t index, std::string& bytes) {
+  bytes.clear();
+  if (index >= m_entries.size()) return false;
+  unz64_file_pos pos{m_positions[index].first, m_positions[index].second};
+  int method = 0, level = 0;
+  if (unzGoToFilePos64(m_file, &pos) != UNZ_OK ||
+      unzOpenCurrentFile2(m_file, &method, &level, 1) != UNZ_OK)
+    return false;
+  bool ok = true;
+  char chunk[1 << 16];
+  for (;;) {
+    int n = unzReadCurrentFile(m_file, chunk, sizeof chunk);
     if (n <= 0) {
-      ok = false;
+      ok = n == 0;
       break;
     }
-    done += size_t(n);
+    bytes.append(chunk, size_t(n));
   }
-  // A final read confirms the end of the data and lets minizip check the checksum.
-  char extra;
-  if (ok && unzReadCurrentFile(m_file, &extra, 1) != 0) ok = false;
-  if (unzCloseCurrentFile(m_file) != UNZ_OK) ok = false;
-  if (!ok) bytes.clear();
-  return ok ? ReadStatus::Ok : ReadStatus::Damaged;
+  // Raw data has no checksum of its own to check here: minizip's answer on close is about
+  // the inflated data, which was not made.
+  unzCloseCurrentFile(m_file);
+  return ok;
 }
 
 ZipWriter::~ZipWriter() {
   if (m_file) zipClose(m_file, nullptr);
 }
 
-std::unique_ptr<ZipWriter> ZipWriter::create(const PdString& path) {
+std::unique_ptr<ZipWriter> ZipWriter::create(OutputFile& file) {
   std::unique_ptr<ZipWriter> writer(new ZipWriter());
-  const std::filesystem::path native = toPath(path);
-  zlib_filefunc64_def functions = zipFileFunctions();
-  writer->m_file = zipOpen2_64(native.c_str(), APPEND_STATUS_CREATE, nullptr, &functions);
+  writer->m_output.file = &file;
+  zlib_filefunc64_def functions = zipFileFunctions(writer->m_output);
+  writer->m_file = zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &functions);
+  if (!writer->m_file) return nullptr;
+  return writer;
+}
+
+std::unique_ptr<ZipWriter> ZipWriter::create() {
+  std::unique_ptr<ZipWriter> writer(new ZipWriter());
+  zlib_filefunc64_def functions = memoryFunctions(writer->m_memory);
+  writer->m_file = zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &functions);
   if (!writer->m_file) return nullptr;
   return writer;
 }
@@ -169,11 +279,34 @@ bool ZipWriter::addDeflated(const std::string& name, const DeflatedStream& defla
   return ok;
 }
 
+bool ZipWriter::addRaw(const std::string& name, const std::string& stored, const RawForm& form,
+                       uint32_t dosDate) {
+  zip_fileinfo info{};
+  info.dosDate = dosDate;
+  // The sizes go into the local header once the data is written: no data descriptor.
+  const unsigned flag = form.flag & ~(1u << 3);
+  const int zip64 = form.size >= 0xFFFFFFFFull || stored.size() >= 0xFFFFFFFFull ? 1 : 0;
+  if (zipOpenNewFileInZip4_64(m_file, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                              form.method, 0, 1, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 0,
+                              flag, zip64) != ZIP_OK)
+    return false;
+  size_t done = 0;
+  bool ok = true;
+  while (ok && done < stored.size()) {
+    unsigned chunk = unsigned(std::min<size_t>(stored.size() - done, 1u << 30));
+    ok = zipWriteInFileInZip(m_file, stored.data() + done, chunk) == ZIP_OK;
+    done += chunk;
+  }
+  ok = zipCloseFileInZipRaw64(m_file, form.size, form.crc) == ZIP_OK && ok;
+  if (ok) ++m_count;
+  return ok;
+}
+
 bool ZipWriter::close() {
   if (!m_file) return true;
   bool ok = zipClose(m_file, nullptr) == ZIP_OK;
   m_file = nullptr;
-  return ok;
+  return ok && !m_output.failed;
 }
 
 }  // namespace cuikit

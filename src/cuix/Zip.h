@@ -10,9 +10,25 @@
 #include <vector>
 
 #include "../host/PdTypes.h"
+#include "../host/ZipFiles.h"
 #include "ParallelDeflate.h"
 
 namespace cuikit {
+
+// An entry's data as stored (compressed, perhaps encrypted) and what a reader needs to undo
+// that: kept byte for byte when this reader cannot inflate it.
+struct RawForm {
+  int method = 0;     // 0 stored, 8 deflate, anything else this reader does not know
+  unsigned flag = 0;  // general purpose bits (bit 0: encrypted)
+  uint32_t crc = 0;   // of the inflated data
+  uint64_t size = 0;  // inflated size
+};
+
+// An archive's bytes in memory with the position minizip reads or writes at.
+struct MemoryArchive {
+  std::string bytes;
+  size_t at = 0;
+};
 
 struct ZipEntry {
   std::string storedName;  // bytes as stored
@@ -20,6 +36,7 @@ struct ZipEntry {
   uint64_t size = 0;       // uncompressed size
   uint32_t dosDate = 0;    // DOS date and time
   bool isFolder = false;
+  RawForm raw;            // how the data is stored, for an entry kept as it was
   PdString name() const;  // decoded: bit 11 or valid UTF-8 as UTF-8, else the ANSI code page
 };
 
@@ -27,14 +44,21 @@ class ZipReader {
  public:
   ~ZipReader();
   static std::unique_ptr<ZipReader> open(const PdString& path);
+  // An archive held in memory (the reader keeps the bytes).
+  static std::unique_ptr<ZipReader> openBytes(std::string bytes);
   const std::vector<ZipEntry>& entries() const { return m_entries; }
   enum class ReadStatus { Ok, Damaged };
-  // Inflates one entry whole; Damaged for a bad checksum, an unknown method or bad data.
+  // Inflates one entry whole, the buffer growing as the data arrives (a declared size is only
+  // a claim); Damaged for a bad checksum, an unknown method, encryption or bad data.
   ReadStatus read(size_t index, std::string& bytes);
+  // The entry's data as stored, not inflated; false when even that cannot be read.
+  bool readRaw(size_t index, std::string& bytes);
 
  private:
   ZipReader() = default;
+  bool list();
   void* m_file = nullptr;
+  MemoryArchive m_memory;
   std::vector<ZipEntry> m_entries;
   std::vector<std::pair<uint64_t, uint64_t>> m_positions;  // where each entry starts
 };
@@ -42,15 +66,23 @@ class ZipReader {
 class ZipWriter {
  public:
   ~ZipWriter();
-  static std::unique_ptr<ZipWriter> create(const PdString& path);
+  // An archive written into a file the caller opened and then commits (see ReplacementFile).
+  static std::unique_ptr<ZipWriter> create(OutputFile& file);
+  // An archive built in memory, for bytes().
+  static std::unique_ptr<ZipWriter> create();
   // Deflate level 9, the given DOS time, UTF-8 name (bit 11 when it is not ASCII), zip64 only
   // for an entry of 0xFFFFFFFF bytes or more.
   bool add(const std::string& name, const std::string& bytes, uint32_t dosDate);
   // The same for data deflated already (level 9, raw), written with its sizes and CRC.
   bool addDeflated(const std::string& name, const DeflatedStream& deflated, uint32_t dosDate);
+  // Data as stored by another writer, written back unchanged with its method and flags.
+  bool addRaw(const std::string& name, const std::string& stored, const RawForm& form,
+              uint32_t dosDate);
   size_t count() const { return m_count; }
-  // Writes the central directory; false when that fails.
+  // Writes the central directory; false when that or any write before it failed.
   bool close();
+  // The archive's bytes once it is closed (for one built in memory).
+  std::string& bytes() { return m_memory.bytes; }
 
  private:
   ZipWriter() = default;
@@ -58,6 +90,8 @@ class ZipWriter {
   bool write(std::string_view bytes);
   void* m_file = nullptr;
   size_t m_count = 0;
+  MemoryArchive m_memory;
+  ArchiveOutput m_output;
 };
 
 // Why a file does not open as an archive, for the finding a failed open records: a stable kind

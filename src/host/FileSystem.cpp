@@ -43,29 +43,63 @@ std::error_code moveIntoPlace(const fs::path& file, const fs::path& target) {
   return {};
 }
 
-std::error_code writeFileSafely(const fs::path& targetPath, std::string_view bytes) {
+ReplacementFile::~ReplacementFile() { discard(); }
+
+void ReplacementFile::discard() {
+  m_file.close();
+  if (m_path.empty()) return;
+  std::error_code removed;
+  fs::remove(m_path, removed);
+  m_path.clear();
+}
+
+std::error_code ReplacementFile::open(const fs::path& targetPath, LinkAtTarget link) {
+  discard();
   fs::path target = targetPath;
-  if (std::error_code ec = resolveLinks(target)) return ec;
-  OutputFile file;
-  fs::path temporary;
-  std::error_code ec;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = target;
-    temporary += "." + randomNamePart(8) + ".tmp";
-    ec = file.open(temporary, FileCreation::Exclusive, 0666);
-    if (ec != std::errc::file_exists) break;
-  }
-  if (ec) return ec;
-  ec = file.write(bytes);
-  if (!ec) ec = file.flush();
-  std::error_code closed = file.close();
-  if (!ec) ec = closed;
-  if (ec) {
-    std::error_code removed;
-    fs::remove(temporary, removed);
+  if (link == LinkAtTarget::Refuse) {
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(target, ec)))
+      return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  } else if (std::error_code ec = resolveLinks(target)) {
     return ec;
   }
-  return moveIntoPlace(temporary, target);
+  std::error_code ec;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path candidate = target;
+    candidate += "." + randomNamePart(8) + ".tmp";
+    ec = m_file.open(candidate, FileCreation::Exclusive, 0666);
+    if (!ec) {
+      m_target = target;
+      m_path = candidate;
+      break;
+    }
+    if (ec != std::errc::file_exists) break;
+  }
+  return ec;
+}
+
+std::error_code ReplacementFile::commit() {
+  if (m_path.empty()) return std::make_error_code(std::errc::bad_file_descriptor);
+  std::error_code ec = m_file.keepAttributesOf(m_target);
+  if (!ec) ec = m_file.flush();
+  std::error_code closed = m_file.close();
+  if (!ec) ec = closed;
+  if (ec) {
+    discard();
+    return ec;
+  }
+  // moveIntoPlace removes the file itself when the rename fails.
+  fs::path file = std::move(m_path);
+  m_path.clear();
+  return moveIntoPlace(file, m_target);
+}
+
+std::error_code writeFileSafely(const fs::path& target, std::string_view bytes, LinkAtTarget link) {
+  ReplacementFile file;
+  std::error_code ec = file.open(target, link);
+  if (!ec) ec = file.file().write(bytes);
+  if (!ec) ec = file.commit();
+  return ec;
 }
 
 }  // namespace cuikit

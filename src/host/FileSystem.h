@@ -47,6 +47,11 @@ class OutputFile {
 
   std::error_code open(const std::filesystem::path& path, FileCreation creation, unsigned mode);
   std::error_code write(std::string_view bytes);
+  // The next write goes at this offset from the start.
+  std::error_code seekTo(uint64_t offset);
+  // The file takes the permission bits of an existing file and, where the process may, its
+  // owner and group; nothing changes when that file is missing.
+  std::error_code keepAttributesOf(const std::filesystem::path& existing);
   // Everything written so far reaches the disk.
   std::error_code flush();
   std::error_code close();
@@ -78,12 +83,43 @@ std::error_code resolveLinks(std::filesystem::path& path);
 std::error_code copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // A C stream over the file, opened by its native name (UTF-16 on Windows); null on failure.
 std::FILE* openFile(const std::filesystem::path& path, const char* mode);
+// True when the path is a folder of this process's user itself, not a link to one.
+bool isOwnFolder(const std::filesystem::path& path);
+// False only when no process of that id runs (one of another user's still counts).
+bool processRuns(int32_t id);
 
-// Writes the bytes whole into a new file beside the target (its name has a random part; it is
-// created exclusively without following links, mode 0666 less the mask), flushes it, renames it
-// over the target and flushes the folder. A target that is a link has the file it names
-// replaced, and the link stays. Any failure removes the new file and leaves the target as it
-// was.
-std::error_code writeFileSafely(const std::filesystem::path& target, std::string_view bytes);
+// What the safe writer does with a link at the target's name.
+enum class LinkAtTarget {
+  Follow,  // the file it names is replaced, in its own folder, and the link stays
+  Refuse,  // nothing is written (std::errc::too_many_symbolic_link_levels)
+};
+
+// A new file beside a target that takes the target's place whole when it is committed: its
+// name has a random part, it is created exclusively without following links, it takes the
+// permission bits, owner and group of the file it replaces (else mode 0666 less the mask), and
+// commit flushes it, renames it over the target and flushes the folder. Until then the target
+// is as it was; a file never committed is removed.
+class ReplacementFile {
+ public:
+  ReplacementFile() = default;
+  ~ReplacementFile();
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+  std::error_code open(const std::filesystem::path& target,
+                       LinkAtTarget link = LinkAtTarget::Follow);
+  OutputFile& file() { return m_file; }
+  std::error_code commit();
+
+ private:
+  void discard();
+  std::filesystem::path m_target, m_path;
+  OutputFile m_file;
+};
+
+// The bytes whole in the target's place through a ReplacementFile. Any failure leaves the
+// target as it was.
+std::error_code writeFileSafely(const std::filesystem::path& target, std::string_view bytes,
+                                LinkAtTarget link = LinkAtTarget::Follow);
 
 }  // namespace cuikit

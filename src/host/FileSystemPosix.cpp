@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <cerrno>
 #include <ctime>
 
@@ -67,6 +69,23 @@ std::error_code OutputFile::write(std::string_view bytes) {
   return {};
 }
 
+std::error_code OutputFile::seekTo(uint64_t offset) {
+  if (m_handle < 0) return std::make_error_code(std::errc::bad_file_descriptor);
+  return ::lseek(int(m_handle), off_t(offset), SEEK_SET) == off_t(offset) ? std::error_code()
+                                                                          : lastError();
+}
+
+std::error_code OutputFile::keepAttributesOf(const fs::path& existing) {
+  if (m_handle < 0) return std::make_error_code(std::errc::bad_file_descriptor);
+  struct stat st {};
+  if (::stat(existing.c_str(), &st) != 0) return errno == ENOENT ? std::error_code() : lastError();
+  // The owner first: a change of owner clears the set-id bits the mode then restores. Only a
+  // privileged process may give a file away, so a refusal leaves the file the writer's own.
+  if (st.st_uid != ::geteuid() || st.st_gid != ::getegid())
+    (void)!::fchown(int(m_handle), st.st_uid, st.st_gid);
+  return ::fchmod(int(m_handle), st.st_mode & 07777) == 0 ? std::error_code() : lastError();
+}
+
 std::error_code OutputFile::flush() {
   if (m_handle < 0) return std::make_error_code(std::errc::bad_file_descriptor);
   return ::fsync(int(m_handle)) == 0 ? std::error_code() : lastError();
@@ -126,6 +145,16 @@ std::error_code copyFile(const fs::path& from, const fs::path& to) {
 
 std::FILE* openFile(const fs::path& path, const char* mode) {
   return std::fopen(path.c_str(), mode);
+}
+
+bool isOwnFolder(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+bool processRuns(int32_t id) {
+  if (id <= 0) return true;
+  return ::kill(pid_t(id), 0) == 0 || errno != ESRCH;
 }
 
 }  // namespace cuikit

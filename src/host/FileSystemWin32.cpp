@@ -4,6 +4,7 @@
 
 #include <windows.h>
 // After windows.h, which they need.
+#include <aclapi.h>
 #include <sddl.h>
 
 #include <cstdio>
@@ -54,10 +55,8 @@ struct LocalMemory {
   void operator()(void* p) const { LocalFree(p); }
 };
 
-// A security descriptor that lets only the process's user in (and what is made inside inherits
-// it); none when the user cannot be told, and the caller then fails rather than make a file or
-// folder anyone could read.
-std::unique_ptr<void, LocalMemory> ownerOnlyDescriptor() {
+// The process's user (a TOKEN_USER); none when it cannot be told.
+std::unique_ptr<char[]> processUser() {
   HANDLE token = nullptr;
   if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return nullptr;
   DWORD size = 0;
@@ -65,9 +64,17 @@ std::unique_ptr<void, LocalMemory> ownerOnlyDescriptor() {
   std::unique_ptr<char[]> buffer(new char[size ? size : 1]);
   bool known = size && GetTokenInformation(token, TokenUser, buffer.get(), size, &size);
   CloseHandle(token);
-  if (!known) return nullptr;
+  return known ? std::move(buffer) : nullptr;
+}
+
+// A security descriptor that lets only the process's user in (and what is made inside inherits
+// it); none when the user cannot be told, and the caller then fails rather than make a file or
+// folder anyone could read.
+std::unique_ptr<void, LocalMemory> ownerOnlyDescriptor() {
+  std::unique_ptr<char[]> user = processUser();
+  if (!user) return nullptr;
   LPWSTR sid = nullptr;
-  if (!ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.get())->User.Sid, &sid))
+  if (!ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.get())->User.Sid, &sid))
     return nullptr;
   std::wstring sddl = L"D:P(A;OICI;FA;;;" + std::wstring(sid) + L")";
   LocalFree(sid);
@@ -161,6 +168,22 @@ std::error_code OutputFile::write(std::string_view bytes) {
   return {};
 }
 
+std::error_code OutputFile::seekTo(uint64_t offset) {
+  if (m_handle == -1) return std::make_error_code(std::errc::bad_file_descriptor);
+  LARGE_INTEGER at{};
+  at.QuadPart = LONGLONG(offset);
+  return SetFilePointerEx(reinterpret_cast<HANDLE>(m_handle), at, nullptr, FILE_BEGIN)
+             ? std::error_code()
+             : lastError();
+}
+
+// The replacement keeps the rights, owner and attributes of the file it replaces by itself
+// (see replaceWith), read-only included: nothing to copy beforehand.
+std::error_code OutputFile::keepAttributesOf(const fs::path&) {
+  if (m_handle == -1) return std::make_error_code(std::errc::bad_file_descriptor);
+  return {};
+}
+
 std::error_code OutputFile::flush() {
   if (m_handle == -1) return std::make_error_code(std::errc::bad_file_descriptor);
   return FlushFileBuffers(reinterpret_cast<HANDLE>(m_handle)) ? std::error_code() : lastError();
@@ -240,6 +263,34 @@ std::error_code copyFile(const fs::path& from, const fs::path& to) {
 std::FILE* openFile(const fs::path& path, const char* mode) {
   std::wstring wide(mode, mode + std::char_traits<char>::length(mode));
   return _wfopen(path.c_str(), wide.c_str());
+}
+
+bool isOwnFolder(const fs::path& path) {
+  DWORD attributes = attributesOf(path);
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+      (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    return false;
+  std::unique_ptr<char[]> user = processUser();
+  if (!user) return false;
+  PSID owner = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner,
+                            nullptr, nullptr, nullptr, &descriptor) != ERROR_SUCCESS)
+    return false;
+  bool own = owner && EqualSid(owner, reinterpret_cast<TOKEN_USER*>(user.get())->User.Sid);
+  LocalFree(descriptor);
+  return own;
+}
+
+bool processRuns(int32_t id) {
+  if (id <= 0) return true;
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(id));
+  // No such process is an invalid parameter; any other refusal (another user's) still runs.
+  if (!process) return GetLastError() != ERROR_INVALID_PARAMETER;
+  DWORD code = 0;
+  bool runs = !GetExitCodeProcess(process, &code) || code == STILL_ACTIVE;
+  CloseHandle(process);
+  return runs;
 }
 
 }  // namespace cuikit

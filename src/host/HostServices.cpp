@@ -251,9 +251,13 @@ fs::path comparablePath(const PdChar* text) {
 }
 }  // namespace
 
+std::u16string cuikit::samePathKey(const PdString& path) {
+  return foldedCopy(fromPath(comparablePath(path.constPtr())).view());
+}
+
 bool pdutPathIsSame(const PdChar* a, const PdChar* b) {
   if (!a || !b) return false;
-  return equalsIgnoringCase(fromPath(comparablePath(a)).view(), fromPath(comparablePath(b)).view());
+  return cuikit::samePathKey(PdString(a)) == cuikit::samePathKey(PdString(b));
 }
 
 bool pdutCopyFile(const PdChar* destination, const PdChar* source) {
@@ -271,23 +275,29 @@ void pdrxRelease(PdStreamBuf* stream) {
 
 namespace {
 
+// A file written whole on close, as every file the library writes (see writeFileSafely); a
+// link put at the name in the meantime is replaced, never written through.
 class FileStream final : public PdStreamBuf {
  public:
-  explicit FileStream(FILE* file) : m_file(file) {}
+  explicit FileStream(fs::path path) : m_path(std::move(path)) {}
   ~FileStream() override { close(); }
   bool write(const void* bytes, size_t size) override {
-    return m_file && std::fwrite(bytes, 1, size, m_file) == size;
+    if (m_closed) return false;
+    m_bytes.append(static_cast<const char*>(bytes), size);
+    return true;
   }
   bool close() override {
-    if (!m_file) return true;
-    bool ok = std::fflush(m_file) == 0;
-    ok = std::fclose(m_file) == 0 && ok;
-    m_file = nullptr;
-    return ok;
+    if (m_closed) return m_written;
+    m_closed = true;
+    m_written = !cuikit::writeFileSafely(m_path, m_bytes, cuikit::LinkAtTarget::Refuse);
+    std::string().swap(m_bytes);
+    return m_written;
   }
 
  private:
-  FILE* m_file;
+  fs::path m_path;
+  std::string m_bytes;
+  bool m_closed = false, m_written = false;
 };
 
 class SystemServices final : public PdRxSystemServices {
@@ -295,8 +305,11 @@ class SystemServices final : public PdRxSystemServices {
   bool createFileStream(PdSmartPtr<PdStreamBuf>& stream, const PdChar* path, uint32_t, uint32_t,
                         uint32_t) override {
     if (!path || !*path) return false;
-    FILE* file = cuikit::openFile(toPath(path), "wb");
-    if (!file) return false;
+    // A link (live or leading nowhere) or a folder at the name is not ours to replace.
+    fs::path file = toPath(path);
+    if (!cuikit::isPlainFileOrNothing(file)) return false;
+    std::error_code ec;
+    if (file.has_parent_path() && !fs::is_directory(file.parent_path(), ec)) return false;
     stream = PdSmartPtr<PdStreamBuf>(new FileStream(file));
     return true;
   }
@@ -333,6 +346,9 @@ bool CKvMNRData::isCreat(const PdChar* packagePath) const {
   std::error_code ec;
   fs::path mnr = toPath(m_path);
   if (m_path.isEmpty() || !fs::exists(mnr, ec)) return true;
+  // A link or a folder at the name is no resource of ours, however recent what it names: the
+  // writer then refuses it and the load says so.
+  if (!cuikit::isPlainFileOrNothing(mnr)) return true;
   auto mnrTime = fs::last_write_time(mnr, ec);
   if (ec) return true;
   auto packageTime = fs::last_write_time(toPath(packagePath), ec);

@@ -150,8 +150,10 @@ class PdSmartPtr {
 class CUIKIT_API PdRxSystemServices {
  public:
   virtual ~PdRxSystemServices() = default;
-  // Opens a new or truncated file for writing (the access, share and creation codes of the
-  // host: 0x40000000, 0x10, 2). False when the file cannot be opened.
+  // A stream for a new or replaced file (the access, share and creation codes of the host:
+  // 0x40000000, 0x10, 2): its bytes take the file's place whole when the stream closes, and
+  // close answers false when they cannot. False at once when a link or a folder stands at the
+  // name: that is left alone.
   virtual bool createFileStream(PdSmartPtr<PdStreamBuf>& stream, const PdChar* path,
                                 uint32_t access, uint32_t share, uint32_t creation) = 0;
 };

@@ -32,6 +32,10 @@ class FolderListing {
 PdString fileNameOf(const PdString& path);
 // The path to write: an existing file whose name differs only in letter case, else the path.
 std::filesystem::path existingCaseOf(const std::filesystem::path& path);
+// What two paths of one file have in common: absolute, links resolved as far as they go, case
+// folded. Two paths name the same file when their keys are equal (see pdutPathIsSame); a key
+// made once per name lets a long list be compared through a set.
+std::u16string samePathKey(const PdString& path);
 
 // A file's last-write time, 0 when it has none; setting it answers false on failure.
 std::time_t fileTimeOf(const std::filesystem::path& path);

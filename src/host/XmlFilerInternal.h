@@ -36,6 +36,20 @@ struct TextPlace {
 };
 TextPlace placeOfOffset(std::string_view text, size_t offset);
 
+// While it lives, the XML library's blocks taken on this thread count against `bytes`, and one
+// past them is refused: a parse then fails as out of memory instead of taking the machine's.
+class XmlMemoryBudget {
+ public:
+  explicit XmlMemoryBudget(uint64_t bytes);
+  ~XmlMemoryBudget();
+  XmlMemoryBudget(const XmlMemoryBudget&) = delete;
+  XmlMemoryBudget& operator=(const XmlMemoryBudget&) = delete;
+
+ private:
+  void* m_state = nullptr;
+  void* m_outer = nullptr;
+};
+
 // The stored UTF-8 name of one of the filer's nodes; null for any other node.
 const char* storedNameOf(CKvUtXmlNode* node);
 // getAttribute as text: Yes with the value in `out`, No when absent (`out` untouched).

@@ -4,9 +4,23 @@
 
 #include <minizip/ioapi.h>
 
+#include <cstdint>
+
+#include "FileSystem.h"
+
 namespace cuikit {
 
 // File functions for unzOpen2_64 and zipOpen2_64, which are then given path.c_str().
 zlib_filefunc64_def zipFileFunctions();
+
+// An archive written into a file the caller has opened (a ReplacementFile's, made exclusively
+// without following links): minizip's open and close do nothing, the caller owns the file.
+struct ArchiveOutput {
+  OutputFile* file = nullptr;
+  uint64_t at = 0, end = 0;  // where minizip writes next, and the size so far
+  bool failed = false;       // a write or a seek failed: the archive is not whole
+};
+// File functions for zipOpen2_64 over `output` (the name given there is not used).
+zlib_filefunc64_def zipFileFunctions(ArchiveOutput& output);
 
 }  // namespace cuikit

@@ -5,6 +5,7 @@
 #include "../cui/CuiRead.h"
 #include "../cuix/Package.h"
 #include "../host/Text.h"
+#include "../host/XmlFilerInternal.h"
 #include "../legacy/MnuFormat.h"
 #include "PartialReferencesImpl.h"
 
@@ -27,6 +28,34 @@ PdString stemOf(const PdString& path) {
 }
 
 }  // namespace cuikit
+
+namespace {
+
+// What the XML library may take during one load: the largest parts allowed parse within it.
+constexpr uint64_t kXmlMemoryPerLoad = uint64_t(4) << 30;
+
+// Runs a public operation's body so that nothing is thrown to the host: memory that runs out
+// (or anything else thrown) answers false, with a finding saying so, after the objects of the
+// body have cleaned up (a load's temporary folder is gone by then).
+template <class Body>
+bool guarded(const Body& body) {
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    try {
+      reportError("out-of-memory", "memory ran out; the operation is abandoned");
+    } catch (...) {
+    }
+  } catch (const std::exception& error) {
+    try {
+      reportError("operation-failed", std::string("the operation failed: ") + error.what());
+    } catch (...) {
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 namespace {
 
@@ -108,6 +137,14 @@ CCustSectionImpl::~CCustSectionImpl() {
 bool CCustSectionImpl::load(const PdChar* path) {
   PdString file(path);
   FindingScope findings(m_findings, file.toUtf8());
+  XmlMemoryBudget budget(kXmlMemoryPerLoad);
+  bool ok = guarded([&] { return loadFile(file); });
+  // A load ends with the model as read, unmodified, also when it was abandoned.
+  setModified(false);
+  return ok;
+}
+
+bool CCustSectionImpl::loadFile(const PdString& file) {
   std::unique_ptr<CKvDataLoader> loader = loaderFor(extensionOf(file), *m_package);
   if (!loader) {
     reportError("file-type-unknown",
@@ -125,7 +162,6 @@ bool CCustSectionImpl::load(const PdChar* path) {
   }
   loader.reset();
   m_package->lspFilesAtLoad = m_lspFiles;
-  setModified(false);
   return ok;
 }
 
@@ -135,7 +171,7 @@ bool CCustSectionImpl::writePackage(const PdString& path) {
     reportError("save-failed", "a package is saved only under a name ending in \".cuix\"");
     return false;
   }
-  if (savePackage(path, *this, *m_package)) return true;
+  if (guarded([&] { return savePackage(path, *this, *m_package); })) return true;
   if (!m_findings.hasErrors())
     reportError("save-failed", "the package cannot be written; the file on disk is unchanged");
   return false;
@@ -153,7 +189,7 @@ bool CCustSectionImpl::savePart(const PdChar* partName) {
   FindingScope findings(m_findings, m_fileName.toUtf8());
   if (!isModified()) return true;
   if (textOf(partName).empty()) return false;
-  if (savePackagePart(m_fileName, *this, PdString(partName))) return true;
+  if (guarded([&] { return savePackagePart(m_fileName, *this, PdString(partName)); })) return true;
   if (!m_findings.hasErrors())
     reportError("save-failed", "the part cannot be written; the package on disk is unchanged");
   return false;

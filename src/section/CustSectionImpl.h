@@ -86,6 +86,7 @@ class CCustSectionImpl final : public CKvCustSection, public cuikit::WithExtraCo
     m_modified = true;
   }
   bool writePackage(const PdString& path);
+  bool loadFile(const PdString& file);
 
   PdString m_fileName;
   std::unique_ptr<CMenuGroupImpl> m_menuGroup;

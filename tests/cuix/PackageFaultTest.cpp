@@ -51,6 +51,19 @@ std::vector<fs::path> leftTempFolders() {
   return left;
 }
 
+// Files beside a target that a save of it made and left: "<target>.<random>.tmp".
+[[maybe_unused]] std::vector<std::string> leftTempFiles(const fs::path& target) {
+  std::vector<std::string> left;
+  const std::string prefix = target.filename().string() + ".";
+  for (const auto& entry : fs::directory_iterator(target.parent_path())) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) == 0 && name.size() > prefix.size() + 4 &&
+        name.compare(name.size() - 4, 4, ".tmp") == 0)
+      left.push_back(name);
+  }
+  return left;
+}
+
 // Adds a group of `count` macros, each with some text.
 void fillMacros(CKvCustSection* s, int count) {
   CKvMacroGroup* group = s->getMenuGroup()->getMacroGroupRoot()->createMacroGroup(u"Big");
@@ -213,13 +226,9 @@ TEST_F(HostTest, SaveThatCannotWriteLeavesTheOldTargetAsItWas) {
   const std::string before = readFile(target);
   fillMacros(section.get(), 1200);
 
-  // A folder that cannot hold the archive: missing, or a file in the way of its temporary name.
+  // A folder that cannot hold the archive: missing.
   EXPECT_FALSE(section->saveAs(pd(file("missing/Target.cuix")).constPtr()));
   EXPECT_FALSE(fs::exists(file("missing")));
-  fs::create_directory(target.string() + ".tmp");
-  EXPECT_FALSE(section->save());
-  EXPECT_TRUE(fs::is_directory(target.string() + ".tmp")) << "not ours to remove";
-  fs::remove(target.string() + ".tmp");
   EXPECT_EQ(readFile(target), before);
   EXPECT_TRUE(section->isModified());
 
@@ -227,7 +236,7 @@ TEST_F(HostTest, SaveThatCannotWriteLeavesTheOldTargetAsItWas) {
   for (rlim_t limit : {rlim_t(4096), rlim_t(before.size() + 2048), rlim_t(64 * 1024)}) {
     EXPECT_FALSE(underFileSizeLimit(limit, [&] { return section->save(); })) << limit;
     EXPECT_EQ(readFile(target), before) << limit;
-    EXPECT_FALSE(fs::exists(target.string() + ".tmp")) << limit;
+    EXPECT_TRUE(leftTempFiles(target).empty()) << limit;
   }
   EXPECT_TRUE(leftTempFolders().empty());
   ASSERT_TRUE(section->save());
@@ -363,7 +372,7 @@ int saveInChild(rlim_t limit, const std::function<bool()>& save, const fs::path&
     rlimit rl{limit, limit};
     setrlimit(RLIMIT_FSIZE, &rl);
     if (save()) _exit(0);
-    _exit(fs::exists(target.string() + ".tmp") || !leftTempFolders().empty() ? 2 : 1);
+    _exit(!leftTempFiles(target).empty() || !leftTempFolders().empty() ? 2 : 1);
   }
   int status = 0;
   waitpid(child, &status, 0);
@@ -397,7 +406,7 @@ TEST_P(SaveFaultTest, AnswersFalseAndLeavesTheTargetAsItWas) {
   auto unchanged = [&] {
     EXPECT_TRUE(fs::is_regular_file(target));
     EXPECT_TRUE(readFile(target) == before) << "the target changed";
-    EXPECT_FALSE(fs::exists(target.string() + ".tmp"));
+    EXPECT_TRUE(leftTempFiles(target).empty());
     EXPECT_TRUE(leftTempFolders().empty());
   };
 
@@ -411,40 +420,49 @@ TEST_P(SaveFaultTest, AnswersFalseAndLeavesTheTargetAsItWas) {
     unchanged();
   }
 
-  // A folder in the temporary archive's place is not ours: it stays, with what it holds.
-  fs::create_directory(target.string() + ".tmp");
-  write(target.filename().string() + ".tmp/keep", "keep");
-  EXPECT_FALSE(save());
-  EXPECT_EQ(readFile(target.string() + ".tmp/keep"), "keep");
-  fs::remove_all(target.string() + ".tmp");
-  unchanged();
-
-  // Nor is a link there, live or leading nowhere: nothing is written where it points.
-  write("linked", "linked");
-  for (const char* points : {"linked", "nowhere"}) {
-    SCOPED_TRACE(points);
-    fs::create_symlink(file(points), target.string() + ".tmp");
-    EXPECT_FALSE(save());
-    EXPECT_TRUE(fs::is_symlink(target.string() + ".tmp"));
-    fs::remove(target.string() + ".tmp");
-    unchanged();
-  }
-  EXPECT_EQ(readFile(file("linked")), "linked");
-  EXPECT_FALSE(fs::exists(file("nowhere")));
-
   // The target replaced by a folder: it stays a folder, with what it holds.
   fs::rename(target, file("aside"));
   fs::create_directory(target);
   write(target.filename().string() + "/keep", "keep");
   EXPECT_FALSE(save());
   EXPECT_EQ(readFile(target / "keep"), "keep");
-  EXPECT_FALSE(fs::exists(target.string() + ".tmp"));
+  EXPECT_TRUE(leftTempFiles(target).empty());
   EXPECT_TRUE(leftTempFolders().empty());
   fs::remove_all(target);
   fs::rename(file("aside"), target);
 
-  // With the faults gone the same operation writes the large model.
-  EXPECT_TRUE(save());
+  // Whatever others planted under the name a temporary archive once had (a folder, a link
+  // live or leading nowhere, a hard link to the user's file, a file of the user's own) takes no
+  // part: it stays as it was, and the operation writes the large model.
+  const fs::path fixed = target.string() + ".tmp";
+  write("linked", "linked");
+  struct Planted {
+    const char* name;
+    std::function<void()> plant;
+    std::function<void()> check;
+  };
+  const Planted planted[] = {
+      {"folder", [&] { write(fixed.filename().string() + "/keep", "keep"); },
+       [&] { EXPECT_EQ(readFile(fixed / "keep"), "keep"); }},
+      {"link", [&] { fs::create_symlink(file("linked"), fixed); },
+       [&] { EXPECT_TRUE(fs::is_symlink(fixed)); }},
+      {"dangling link", [&] { fs::create_symlink(file("nowhere"), fixed); },
+       [&] { EXPECT_FALSE(fs::exists(file("nowhere"))); }},
+      {"hard link", [&] { fs::create_hard_link(file("linked"), fixed); },
+       [&] { EXPECT_EQ(readFile(fixed), "linked"); }},
+      {"own file", [&] { write(fixed.filename().string(), "mine"); },
+       [&] { EXPECT_EQ(readFile(fixed), "mine"); }},
+  };
+  for (const Planted& plant : planted) {
+    SCOPED_TRACE(plant.name);
+    plant.plant();
+    section->setModified(true);
+    EXPECT_TRUE(save());
+    plant.check();
+    fs::remove_all(fixed);
+    EXPECT_TRUE(leftTempFiles(target).empty());
+  }
+  EXPECT_EQ(readFile(file("linked")), "linked");
   SectionPtr reloaded;
   ASSERT_TRUE(reloaded->load(pd(target).constPtr()));
   EXPECT_EQ(reloaded->getMenuGroup()->getMacroGroupRoot()->getMacroGroupCount(), 2);

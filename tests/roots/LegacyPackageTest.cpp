@@ -43,11 +43,12 @@ class LegacyPackageTest : public HostTest {
   // The fixture parts zipped into a package in the test folder.
   fs::path fixturePackage() {
     fs::path path = file("legacy.cuix");
-    auto zip = ZipWriter::create(pd(path));
+    auto zip = ZipWriter::create();
     for (const char* part : kParts)
       EXPECT_TRUE(zip->add(part, readFile(fs::path(CUIKIT_DATA_DIR) / "roots/package" / part),
                            dosDateOf(std::time(nullptr))));
     EXPECT_TRUE(zip->close());
+    write("legacy.cuix", zip->bytes());
     return path;
   }
 };

@@ -505,3 +505,24 @@ TEST_F(ToolTest, FindingsAreSummarisedAndQuietLeavesWarningsOut) {
   auto json = nlohmann::json::parse(run("info --json -q '" + many.string() + "'").out);
   EXPECT_EQ(json["diagnostics"].size(), 25u);
 }
+
+#ifndef _WIN32
+// Under a file size limit the tool's write fails and is reported, rather than the signal
+// killing the tool with its temporary archive and folders left behind.
+TEST_F(ToolTest, FileSizeLimitFailsTheWriteInsteadOfKillingTheTool) {
+  fs::path cui = sampleIn();
+  fs::create_directories(file("out"));
+  fs::create_directories(file("tmp"));
+  const fs::path err = file("stderr");
+  const std::string command = "ulimit -f 2; TMPDIR='" + file("tmp").string() + "' exec " +
+                              std::string(CUIKIT_TOOL) + " --root '" + root().string() +
+                              "' convert '" + cui.string() + "' -o '" +
+                              file("out/Limited.cuix").string() + "' 2>'" + err.string() + "'";
+  int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << (WIFSIGNALED(raw) ? WTERMSIG(raw) : 0);
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_EQ(readFile(err).rfind("cuikit: ", 0), 0u) << readFile(err);
+  EXPECT_TRUE(fs::is_empty(file("out")));
+  EXPECT_TRUE(fs::is_empty(file("tmp")));
+}
+#endif

@@ -1,5 +1,6 @@
 // cuikit: convert and inspect customization files from the command line.
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <vector>
@@ -93,6 +94,11 @@ Verb addVersionVerb(CLI::App& app, const Options&) {
 }  // namespace cuikit::tool
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+  // Past a file size limit a write fails and is reported, instead of the signal killing the
+  // tool half-way with its temporary files behind.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   CLI::App app{"cuikit: read, convert and inspect user-interface customization files", "cuikit"};
   app.set_version_flag("-V,--version", kVersion);
   app.require_subcommand(1);
