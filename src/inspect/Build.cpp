@@ -48,6 +48,13 @@ void buildInto(CKvCustSection* section, const Json& json, BuildErrors& errors) {
   buildHeader(description, section);
   for (const FamilyRow& row : families())
     if (row.json) row.json->build(description, row.dumpKey, section);
+  description.object("rootExtra", [&](BuildObject& roots) {
+    for (const FamilyRow& row : families()) {
+      ExtraContent extra;
+      if (!row.json || !row.json->listRoot || !roots.extra(row.dumpKey, extra)) continue;
+      if (WithExtraContent* root = row.json->listRoot(section)) root->setExtraContent(&extra);
+    }
+  });
 }
 
 }  // namespace

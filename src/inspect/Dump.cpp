@@ -43,8 +43,15 @@ Json dumpJson(CKvCustSection* s) {
                           {"displayName", jsonText(group->getDisplayName())}};
   if (const ExtraContent* extra = extraContentOf(group))
     out["menuGroup"]["extra"] = jsonExtra(*extra);
-  for (const FamilyRow& row : families())
-    if (row.json) out[row.dumpKey] = row.json->dump(s);
+  Json rootExtra = Json::object();
+  for (const FamilyRow& row : families()) {
+    if (!row.json) continue;
+    out[row.dumpKey] = row.json->dump(s);
+    if (row.json->listRoot)
+      if (const ExtraContent* extra = extraContentOf(row.json->listRoot(s)))
+        rootExtra[row.dumpKey] = jsonExtra(*extra);
+  }
+  if (!rootExtra.empty()) out["rootExtra"] = std::move(rootExtra);
   if (const ExtraContent* extra = extraContentOf(s)) out["extra"] = jsonExtra(*extra);
   return out;
 }

@@ -80,7 +80,13 @@ class JsonDumper {
   // "extra": what the element keeps that the model does not read; only when there is some.
   template <class Element>
   void extra(Element* element) {
-    if (const ExtraContent* content = extraContentOf(element)) m_out["extra"] = jsonExtra(*content);
+    keptContent("extra", element);
+  }
+  // The same under another key, for a second store of one element (null: none).
+  template <class Holder>
+  void keptContent(const char* key, Holder* holder) {
+    if (const ExtraContent* content = holder ? extraContentOf(holder) : nullptr)
+      m_out[key] = jsonExtra(*content);
   }
   // A list of elements, each an object described by describe(io, element), then its "extra".
   template <class Count, class At, class Create, class Describe>
@@ -188,9 +194,13 @@ class JsonBuilder {
   }
   template <class Element>
   void extra(Element* element) {
+    keptContent("extra", element);
+  }
+  template <class Holder>
+  void keptContent(const char* key, Holder* holder) {
     ExtraContent content;
-    if (m_object.extra(content) && !setExtraContentOf(element, &content))
-      m_object.error("extra", "this element cannot keep content the model does not read");
+    if (m_object.extra(key, content) && !(holder && setExtraContentOf(holder, &content)))
+      m_object.error(key, "this element cannot keep content the model does not read");
   }
   // create(BuildObject&) makes the element for one entry (null when it cannot, having said
   // why), then describe(io, element) fills it.
@@ -278,6 +288,15 @@ void buildFamily(BuildObject& description, const char* key, CKvCustSection* sect
 struct JsonForm {
   Json (*dump)(CKvCustSection* section);
   void (*build)(BuildObject& description, const char* key, CKvCustSection* section);
+  // The store of the family's root element when its dump is a list, so that the root's kept
+  // content stands under "rootExtra" in the dump; null when the dump is an object (it holds
+  // its own "extra") or the family has no root element.
+  WithExtraContent* (*listRoot)(CKvCustSection* section);
 };
+// The store of a root element: null for a host's own root.
+template <class Root>
+WithExtraContent* keptStoreOf(Root* root) {
+  return dynamic_cast<WithExtraContent*>(root);
+}
 
 }  // namespace cuikit

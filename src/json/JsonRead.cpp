@@ -60,10 +60,10 @@ bool BuildObject::text(const char* key, PdString& out) {
   return true;
 }
 
-bool BuildObject::extra(ExtraContent& out) {
-  const Json* value = take("extra");
+bool BuildObject::extra(const char* key, ExtraContent& out) {
+  const Json* value = take(key);
   if (!value) return false;
-  BuildObject kept(*value, placeOf("extra"), m_errors);
+  BuildObject kept(*value, placeOf(key), m_errors);
   if (!kept.isObject()) return false;
   bool ok = true;
   if (const Json* list = kept.take("attributes")) {

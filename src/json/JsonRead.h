@@ -133,7 +133,9 @@ class BuildObject {
   bool isObject() const { return m_json != nullptr; }
   // "extra": {"attributes": [[name, value], …], "elements": ["<X …/>", …]}, the content an
   // element keeps that the model does not read. False when absent or wrong (reported).
-  bool extra(ExtraContent& out);
+  bool extra(ExtraContent& out) { return extra("extra", out); }
+  // The same form under another key.
+  bool extra(const char* key, ExtraContent& out);
 
  private:
   // A setter that answers bool refuses values it does not take (the validating setters).

@@ -36,7 +36,9 @@ void readAcceleratorRoot(CKvUtXmlNode* node, CKvMenuAcceleratorRoot* root) {
         readAccelerator(part, accelerator);
       }
     });
+    keepUnread(child, accelerator);
   });
+  keepUnread(node, root);
 }
 
 void readAcceleratorSection(CKvUtXmlNode* node, CKvCustSection* section) {
@@ -45,7 +47,7 @@ void readAcceleratorSection(CKvUtXmlNode* node, CKvCustSection* section) {
 
 PartResult writeAcceleratorPart(const PdString& path, CKvCustSection* section, ImageList*) {
   CKvMenuAcceleratorRoot* root = section->getMenuGroup()->getAcceleratorRoot();
-  if (root->getAcceleratorCount() == 0) return PartResult::Nothing;
+  if (root->getAcceleratorCount() == 0 && !extraContentOf(root)) return PartResult::Nothing;
   PartDocument doc(u"AcceleratorRoot");
   if (!doc.root()) return PartResult::Failed;
   for (int32_t i = 0; i < root->getAcceleratorCount(); ++i) {
@@ -55,9 +57,10 @@ PartResult writeAcceleratorPart(const PdString& path, CKvCustSection* section, I
     bool ok = writeStringAttribute(node, u"UID", a->getUID()) && writeModifiedRevOf(node, a) &&
               (body = node->addChild(u"Accelerator", nullptr)) != nullptr &&
               writeKeyCombo(body, a->getModifiers(), a->getKey(), a->isVirtual()) &&
-              writeMacroRef(body, a->getMenuMacroID());
+              writeMacroRef(body, a->getMenuMacroID()) && writeKept(node, a);
     if (!ok) return PartResult::Failed;
   }
+  if (!writeKept(doc.root(), root)) return PartResult::Failed;
   return doc.save(path);
 }
 

@@ -17,6 +17,7 @@ void CMenuAcceleratorImpl::copyFrom(CKvMenuAccelerator* other) {
   m_modifiers = other->getModifiers();
   m_key = other->getKey();
   m_virtual = other->isVirtual() ? 1 : 0;
+  copyExtraContent(this, other);
   markAcceleratorRoot(m_owner);
 }
 
@@ -71,6 +72,7 @@ void CMenuAcceleratorRootImpl::moveAccelerator(int32_t from, int32_t to) {
 
 void CMenuAcceleratorRootImpl::copyFrom(CKvMenuAcceleratorRoot* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_items.clear();
   for (int32_t i = 0; i < other->getAcceleratorCount(); ++i) {
     auto* accelerator = new CMenuAcceleratorImpl(m_owner);

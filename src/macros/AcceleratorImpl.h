@@ -7,7 +7,7 @@ namespace cuikit {
 void markAcceleratorRoot(CKvCustSection* owner);
 }
 
-class CMenuAcceleratorImpl final : public CKvMenuAccelerator {
+class CMenuAcceleratorImpl final : public CKvMenuAccelerator, public cuikit::WithExtraContent {
  public:
   explicit CMenuAcceleratorImpl(CKvCustSection* owner) : m_owner(owner) {}
   void copyFrom(CKvMenuAccelerator* other) override;
@@ -44,7 +44,8 @@ class CMenuAcceleratorImpl final : public CKvMenuAccelerator {
   CKvCustSection* m_owner;
 };
 
-class CMenuAcceleratorRootImpl final : public CKvMenuAcceleratorRoot {
+class CMenuAcceleratorRootImpl final : public CKvMenuAcceleratorRoot,
+                                       public cuikit::WithExtraContent {
  public:
   explicit CMenuAcceleratorRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getAcceleratorCount() const override { return m_items.count(); }

@@ -54,6 +54,8 @@ void buildAccelerators(BuildObject& description, const char* key, CKvCustSection
   buildFamily(description, key, section, describeAccelerators<JsonBuilder>);
 }
 
-const JsonForm kAcceleratorJson{dumpAccelerators, buildAccelerators};
+const JsonForm kAcceleratorJson{dumpAccelerators, buildAccelerators, [](CKvCustSection* s) {
+                                  return keptStoreOf(s->getMenuGroup()->getAcceleratorRoot());
+                                }};
 
 }  // namespace cuikit

@@ -163,6 +163,6 @@ void buildMacroGroups(BuildObject& description, const char* key, CKvCustSection*
   buildFamily(description, key, section, describeMacroGroups<JsonBuilder>);
 }
 
-const JsonForm kMacroJson{dumpMacroGroups, buildMacroGroups};
+const JsonForm kMacroJson{dumpMacroGroups, buildMacroGroups, nullptr};
 
 }  // namespace cuikit

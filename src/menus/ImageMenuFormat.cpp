@@ -23,6 +23,7 @@ void readImageMenuItem(CKvUtXmlNode* node, CKvImageMenuItem* item) {
       item->setMenuMacroID(uid.constPtr());
     }
   });
+  keepUnread(node, item);
 }
 
 void readImageMenu(CKvUtXmlNode* node, CKvImageMenu* menu) {
@@ -41,6 +42,7 @@ void readImageMenu(CKvUtXmlNode* node, CKvImageMenu* menu) {
       readImageMenuItem(child, menu->createItemAt(-1));
     }
   });
+  keepUnread(node, menu);
 }
 
 bool writeImageMenuItem(CKvUtXmlNode* parent, CKvImageMenuItem* item) {
@@ -51,7 +53,7 @@ bool writeImageMenuItem(CKvUtXmlNode* parent, CKvImageMenuItem* item) {
          writeStringAttribute(node, u"UID", item->getUID()) && writeModifiedRevOf(node, item) &&
          writeLocalizedText(node, u"DisplayName", item->getDisplayName(),
                             item->getDisplayNameXlate(), item->getDisplayNameUID()) &&
-         writeMacroRef(node, item->getMenuMacroID());
+         writeMacroRef(node, item->getMenuMacroID()) && writeKept(node, item);
 }
 
 bool writeImageMenu(CKvUtXmlNode* parent, CKvImageMenu* menu) {
@@ -64,7 +66,7 @@ bool writeImageMenu(CKvUtXmlNode* parent, CKvImageMenu* menu) {
                                menu->getDescriptionXlate(), menu->getDescriptionUID());
   for (int32_t i = 0; ok && i < menu->getItemCount(); ++i)
     ok = writeImageMenuItem(node, menu->getItemAt(i));
-  return ok;
+  return ok && writeKept(node, menu);
 }
 
 }  // namespace
@@ -73,6 +75,7 @@ bool readImageMenuRoot(CKvUtXmlNode* node, CKvImageMenuRoot* root) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "ImageMenu")) readImageMenu(child, root->createImageMenuAt(-1));
   });
+  keepUnread(node, root);
   return true;
 }
 
@@ -81,11 +84,12 @@ void readImageMenuSection(CKvUtXmlNode* node, CKvCustSection* section) {
 }
 
 PartResult writeImageMenuRoot(const PdString& path, CKvImageMenuRoot* root) {
-  if (root->getImageMenuCount() == 0) return PartResult::Nothing;
+  if (root->getImageMenuCount() == 0 && !extraContentOf(root)) return PartResult::Nothing;
   PartDocument doc(u"ImageMenuRoot");
   if (!doc.root()) return PartResult::Failed;
   for (int32_t i = 0; i < root->getImageMenuCount(); ++i)
     if (!writeImageMenu(doc.root(), root->getImageMenuAt(i))) return PartResult::Failed;
+  if (!writeKept(doc.root(), root)) return PartResult::Failed;
   return doc.save(path);
 }
 

@@ -10,6 +10,7 @@ using namespace cuikit;
 
 void CImageMenuItemImpl::copyFrom(CKvImageMenuItem* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_blankLine = other->isBlankLine() ? 1 : 0;
   m_slideLibrary = other->getSlideLibrary();
   m_slideName = other->getSlideName();
@@ -23,6 +24,7 @@ void CImageMenuItemImpl::copyFrom(CKvImageMenuItem* other) {
 
 void CImageMenuImpl::copyFrom(CKvImageMenu* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_uid = other->getUID();
   m_revision = {other->getMajorVersion(), other->getMinorVersion(), other->getUserVersion()};
   m_dialogTitle = {other->getDialogTitle(), other->getDialogTitleXlate(),
@@ -50,6 +52,7 @@ CKvImageMenu* CImageMenuRootImpl::createImageMenuAt(int32_t index) {
 
 void CImageMenuRootImpl::copyFrom(CKvImageMenuRoot* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_menus.clear();
   for (int32_t i = 0; i < other->getImageMenuCount(); ++i)
     m_menus.append(new CImageMenuImpl(m_owner))->copyFrom(other->getImageMenuAt(i));

@@ -8,7 +8,7 @@ namespace cuikit {
 void markImageMenuRoot(CKvCustSection* owner);
 }  // namespace cuikit
 
-class CImageMenuItemImpl final : public CKvImageMenuItem {
+class CImageMenuItemImpl final : public CKvImageMenuItem, public cuikit::WithExtraContent {
  public:
   explicit CImageMenuItemImpl(CKvCustSection* owner) : m_owner(owner) {}
   void copyFrom(CKvImageMenuItem* other) override;
@@ -53,7 +53,7 @@ class CImageMenuItemImpl final : public CKvImageMenuItem {
   CKvCustSection* m_owner;
 };
 
-class CImageMenuImpl final : public CKvImageMenu {
+class CImageMenuImpl final : public CKvImageMenu, public cuikit::WithExtraContent {
  public:
   explicit CImageMenuImpl(CKvCustSection* owner) : m_owner(owner) {}
   void copyFrom(CKvImageMenu* other) override;
@@ -112,7 +112,7 @@ class CImageMenuImpl final : public CKvImageMenu {
   CKvCustSection* m_owner;
 };
 
-class CImageMenuRootImpl final : public CKvImageMenuRoot {
+class CImageMenuRootImpl final : public CKvImageMenuRoot, public cuikit::WithExtraContent {
  public:
   explicit CImageMenuRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getImageMenuCount() const override { return m_menus.count(); }

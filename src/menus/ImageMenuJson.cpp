@@ -52,6 +52,8 @@ void buildImageMenus(BuildObject& description, const char* key, CKvCustSection* 
   buildFamily(description, key, section, describeImageMenus<JsonBuilder>);
 }
 
-const JsonForm kImageMenuJson{dumpImageMenus, buildImageMenus};
+const JsonForm kImageMenuJson{dumpImageMenus, buildImageMenus, [](CKvCustSection* s) {
+                                return keptStoreOf(s->getMenuGroup()->getImageMenuRoot());
+                              }};
 
 }  // namespace cuikit

@@ -35,6 +35,7 @@ void readMenuItem(CKvUtXmlNode* node, CKvPopMenu* menu) {
       applyRevision(item, child);
     }
   });
+  keepUnread(node, item);
 }
 
 void readMenuRef(CKvUtXmlNode* node, CKvPopMenu* menu) {
@@ -44,6 +45,7 @@ void readMenuRef(CKvUtXmlNode* node, CKvPopMenu* menu) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "ModifiedRev")) applyRevision(ref, child);
   });
+  keepUnread(node, ref);
 }
 
 void readPopMenu(CKvUtXmlNode* node, CKvPopMenu* menu) {
@@ -67,6 +69,7 @@ void readPopMenu(CKvUtXmlNode* node, CKvPopMenu* menu) {
       readMenuRef(child, menu);
     }
   });
+  keepUnread(node, menu);
 }
 
 // Menus the host makes for its macro projects; they are never stored.
@@ -110,15 +113,18 @@ bool writeEntry(CKvUtXmlNode* parent, CKvPopMenuItemBase* entry) {
                 (item->getMergeIndex() == kNewMergeIndex ||
                  writeIntAttribute(node, u"MergeIndex", item->getMergeIndex())) &&
                 writeRev(node, *item);
-      if (!ok || separator) return ok;
-      return writeNameRef(node, *item) && writeMacroRef(node, item->getMenuMacroID());
+      if (!ok) return false;
+      return (separator ||
+              (writeNameRef(node, *item) && writeMacroRef(node, item->getMenuMacroID()))) &&
+             writeKept(node, item);
     }
     case PopMenuItemType::Submenu: {
       auto* ref = dynamic_cast<CKvPopMenuRef*>(entry);
       if (!ref) return true;
       CKvUtXmlNode* node = parent->addChild(u"PopMenuRef", nullptr);
       return node && writeStringAttribute(node, u"pUID", ref->getPopMenuUID()) &&
-             writeStringAttribute(node, u"UID", ref->getUID()) && writeRev(node, *ref);
+             writeStringAttribute(node, u"UID", ref->getUID()) && writeRev(node, *ref) &&
+             writeKept(node, ref);
     }
     default:
       return true;
@@ -138,7 +144,7 @@ bool writePopMenu(CKvUtXmlNode* parent, CKvPopMenu* menu) {
                           menu->getDescriptionUID());
   for (int32_t i = 0; ok && i < menu->getItemCount(); ++i)
     if (CKvPopMenuItemBase* entry = menu->getItemAt(i)) ok = writeEntry(node, entry);
-  return ok;
+  return ok && writeKept(node, menu);
 }
 
 }  // namespace
@@ -153,6 +159,7 @@ void readPopMenuRoot(CKvUtXmlNode* node, CKvPopMenuRoot* root) {
       return reportWarning("element-skipped", "a \"PopMenu\" without a UID is skipped");
     readPopMenu(child, root->createPopMenuAt(-1, uid.constPtr()));
   });
+  keepUnread(node, root);
 }
 
 void readPopMenuSection(CKvUtXmlNode* node, CKvCustSection* section) {
@@ -160,7 +167,7 @@ void readPopMenuSection(CKvUtXmlNode* node, CKvCustSection* section) {
 }
 
 PartResult writePopMenuRoot(const PdString& path, CKvPopMenuRoot* root) {
-  if (root->getPopMenuCount() == 0) return PartResult::Nothing;
+  if (root->getPopMenuCount() == 0 && !extraContentOf(root)) return PartResult::Nothing;
   PartDocument doc(u"PopMenuRoot");
   if (!doc.root()) return PartResult::Failed;
   for (int32_t i = 0; i < root->getPopMenuCount(); ++i) {
@@ -168,6 +175,7 @@ PartResult writePopMenuRoot(const PdString& path, CKvPopMenuRoot* root) {
     if (!menu || isMacroProjectMenu(*menu)) continue;
     if (!writePopMenu(doc.root(), menu)) return PartResult::Failed;
   }
+  if (!writeKept(doc.root(), root)) return PartResult::Failed;
   return doc.save(path);
 }
 

@@ -51,6 +51,7 @@ void CPopMenuItemImpl::copyFrom(CKvPopMenuItemBase* other) {
   m_revision = {src->getMajorVersion(), src->getMinorVersion(), src->getUserVersion()};
   m_name = {src->getName(), src->getNameXlate(), src->getNameUID()};
   m_macroID = src->getMenuMacroID();
+  copyExtraContent(this, src);
   m_mergeIndex = src->getMergeIndex();
   markPopMenuRoot(m_owner);
 }
@@ -61,6 +62,7 @@ void CPopMenuRefImpl::copyFrom(CKvPopMenuItemBase* other) {
   auto* src = dynamic_cast<CKvPopMenuRef*>(other);
   if (!src || src == this) return;
   m_popMenuUID = src->getPopMenuUID();
+  copyExtraContent(this, src);
   m_uid = src->getUID();
   m_revision = {src->getMajorVersion(), src->getMinorVersion(), src->getUserVersion()};
   markPopMenuRoot(m_owner);
@@ -92,6 +94,7 @@ void CPopMenuImpl::copyFrom(CKvPopMenu* other) {
   m_description = {other->getDescription(), other->getDescriptionXlate(),
                    other->getDescriptionUID()};
   m_workspaceBehavior = other->getWorkspaceBehavior();
+  copyExtraContent(this, other);
   m_aliases = AliasList::copyOf(*other);
   m_items.clear();
   for (int32_t i = 0; i < other->getItemCount(); ++i) {
@@ -163,6 +166,7 @@ CKvPopMenu* CPopMenuRootImpl::createPopMenuAt(int32_t index, const PdChar* uid) 
 
 void CPopMenuRootImpl::copyFrom(CKvPopMenuRoot* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_menus.clear();
   for (int32_t i = 0; i < other->getPopMenuCount(); ++i) {
     auto* menu = new CPopMenuImpl(m_owner);

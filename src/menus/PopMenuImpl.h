@@ -14,7 +14,7 @@ bool isPullDownAlias(Text alias);
 bool isContextAlias(Text alias);
 }  // namespace cuikit
 
-class CPopMenuItemImpl final : public CKvPopMenuItem {
+class CPopMenuItemImpl final : public CKvPopMenuItem, public cuikit::WithExtraContent {
  public:
   CPopMenuItemImpl(CKvCustSection* owner, int32_t separator)
       : m_separator(separator), m_owner(owner) {}
@@ -66,7 +66,7 @@ class CPopMenuItemImpl final : public CKvPopMenuItem {
   CKvCustSection* m_owner;
 };
 
-class CPopMenuRefImpl final : public CKvPopMenuRef {
+class CPopMenuRefImpl final : public CKvPopMenuRef, public cuikit::WithExtraContent {
  public:
   explicit CPopMenuRefImpl(CKvCustSection* owner) : m_owner(owner) {}
   void copyFrom(CKvPopMenuItemBase* other) override;
@@ -99,7 +99,7 @@ class CPopMenuRefImpl final : public CKvPopMenuRef {
   CKvCustSection* m_owner;
 };
 
-class CPopMenuImpl final : public CKvPopMenu {
+class CPopMenuImpl final : public CKvPopMenu, public cuikit::WithExtraContent {
  public:
   explicit CPopMenuImpl(CKvCustSection* owner) : m_owner(owner) {}
   void copyFrom(CKvPopMenu* other) override;
@@ -174,7 +174,7 @@ class CPopMenuImpl final : public CKvPopMenu {
   CKvCustSection* m_owner;
 };
 
-class CPopMenuRootImpl final : public CKvPopMenuRoot {
+class CPopMenuRootImpl final : public CKvPopMenuRoot, public cuikit::WithExtraContent {
  public:
   explicit CPopMenuRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getPopMenuCount() const override { return m_menus.count(); }

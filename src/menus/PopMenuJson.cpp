@@ -69,6 +69,8 @@ void buildPopMenus(BuildObject& description, const char* key, CKvCustSection* se
   buildFamily(description, key, section, describePopMenus<JsonBuilder>);
 }
 
-const JsonForm kPopMenuJson{dumpPopMenus, buildPopMenus};
+const JsonForm kPopMenuJson{dumpPopMenus, buildPopMenus, [](CKvCustSection* s) {
+                              return keptStoreOf(s->getMenuGroup()->getPopMenuRoot());
+                            }};
 
 }  // namespace cuikit

@@ -86,6 +86,8 @@ void buildToolbars(BuildObject& description, const char* key, CKvCustSection* se
   buildFamily(description, key, section, describeToolbars<JsonBuilder>);
 }
 
-const JsonForm kToolbarJson{dumpToolbars, buildToolbars};
+const JsonForm kToolbarJson{dumpToolbars, buildToolbars, [](CKvCustSection* s) {
+                              return keptStoreOf(s->getMenuGroup()->getToolbarRoot());
+                            }};
 
 }  // namespace cuikit

@@ -27,6 +27,7 @@ void readToolbar(CKvUtXmlNode* node, CKvQuickAccessToolbarRoot* root) {
       if (CKvRibbonItem* item = toolbar->createItemAt(-1, kind)) readRibbonItem(child, item);
     }
   });
+  keepUnread(node, toolbar);
 }
 
 bool writeToolbar(CKvUtXmlNode* parent, CKvQuickAccessToolbar* toolbar) {
@@ -41,7 +42,7 @@ bool writeToolbar(CKvUtXmlNode* parent, CKvQuickAccessToolbar* toolbar) {
                           toolbar->getDescriptionXlate(), toolbar->getDescriptionUID());
   for (int32_t i = 0; ok && i < toolbar->getItemCount(); ++i)
     ok = writeRibbonItem(node, toolbar->getItemAt(i));
-  return ok;
+  return ok && writeKept(node, toolbar);
 }
 
 }  // namespace
@@ -50,6 +51,7 @@ void readQuickAccessToolbarRoot(CKvUtXmlNode* node, CKvQuickAccessToolbarRoot* r
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "QuickAccessToolbar")) readToolbar(child, root);
   });
+  keepUnread(node, root);
 }
 
 void readQuickAccessToolbarSection(CKvUtXmlNode* node, CKvCustSection* section) {
@@ -58,11 +60,12 @@ void readQuickAccessToolbarSection(CKvUtXmlNode* node, CKvCustSection* section) 
 
 PartResult writeQuickAccessToolbarPart(const PdString& path, CKvCustSection* section, ImageList*) {
   CKvQuickAccessToolbarRoot* root = section->getMenuGroup()->getQuickAccessToolbarRoot();
-  if (root->getQuickAccessToolbarCount() == 0) return PartResult::Nothing;
+  if (root->getQuickAccessToolbarCount() == 0 && !extraContentOf(root)) return PartResult::Nothing;
   PartDocument doc(u"QuickAccessToolbarRoot");
   if (!doc.root()) return PartResult::Failed;
   for (int32_t i = 0; i < root->getQuickAccessToolbarCount(); ++i)
     if (!writeToolbar(doc.root(), root->getQuickAccessToolbarAt(i))) return PartResult::Failed;
+  if (!writeKept(doc.root(), root)) return PartResult::Failed;
   return doc.save(path);
 }
 

@@ -12,6 +12,7 @@ void CQuickAccessToolbarImpl::copyFrom(CKvQuickAccessToolbar* other) {
 
 void CQuickAccessToolbarRootImpl::copyFrom(CKvQuickAccessToolbarRoot* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_toolbars.copyFrom(
       other->getQuickAccessToolbarCount(),
       [&](int32_t i) { return other->getQuickAccessToolbarAt(i); }, m_owner);

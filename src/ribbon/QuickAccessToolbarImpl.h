@@ -7,7 +7,7 @@ namespace cuikit {
 
 // A toolbar's own fields; items and aliases come from the shared implementations. Toolbar
 // changes mark the quick access toolbar root (its items mark as their kind says).
-class QuickAccessToolbarBase : public CKvQuickAccessToolbar {
+class QuickAccessToolbarBase : public CKvQuickAccessToolbar, public WithExtraContent {
  public:
   explicit QuickAccessToolbarBase(CKvCustSection* owner) : m_owner(owner) {}
   PdString getUID() const override { return m_uid; }
@@ -48,6 +48,7 @@ class QuickAccessToolbarBase : public CKvQuickAccessToolbar {
     m_revision = {src.getMajorVersion(), src.getMinorVersion(), src.getUserVersion()};
     m_description = {src.getDescription(), src.getDescriptionXlate(), src.getDescriptionUID()};
     m_name = {src.getName(), src.getNameXlate(), src.getNameUID()};
+    copyExtraContent(this, &src);
   }
 
  private:
@@ -68,7 +69,8 @@ class CQuickAccessToolbarImpl final
   void copyFrom(CKvQuickAccessToolbar* other) override;
 };
 
-class CQuickAccessToolbarRootImpl final : public CKvQuickAccessToolbarRoot {
+class CQuickAccessToolbarRootImpl final : public CKvQuickAccessToolbarRoot,
+                                          public cuikit::WithExtraContent {
  public:
   explicit CQuickAccessToolbarRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getQuickAccessToolbarCount() const override { return m_toolbars.count(); }

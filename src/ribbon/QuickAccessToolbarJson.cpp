@@ -40,6 +40,8 @@ void buildQuickAccessToolbars(BuildObject& description, const char* key, CKvCust
   buildFamily(description, key, section, describeQuickAccessToolbars<JsonBuilder>);
 }
 
-const JsonForm kQuickAccessToolbarJson{dumpQuickAccessToolbars, buildQuickAccessToolbars};
+const JsonForm kQuickAccessToolbarJson{
+    dumpQuickAccessToolbars, buildQuickAccessToolbars,
+    [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getQuickAccessToolbarRoot()); }};
 
 }  // namespace cuikit

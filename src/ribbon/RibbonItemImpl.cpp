@@ -95,6 +95,7 @@ void CRibbonDialogBoxLauncherImpl::copyFrom(CKvRibbonCommandHolder* other) {
     m_keyTip = launcher->getKeyTip();
     m_revision = {launcher->getMajorVersion(), launcher->getMinorVersion(),
                   launcher->getUserVersion()};
+    copyExtraContent(this, launcher);
   }
   markRibbon(m_owner);
 }

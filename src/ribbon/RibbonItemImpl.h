@@ -230,7 +230,8 @@ class CRibbonSplitButtonCommandImpl final : public CKvRibbonSplitButtonCommand {
   CKvCustSection* m_owner;
 };
 
-class CRibbonDialogBoxLauncherImpl final : public CKvRibbonDialogBoxLauncher {
+class CRibbonDialogBoxLauncherImpl final : public CKvRibbonDialogBoxLauncher,
+                                           public cuikit::WithExtraContent {
  public:
   explicit CRibbonDialogBoxLauncherImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getCommandType() const override { return m_type; }

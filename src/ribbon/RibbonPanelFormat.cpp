@@ -18,17 +18,19 @@ void readLauncher(CKvUtXmlNode* node, CKvRibbonDialogBoxLauncher* launcher) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "ModifiedRev")) applyRevision(launcher, child);
   });
+  keepUnread(node, launcher);
 }
 
 bool writeLauncher(CKvUtXmlNode* parent, CKvRibbonDialogBoxLauncher* launcher) {
-  if (launcher->getCommandID().isEmpty()) return true;
+  // Without a command it is left out, unless it keeps content of its own.
+  if (launcher->getCommandID().isEmpty() && !extraContentOf(launcher)) return true;
   CKvUtXmlNode* node = parent->addChild(u"DialogBoxLauncher", nullptr);
   return node && writeStringAttribute(node, u"UID", launcher->getUID()) &&
          writeStringAttribute(node, u"CommandID", launcher->getCommandID()) &&
          writeStringAttribute(node, u"CommandType",
                               wordOf(kRibbonCommandTypeWords, launcher->getCommandType())) &&
          writeStringAttribute(node, u"KeyTip", launcher->getKeyTip()) &&
-         writeModifiedRevOf(node, launcher);
+         writeModifiedRevOf(node, launcher) && writeKept(node, launcher);
 }
 
 }  // namespace

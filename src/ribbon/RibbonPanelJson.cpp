@@ -13,6 +13,7 @@ void describeLauncher(IO& io, CKvRibbonDialogBoxLauncher* launcher) {
   describeRibbonCommand(io, launcher);
   io.text("keyTip", FIELD(launcher, KeyTip));
   io.modifiedRev(launcher);
+  io.extra(launcher);
 }
 
 template <class IO>

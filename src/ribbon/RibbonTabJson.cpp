@@ -51,6 +51,6 @@ void buildRibbon(BuildObject& description, const char* key, CKvCustSection* sect
   buildFamily(description, key, section, describeRibbon<JsonBuilder>);
 }
 
-const JsonForm kRibbonJson{dumpRibbon, buildRibbon};
+const JsonForm kRibbonJson{dumpRibbon, buildRibbon, nullptr};
 
 }  // namespace cuikit

@@ -26,6 +26,7 @@ void readRibbonTabSelector(CKvUtXmlNode* node, CKvRibbonTabSelectorCollection* s
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "ModifiedRev")) applyRevision(selector, child);
   });
+  keepUnread(node, selector);
 }
 
 bool writeRibbonTabSelectors(CKvUtXmlNode* parent, CKvRibbonTabSelectorCollection* selectors) {
@@ -42,7 +43,8 @@ bool writeRibbonTabSelectors(CKvUtXmlNode* parent, CKvRibbonTabSelectorCollectio
     CKvUtXmlNode* node = list->addChild(u"RibbonTabSelector", nullptr);
     if (!node || !writeStringAttribute(node, u"Rule", selector->getRule()) ||
         !writeStringAttribute(node, u"UID", selector->getUID()) ||
-        !writeStringAttribute(node, u"Tabs", tabs) || !writeModifiedRevOf(node, selector))
+        !writeStringAttribute(node, u"Tabs", tabs) || !writeModifiedRevOf(node, selector) ||
+        !writeKept(node, selector))
       return false;
   }
   return true;

@@ -122,6 +122,7 @@ void CRibbonTabSelectorImpl::copyFrom(CKvRibbonTabSelector* other) {
   m_uid = other->getUID();
   m_rule = other->getRule();
   m_displayText = other->getDisplayText();
+  copyExtraContent(this, other);
   m_revision = {other->getMajorVersion(), other->getMinorVersion(), other->getUserVersion()};
   AliasList tabs;
   for (int32_t i = 0; i < other->getTabCount(); ++i)

@@ -20,7 +20,7 @@ std::span<const PredefinedTabRule> predefinedTabRules();
 
 }  // namespace cuikit
 
-class CRibbonTabSelectorImpl final : public CKvRibbonTabSelector {
+class CRibbonTabSelectorImpl final : public CKvRibbonTabSelector, public cuikit::WithExtraContent {
  public:
   explicit CRibbonTabSelectorImpl(CKvCustSection* owner) : m_owner(owner) {}
   PdString getUID() const override { return m_uid; }

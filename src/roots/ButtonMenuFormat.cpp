@@ -21,13 +21,15 @@ bool readGroups(CKvUtXmlNode* node, Root* root) {
       else if (nameIs(part, "ButtonItem"))
         readMacroCell(part, group->createItemAt(-1));
     });
+    keepUnread(child, group);
   });
+  keepUnread(node, root);
   return true;
 }
 
 template <class Root>
 PartResult writeGroups(const PdString& path, Root* root, const PdChar* rootElement) {
-  if (root->getGroupCount() == 0) return PartResult::Nothing;
+  if (root->getGroupCount() == 0 && !extraContentOf(root)) return PartResult::Nothing;
   PartDocument doc(rootElement);
   if (!doc.root()) return PartResult::Failed;
   for (int32_t g = 0; g < root->getGroupCount(); ++g) {
@@ -37,8 +39,9 @@ PartResult writeGroups(const PdString& path, Root* root, const PdChar* rootEleme
               writeModifiedRevOf(node, group) && writeAliases(node, group);
     for (int32_t i = 0; ok && i < group->getItemCount(); ++i)
       ok = writeMacroCell(node, u"ButtonItem", group->getItemAt(i));
-    if (!ok) return PartResult::Failed;
+    if (!ok || !writeKept(node, group)) return PartResult::Failed;
   }
+  if (!writeKept(doc.root(), root)) return PartResult::Failed;
   return doc.save(path);
 }
 

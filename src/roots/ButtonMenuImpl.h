@@ -14,7 +14,7 @@ void markMouseButtonRoot(CKvCustSection* owner);
 }  // namespace cuikit
 
 template <class Interface, class Item, class ItemImpl, void (*Mark)(CKvCustSection*)>
-class CButtonGroupImplOf : public Interface {
+class CButtonGroupImplOf : public Interface, public cuikit::WithExtraContent {
  public:
   explicit CButtonGroupImplOf(CKvCustSection* owner) : m_owner(owner) {}
   void copyFrom(Interface* other) override {
@@ -22,6 +22,7 @@ class CButtonGroupImplOf : public Interface {
     m_uid = other->getUID();
     m_revision = {other->getMajorVersion(), other->getMinorVersion(), other->getUserVersion()};
     m_aliases = cuikit::AliasList::copyOf(*other);
+    cuikit::copyExtraContent(this, other);
     m_items.clear();
     for (int32_t i = 0; i < other->getItemCount(); ++i)
       m_items.append(new ItemImpl(m_owner))->copyFrom(other->getItemAt(i));
@@ -80,11 +81,12 @@ class CButtonGroupImplOf : public Interface {
 };
 
 template <class Interface, class Group, class GroupImpl>
-class CButtonRootImplOf : public Interface {
+class CButtonRootImplOf : public Interface, public cuikit::WithExtraContent {
  public:
   explicit CButtonRootImplOf(CKvCustSection* owner) : m_owner(owner) {}
   void copyFrom(Interface* other) override {
     if (!other || other == this) return;
+    cuikit::copyExtraContent(this, other);
     m_groups.clear();
     for (int32_t i = 0; i < other->getGroupCount(); ++i)
       m_groups.append(new GroupImpl(m_owner))->copyFrom(other->getGroupAt(i));

@@ -57,7 +57,11 @@ void buildMouseButtons(BuildObject& description, const char* key, CKvCustSection
   buildFamily(description, key, section, describeMouseButtons<JsonBuilder>);
 }
 
-const JsonForm kDigitizerButtonJson{dumpDigitizerButtons, buildDigitizerButtons};
-const JsonForm kMouseButtonJson{dumpMouseButtons, buildMouseButtons};
+const JsonForm kDigitizerButtonJson{
+    dumpDigitizerButtons, buildDigitizerButtons,
+    [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getDigitizerButtonRoot()); }};
+const JsonForm kMouseButtonJson{dumpMouseButtons, buildMouseButtons, [](CKvCustSection* s) {
+                                  return keptStoreOf(s->getMenuGroup()->getMouseButtonRoot());
+                                }};
 
 }  // namespace cuikit

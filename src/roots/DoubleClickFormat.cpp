@@ -23,6 +23,7 @@ void readAction(CKvUtXmlNode* node, CKvDoubleClickAction* action) {
       action->setMenuMacroID(macro.constPtr());
     }
   });
+  keepUnread(node, action);
 }
 
 bool writeAction(CKvUtXmlNode* parent, CKvDoubleClickAction* action) {
@@ -33,7 +34,7 @@ bool writeAction(CKvUtXmlNode* parent, CKvDoubleClickAction* action) {
                             action->getNameUID()) &&
          writeLocalizedText(node, u"Description", action->getDescription(),
                             action->getDescriptionXlate(), action->getDescriptionUID()) &&
-         writeMacroRef(node, action->getMenuMacroID());
+         writeMacroRef(node, action->getMenuMacroID()) && writeKept(node, action);
 }
 
 }  // namespace
@@ -42,6 +43,7 @@ bool readDoubleClickRoot(CKvUtXmlNode* node, CKvDoubleClickRoot* root) {
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "DoubleClickAction")) readAction(child, root->createActionAt(-1));
   });
+  keepUnread(node, root);
   return true;
 }
 
@@ -50,11 +52,12 @@ void readDoubleClickSection(CKvUtXmlNode* node, CKvCustSection* section) {
 }
 
 PartResult writeDoubleClickRoot(const PdString& path, CKvDoubleClickRoot* root) {
-  if (root->getActionCount() == 0) return PartResult::Nothing;
+  if (root->getActionCount() == 0 && !extraContentOf(root)) return PartResult::Nothing;
   PartDocument doc(u"DoubleClickRoot");
   if (!doc.root()) return PartResult::Failed;
   for (int32_t i = 0; i < root->getActionCount(); ++i)
     if (!writeAction(doc.root(), root->getActionAt(i))) return PartResult::Failed;
+  if (!writeKept(doc.root(), root)) return PartResult::Failed;
   return doc.save(path);
 }
 

@@ -10,6 +10,7 @@ using namespace cuikit;
 
 void CDoubleClickActionImpl::copyFrom(CKvDoubleClickAction* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_uid = other->getUID();
   m_dxfName = other->getDxfName();
   m_macroID = other->getMenuMacroID();
@@ -39,6 +40,7 @@ CKvDoubleClickAction* CDoubleClickRootImpl::createActionAt(int32_t index) {
 
 void CDoubleClickRootImpl::copyFrom(CKvDoubleClickRoot* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_actions.clear();
   for (int32_t i = 0; i < other->getActionCount(); ++i)
     m_actions.append(new CDoubleClickActionImpl(m_owner))->copyFrom(other->getActionAt(i));

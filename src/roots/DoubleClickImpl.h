@@ -7,7 +7,7 @@ namespace cuikit {
 void markDoubleClickRoot(CKvCustSection* owner);
 }  // namespace cuikit
 
-class CDoubleClickActionImpl final : public CKvDoubleClickAction {
+class CDoubleClickActionImpl final : public CKvDoubleClickAction, public cuikit::WithExtraContent {
  public:
   explicit CDoubleClickActionImpl(CKvCustSection* owner) : m_owner(owner) {}
   void copyFrom(CKvDoubleClickAction* other) override;
@@ -55,7 +55,7 @@ class CDoubleClickActionImpl final : public CKvDoubleClickAction {
   CKvCustSection* m_owner;
 };
 
-class CDoubleClickRootImpl final : public CKvDoubleClickRoot {
+class CDoubleClickRootImpl final : public CKvDoubleClickRoot, public cuikit::WithExtraContent {
  public:
   explicit CDoubleClickRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getActionCount() const override { return m_actions.count(); }

@@ -36,6 +36,8 @@ void buildDoubleClickActions(BuildObject& description, const char* key, CKvCustS
   buildFamily(description, key, section, describeDoubleClickActions<JsonBuilder>);
 }
 
-const JsonForm kDoubleClickJson{dumpDoubleClickActions, buildDoubleClickActions};
+const JsonForm kDoubleClickJson{
+    dumpDoubleClickActions, buildDoubleClickActions,
+    [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getDoubleClickRoot()); }};
 
 }  // namespace cuikit

@@ -20,6 +20,7 @@ void readMacroCell(CKvUtXmlNode* node, Item* item) {
     else if (nameIs(child, "MenuItem") && readMacroRef(child, uid))
       item->setMenuMacroID(uid.constPtr());
   });
+  keepUnread(node, item);
 }
 
 // A blank cell (empty MenuMacroID) is written without "MenuItem".
@@ -29,7 +30,8 @@ bool writeMacroCell(CKvUtXmlNode* parent, const PdChar* element, Item* item) {
   if (!node || !writeFlagAttribute(node, u"BlankLine", item->isBlankLine()) ||
       !writeStringAttribute(node, u"UID", item->getUID()) || !writeModifiedRevOf(node, item))
     return false;
-  return item->getMenuMacroID().isEmpty() || writeMacroRef(node, item->getMenuMacroID());
+  return (item->getMenuMacroID().isEmpty() || writeMacroRef(node, item->getMenuMacroID())) &&
+         writeKept(node, item);
 }
 
 }  // namespace cuikit

@@ -6,7 +6,7 @@
 #include "MacroCell.h"
 
 template <class Interface, void (*Mark)(CKvCustSection*)>
-class CMacroCellImpl : public Interface {
+class CMacroCellImpl : public Interface, public cuikit::WithExtraContent {
  public:
   explicit CMacroCellImpl(CKvCustSection* owner) : m_owner(owner) {}
   void copyFrom(Interface* other) override {
@@ -15,6 +15,7 @@ class CMacroCellImpl : public Interface {
     m_blankLine = other->isBlankLine() ? 1 : 0;
     m_revision = {other->getMajorVersion(), other->getMinorVersion(), other->getUserVersion()};
     m_macroID = other->getMenuMacroID();
+    cuikit::copyExtraContent(this, other);
     Mark(m_owner);
   }
   PdString getUID() const override { return m_uid; }

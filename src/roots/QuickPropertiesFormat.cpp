@@ -27,6 +27,7 @@ void readProperties(CKvUtXmlNode* node, CKvSubQuickProperties* list) {
     property->setDispid(readIntAttribute(child, u"Dispid"));
     property->setCompareByGuid(readFlagAttribute(child, u"CompareByGuid"));
     forEachChild(child, [&](CKvUtXmlNode* part) { readCommon(part, property); });
+    keepUnread(child, property);
   });
 }
 
@@ -38,6 +39,7 @@ void readCategories(CKvUtXmlNode* node, CKvQuickProperties* list) {
       if (!readCommon(part, category) && nameIs(part, "QuickProperties"))
         readProperties(part, category->createSubQuickPropertiesAt(-1));
     });
+    keepUnread(child, category);
   });
 }
 
@@ -56,7 +58,7 @@ bool writeProperties(CKvUtXmlNode* parent, CKvSubQuickProperties* list) {
     CKvUtXmlNode* child = node->addChild(u"QuickObjectProperty", nullptr);
     if (!child || !writeIntAttribute(child, u"Dispid", property->getDispid()) ||
         !writeFlagAttribute(child, u"CompareByGuid", property->getCompareByGuid()) ||
-        !writeCommon(child, property))
+        !writeCommon(child, property) || !writeKept(child, property))
       return false;
   }
   return true;
@@ -71,8 +73,9 @@ bool writeCategories(CKvUtXmlNode* parent, CKvQuickProperties* list) {
     if (!child || !writeIntAttribute(child, u"CategoryId", category->getCategoryId()) ||
         !writeCommon(child, category))
       return false;
-    if (category->getSubQuickPropertiesCount() > 0 &&
-        !writeProperties(child, category->getSubQuickPropertiesAt(0)))
+    if ((category->getSubQuickPropertiesCount() > 0 &&
+         !writeProperties(child, category->getSubQuickPropertiesAt(0))) ||
+        !writeKept(child, category))
       return false;
   }
   return true;
@@ -85,8 +88,9 @@ bool writeObjectType(CKvUtXmlNode* parent, CKvQuickObjectType* type) {
     CKvUtXmlNode* name = node->addChild(u"QuickClassName", nullptr);
     if (!name || !writeText(name, type->getQuickClassName())) return false;
   }
-  return type->getQuickPropertiesCount() == 0 ||
-         writeCategories(node, type->getQuickPropertiesAt(0));
+  return (type->getQuickPropertiesCount() == 0 ||
+          writeCategories(node, type->getQuickPropertiesAt(0))) &&
+         writeKept(node, type);
 }
 
 }  // namespace
@@ -101,7 +105,9 @@ bool readQuickPropertiesRoot(CKvUtXmlNode* node, CQuickPropertiesRoot* root) {
       else if (nameIs(part, "QuickProperties"))
         readCategories(part, type->createQuickPropertiesAt(-1));
     });
+    keepUnread(child, type);
   });
+  keepUnread(node, root);
   return true;
 }
 
@@ -110,11 +116,12 @@ void readQuickPropertiesSection(CKvUtXmlNode* node, CKvCustSection* section) {
 }
 
 PartResult writeQuickPropertiesRoot(const PdString& path, CQuickPropertiesRoot* root) {
-  if (root->getObjectTypeCount() == 0) return PartResult::Nothing;
+  if (root->getObjectTypeCount() == 0 && !extraContentOf(root)) return PartResult::Nothing;
   PartDocument doc(u"QuickPropertiesRoot");
   if (!doc.root()) return PartResult::Failed;
   for (int32_t i = 0; i < root->getObjectTypeCount(); ++i)
     if (!writeObjectType(doc.root(), root->getObjectTypeAt(i))) return PartResult::Failed;
+  if (!writeKept(doc.root(), root)) return PartResult::Failed;
   return doc.save(path);
 }
 

@@ -20,6 +20,7 @@ void copyName(NameTriple& name, const PdString& text, int32_t xlate, const PdStr
 
 void CKvQuickObjectPropertyImpl::copyFrom(CKvQuickObjectProperty* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_dispid = other->getDispid();
   m_compareByGuid = other->getCompareByGuid();
   m_revision = {other->getMajorVersion(), other->getMinorVersion(), other->getUserVersion()};
@@ -69,6 +70,7 @@ void CKvQuickObjectPropertyCategoryImpl::insertSubQuickPropertiesAt(CKvSubQuickP
 
 void CKvQuickObjectPropertyCategoryImpl::copyFrom(CKvQuickObjectPropertyCategory* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_categoryId = other->getCategoryId();
   m_revision = {other->getMajorVersion(), other->getMinorVersion(), other->getUserVersion()};
   copyName(m_name, other->getName(), other->getNameXlate(), other->getNameUID());
@@ -115,6 +117,7 @@ void CKvQuickPropertiesImpl::copyFrom(CKvQuickProperties* other) {
 
 void CKvQuickObjectTypeImpl::copyFrom(CKvQuickObjectType* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_revision = {other->getMajorVersion(), other->getMinorVersion(), other->getUserVersion()};
   copyName(m_name, other->getName(), other->getNameXlate(), other->getNameUID());
   m_className = other->getQuickClassName();
@@ -182,6 +185,7 @@ CKvQuickObjectType* CQuickPropertiesRootImpl::createObjectTypeAt(int32_t index, 
 
 void CQuickPropertiesRootImpl::copyFrom(CQuickPropertiesRoot* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_types.clear();
   for (int32_t i = 0; i < other->getObjectTypeCount(); ++i)
     m_types.append(new CKvQuickObjectTypeImpl(m_owner))->copyFrom(other->getObjectTypeAt(i));

@@ -10,7 +10,8 @@ void markQuickPropertiesRoot(CKvCustSection* owner);
 
 // Below the object type every level keeps a flag of its own instead of marking a root;
 // nothing reads these flags upward.
-class CKvQuickObjectPropertyImpl final : public CKvQuickObjectProperty {
+class CKvQuickObjectPropertyImpl final : public CKvQuickObjectProperty,
+                                         public cuikit::WithExtraContent {
  public:
   explicit CKvQuickObjectPropertyImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getDispid() const override { return m_dispid; }
@@ -80,7 +81,8 @@ class CKvSubQuickPropertiesImpl final : public CKvSubQuickProperties {
   cuikit::OwningList<CKvQuickObjectProperty> m_properties;
 };
 
-class CKvQuickObjectPropertyCategoryImpl final : public CKvQuickObjectPropertyCategory {
+class CKvQuickObjectPropertyCategoryImpl final : public CKvQuickObjectPropertyCategory,
+                                                 public cuikit::WithExtraContent {
  public:
   explicit CKvQuickObjectPropertyCategoryImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getCategoryId() const override { return m_categoryId; }
@@ -165,7 +167,7 @@ class CKvQuickPropertiesImpl final : public CKvQuickProperties {
   cuikit::OwningList<CKvQuickObjectPropertyCategory> m_categories;
 };
 
-class CKvQuickObjectTypeImpl final : public CKvQuickObjectType {
+class CKvQuickObjectTypeImpl final : public CKvQuickObjectType, public cuikit::WithExtraContent {
  public:
   explicit CKvQuickObjectTypeImpl(CKvCustSection* owner) : m_owner(owner) {}
   void copyFrom(CKvQuickObjectType* other) override;
@@ -222,7 +224,8 @@ class CKvQuickObjectTypeImpl final : public CKvQuickObjectType {
   cuikit::OwningList<CKvQuickProperties> m_lists;
 };
 
-class CQuickPropertiesRootImpl final : public CQuickPropertiesRoot {
+class CQuickPropertiesRootImpl final : public CQuickPropertiesRoot,
+                                       public cuikit::WithExtraContent {
  public:
   explicit CQuickPropertiesRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getObjectTypeCount() const override { return m_types.count(); }

@@ -81,6 +81,8 @@ void buildQuickProperties(BuildObject& description, const char* key, CKvCustSect
   buildFamily(description, key, section, describeQuickProperties<JsonBuilder>);
 }
 
-const JsonForm kQuickPropertiesJson{dumpQuickProperties, buildQuickProperties};
+const JsonForm kQuickPropertiesJson{
+    dumpQuickProperties, buildQuickProperties,
+    [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getQuickPropertiesRoot()); }};
 
 }  // namespace cuikit

@@ -8,6 +8,9 @@ namespace cuikit {
 namespace {
 
 void readTabletMenu(CKvUtXmlNode* node, CKvTabletMenu* menu) {
+  // The area is the menu's place among the four, which the root's order gives; the written
+  // one is not read back, nor kept.
+  hasStringAttribute(node, u"TabletArea");
   if (hasStringAttribute(node, u"Rows")) menu->setRows(readIntAttribute(node, u"Rows"));
   if (hasStringAttribute(node, u"Columns")) menu->setColumns(readIntAttribute(node, u"Columns"));
   forEachChild(node, [&](CKvUtXmlNode* child) {
@@ -18,6 +21,7 @@ void readTabletMenu(CKvUtXmlNode* node, CKvTabletMenu* menu) {
     else if (nameIs(child, "TabletMenuItem"))
       readMacroCell(child, menu->createItemAt(-1));
   });
+  keepUnread(node, menu);
 }
 
 bool writeTabletMenu(CKvUtXmlNode* parent, CKvTabletMenu* menu) {
@@ -29,7 +33,7 @@ bool writeTabletMenu(CKvUtXmlNode* parent, CKvTabletMenu* menu) {
             writeAliases(node, menu);
   for (int32_t i = 0; ok && i < menu->getItemCount(); ++i)
     ok = writeMacroCell(node, u"TabletMenuItem", menu->getItemAt(i));
-  return ok;
+  return ok && writeKept(node, menu);
 }
 
 }  // namespace
@@ -40,6 +44,7 @@ bool readTabletMenuRoot(CKvUtXmlNode* node, CKvTabletMenuRoot* root) {
     if (nameIs(child, "TabletMenu") && readStringAttribute(child, u"UID", uid))
       readTabletMenu(child, root->createTabletMenuAt(-1, uid.constPtr()));
   });
+  keepUnread(node, root);
   return true;
 }
 
@@ -48,11 +53,12 @@ void readTabletMenuSection(CKvUtXmlNode* node, CKvCustSection* section) {
 }
 
 PartResult writeTabletMenuRoot(const PdString& path, CKvTabletMenuRoot* root) {
-  if (root->getTabletMenuCount() == 0) return PartResult::Nothing;
+  if (root->getTabletMenuCount() == 0 && !extraContentOf(root)) return PartResult::Nothing;
   PartDocument doc(u"TabletMenuRoot");
   if (!doc.root()) return PartResult::Failed;
   for (int32_t i = 0; i < root->getTabletMenuCount(); ++i)
     if (!writeTabletMenu(doc.root(), root->getTabletMenuAt(i))) return PartResult::Failed;
+  if (!writeKept(doc.root(), root)) return PartResult::Failed;
   return doc.save(path);
 }
 

@@ -18,6 +18,7 @@ CTabletMenuImpl::~CTabletMenuImpl() {
 
 void CTabletMenuImpl::copyFrom(CKvTabletMenu* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_uid = other->getUID();
   m_rowCount = other->getRows();
   m_columnCount = other->getColumns();
@@ -84,6 +85,7 @@ void CTabletMenuImpl::rebuildRows() {
 
 void CTabletMenuRootImpl::copyFrom(CKvTabletMenuRoot* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_menus.clear();
   for (int32_t i = 0; i < other->getTabletMenuCount(); ++i)
     m_menus.append(new CTabletMenuImpl(m_owner))->copyFrom(other->getTabletMenuAt(i));

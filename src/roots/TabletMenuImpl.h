@@ -50,7 +50,7 @@ class CTabletMenuRowImpl final : public CKvTabletMenuRow {
   std::vector<CKvTabletMenuItem*> m_items;
 };
 
-class CTabletMenuImpl final : public CKvTabletMenu {
+class CTabletMenuImpl final : public CKvTabletMenu, public cuikit::WithExtraContent {
  public:
   explicit CTabletMenuImpl(CKvCustSection* owner) : m_owner(owner) {}
   ~CTabletMenuImpl() override;
@@ -112,7 +112,7 @@ class CTabletMenuImpl final : public CKvTabletMenu {
   CKvCustSection* m_owner;
 };
 
-class CTabletMenuRootImpl final : public CKvTabletMenuRoot {
+class CTabletMenuRootImpl final : public CKvTabletMenuRoot, public cuikit::WithExtraContent {
  public:
   explicit CTabletMenuRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   void copyFrom(CKvTabletMenuRoot* other) override;

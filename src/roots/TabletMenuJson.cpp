@@ -43,6 +43,8 @@ void buildTabletMenus(BuildObject& description, const char* key, CKvCustSection*
   buildFamily(description, key, section, describeTabletMenus<JsonBuilder>);
 }
 
-const JsonForm kTabletMenuJson{dumpTabletMenus, buildTabletMenus};
+const JsonForm kTabletMenuJson{dumpTabletMenus, buildTabletMenus, [](CKvCustSection* s) {
+                                 return keptStoreOf(s->getMenuGroup()->getTabletMenuRoot());
+                               }};
 
 }  // namespace cuikit

@@ -2,6 +2,7 @@
 
 #include "../host/FindingLog.h"
 #include "../section/CustSection.h"
+#include "WorkspaceImpl.h"
 #include "WorkspaceReferenceFormat.h"
 
 namespace cuikit {
@@ -27,6 +28,7 @@ CKvWorkspace* readConfig(CKvUtXmlNode* node, CKvWorkspaceRoot* root) {
       readNameTriple(child, TRIPLE_SETTER(ws, Name));
     }
   });
+  if (WithExtraContent* config = configContentOf(ws)) keepUnread(node, config);
   return ws;
 }
 
@@ -86,7 +88,8 @@ bool writeConfig(CKvUtXmlNode* parent, CKvWorkspace* ws) {
   return node && writeFlagAttribute(node, u"Display", ws->getDisplay()) &&
          writeFlagAttribute(node, u"myWorkspace", ws->getMyWorkspace()) &&
          writeStringAttribute(node, u"UID", ws->getUID()) && writeModifiedRevOf(node, ws) &&
-         writeLocalizedText(node, u"Name", ws->getName(), ws->getNameXlate(), ws->getNameUID());
+         writeLocalizedText(node, u"Name", ws->getName(), ws->getNameXlate(), ws->getNameUID()) &&
+         writeKept(node, configContentOf(ws));
 }
 
 bool writeWordAttribute(CKvUtXmlNode* node, const PdChar* name, WordTable words, int32_t value) {

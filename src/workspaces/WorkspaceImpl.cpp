@@ -52,6 +52,8 @@ void CWorkspaceImpl::copyFrom(CKvWorkspace* other) {
   if (!other || other == this) return;
   copySettingsFrom(other);
   copyExtraContent(this, other);
+  WithExtraContent* config = configContentOf(other);
+  m_configContent.setExtraContent(config ? config->extraContent() : nullptr);
   m_uid = other->getUID();
   m_display = other->getDisplay();
   m_myWorkspace = other->getMyWorkspace();

@@ -128,7 +128,20 @@ class CWorkspaceImpl final : public CKvWorkspace, public cuikit::WithExtraConten
   std::unique_ptr<CWSESWRootImpl> m_windows;
   CKvCustSection* m_owner;
   bool m_modified = false;
+
+ public:
+  // What the workspace's "WorkspaceConfig" element held that the model does not read; its own
+  // store holds that of its "Workspace" element.
+  cuikit::WithExtraContent m_configContent;
 };
+
+namespace cuikit {
+// The kept content of a workspace's "WorkspaceConfig" element; null for a host's workspace.
+inline WithExtraContent* configContentOf(CKvWorkspace* ws) {
+  auto* own = dynamic_cast<CWorkspaceImpl*>(ws);
+  return own ? &own->m_configContent : nullptr;
+}
+}  // namespace cuikit
 
 class CWorkspaceRootImpl final : public CKvWorkspaceRoot, public cuikit::WithExtraContent {
  public:

@@ -3,6 +3,7 @@
 #include "../json/JsonFields.h"
 #include "../section/CustSection.h"
 #include "Workspace.h"
+#include "WorkspaceImpl.h"
 #include "WorkspaceReferenceFormat.h"
 #include "WorkspaceReferenceJson.h"
 
@@ -45,6 +46,7 @@ void describeWorkspace(IO& io, CKvWorkspace* ws) {
   io.triple("workspaceName", TRIPLE(ws, WorkspaceName));
   io.triple("description", TRIPLE(ws, Description));
   describeWorkspaceReferences(io, ws);
+  io.keptContent("configExtra", configContentOf(ws));
 }
 
 int32_t indexOfCurrent(CKvWorkspaceRoot* root) {
@@ -100,6 +102,6 @@ void buildWorkspaces(BuildObject& description, const char* key, CKvCustSection* 
   buildFamily(description, key, section, describeWorkspaces<JsonBuilder>);
 }
 
-const JsonForm kWorkspaceJson{dumpWorkspaces, buildWorkspaces};
+const JsonForm kWorkspaceJson{dumpWorkspaces, buildWorkspaces, nullptr};
 
 }  // namespace cuikit

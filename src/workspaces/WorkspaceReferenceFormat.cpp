@@ -237,15 +237,31 @@ void readElement(CKvUtXmlNode* node, El* element, std::span<const Attr<El>> rows
       if (nameIs(child, "Name")) readNameTriple(child, TRIPLE_SETTER(element, Name));
     }
   });
+  keepUnread(node, element);
 }
 
+// The element's attributes, "ModifiedRev" and, for dockable windows, "Name"; the caller adds
+// the children, then the kept content (writeKept).
 template <class El>
 CKvUtXmlNode* writeElement(CKvUtXmlNode* parent, const PdChar* name, El* element,
                            std::span<const Attr<El>> rows) {
   CKvUtXmlNode* node = parent->addChild(name, nullptr);
   if (!node || !writeAttributes(node, element, rows) || !writeModifiedRevOf(node, element))
     return nullptr;
+  if constexpr (std::is_same_v<El, CKvWSESW>) {
+    if (!writeLocalizedText(node, u"Name", element->getName(), element->getNameXlate(),
+                            element->getNameUID()))
+      return nullptr;
+  }
   return node;
+}
+
+// An element without children of its own, its kept content last.
+template <class El>
+bool writeLeaf(CKvUtXmlNode* parent, const PdChar* name, El* element,
+               std::span<const Attr<El>> rows) {
+  CKvUtXmlNode* node = writeElement(parent, name, element, rows);
+  return node && writeKept(node, element);
 }
 
 void readRibbon(CKvUtXmlNode* node, CKvWSRibbonRoot* ribbon) {
@@ -262,8 +278,10 @@ void readRibbon(CKvUtXmlNode* node, CKvWSRibbonRoot* ribbon) {
         else if (nameIs(part, "WSRibbonPanelSourceReference"))
           readElement<Pan>(part, tab->createPanelReferenceAt(-1), kPanelAttrs);
       });
+      keepUnread(child, tab);
     }
   });
+  keepUnread(node, ribbon);
 }
 
 bool writeRibbon(CKvUtXmlNode* parent, CKvWSRibbonRoot* ribbon) {
@@ -274,11 +292,12 @@ bool writeRibbon(CKvUtXmlNode* parent, CKvWSRibbonRoot* ribbon) {
     CKvUtXmlNode* tabNode = writeElement<Tab>(node, u"WSRibbonTabSourceReference", tab, kTabAttrs);
     if (!tabNode) return false;
     for (int32_t p = 0; p < tab->getPanelReferenceCount(); ++p)
-      if (!writeElement<Pan>(tabNode, u"WSRibbonPanelSourceReference", tab->getPanelReferenceAt(p),
-                             kPanelAttrs))
+      if (!writeLeaf<Pan>(tabNode, u"WSRibbonPanelSourceReference", tab->getPanelReferenceAt(p),
+                          kPanelAttrs))
         return false;
+    if (!writeKept(tabNode, tab)) return false;
   }
-  return true;
+  return writeKept(node, ribbon);
 }
 
 }  // namespace
@@ -320,37 +339,33 @@ bool writeWorkspaceReferences(CKvUtXmlNode* node, CKvWorkspace* workspace) {
     CKvUtXmlNode* list = node->addChild(u"WSPopRoot", nullptr);
     if (!list) return false;
     for (int32_t i = 0; i < pops->getWSPopCount(); ++i)
-      if (!writeElement<P>(list, u"WSPop", pops->getWSPopAt(i), kPopAttrs)) return false;
+      if (!writeLeaf<P>(list, u"WSPop", pops->getWSPopAt(i), kPopAttrs)) return false;
   }
   CKvWSToolbarRoot* toolbars = workspace->getWSToolbarRoot();
   if (toolbars->getWSToolbarCount() > 0) {
     CKvUtXmlNode* list = node->addChild(u"WSToolbarRoot", nullptr);
     if (!list) return false;
     for (int32_t i = 0; i < toolbars->getWSToolbarCount(); ++i)
-      if (!writeElement<T>(list, u"WSToolbar", toolbars->getWSToolbarAt(i), kToolbarAttrs))
+      if (!writeLeaf<T>(list, u"WSToolbar", toolbars->getWSToolbarAt(i), kToolbarAttrs))
         return false;
   }
   CKvWSQATRoot* qat = workspace->getWSQATRoot();
   if (qat->hasToolbar()) {
     CKvUtXmlNode* list = node->addChild(u"WSQuickAccessToolbarRoot", nullptr);
-    if (!list || !writeElement<Q>(list, u"WSQuickAccessToolbarReference", qat, kQatAttrs))
+    if (!list || !writeLeaf<Q>(list, u"WSQuickAccessToolbarReference", qat, kQatAttrs))
       return false;
   }
   CKvWSESWRoot* windows = workspace->getWSESWRoot();
   if (windows->getWSESWCount() > 0) {
     CKvUtXmlNode* list = node->addChild(u"WSESWRoot", nullptr);
     if (!list) return false;
-    for (int32_t i = 0; i < windows->getWSESWCount(); ++i) {
-      CKvWSESW* window = windows->getWSESWAt(i);
-      CKvUtXmlNode* item = writeElement<E>(list, u"WSESW", window, kEswAttrs);
-      if (!item || !writeLocalizedText(item, u"Name", window->getName(), window->getNameXlate(),
-                                       window->getNameUID()))
-        return false;
-    }
+    for (int32_t i = 0; i < windows->getWSESWCount(); ++i)
+      if (!writeLeaf<E>(list, u"WSESW", windows->getWSESWAt(i), kEswAttrs)) return false;
   }
-  // Ribbon settings without a tab reference are not written.
+  // Ribbon settings without a tab reference (or kept content) are not written.
   CKvWSRibbonRoot* ribbon = workspace->getWSRibbonRoot();
-  if (ribbon->getTabReferenceCount() > 0 && !writeRibbon(node, ribbon)) return false;
+  if ((ribbon->getTabReferenceCount() > 0 || extraContentOf(ribbon)) && !writeRibbon(node, ribbon))
+    return false;
   return true;
 }
 

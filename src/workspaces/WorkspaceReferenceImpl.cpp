@@ -39,6 +39,7 @@ void copyList(List& list, Count count, At at, Make make) {
 
 void CWSPopImpl::copyFrom(CKvWSPop* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_uid = other->getUID();
   m_menuGroup = other->getMenuGroup();
   m_popMenuUID = other->getPopMenuUID();
@@ -49,6 +50,7 @@ void CWSPopImpl::copyFrom(CKvWSPop* other) {
 
 void CWSToolbarImpl::copyFrom(CKvWSToolbar* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_uid = other->getUID();
   m_menuGroup = other->getMenuGroup();
   m_toolbarUID = other->getToolbarUID();
@@ -79,6 +81,7 @@ void CWSRibbonTabSourceImpl::movePanelReference(int32_t from, int32_t to) {
 
 void CWSRibbonTabSourceImpl::copyFrom(CKvWSRibbonTabSourceReference* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_uid = other->getUID();
   m_menuGroup = other->getMenuGroup();
   m_tabId = other->getTabId();
@@ -94,6 +97,7 @@ void CWSRibbonTabSourceImpl::copyFrom(CKvWSRibbonTabSourceReference* other) {
 
 void CWSRibbonPanelSourceImpl::copyFrom(CKvWSRibbonPanelSourceReference* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_uid = other->getUID();
   m_panelId = other->getPanelId();
   m_orientation = other->getOrientation();
@@ -110,6 +114,7 @@ void CWSRibbonPanelSourceImpl::copyFrom(CKvWSRibbonPanelSourceReference* other) 
 
 void CWSESWImpl::copyFrom(CKvWSESW* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_uid = other->getUID();
   m_display = other->getDisplay();
   m_dockFloat = other->getDockFloat();
@@ -224,6 +229,7 @@ void CWSRibbonRootImpl::moveTabReference(int32_t from, int32_t to) {
 
 void CWSRibbonRootImpl::copyFrom(CKvWSRibbonRoot* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   copyList(
       m_tabs, [&] { return other->getTabReferenceCount(); },
       [&](int32_t i) { return other->getTabReferenceAt(i); },
@@ -238,6 +244,7 @@ void CWSRibbonRootImpl::copyFrom(CKvWSRibbonRoot* other) {
 
 void CWSQATRootImpl::copyFrom(CKvWSQATRoot* other) {
   if (!other || other == this) return;
+  copyExtraContent(this, other);
   m_uid = other->getUID();
   m_menuGroup = other->getMenuGroup();
   m_toolbarId = other->getToolbarId();

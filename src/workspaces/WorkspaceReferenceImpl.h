@@ -25,7 +25,9 @@ class HeldElement {
 
 }  // namespace cuikit
 
-class CWSPopImpl final : public CKvWSPop, cuikit::HeldElement<CKvWSPopRoot> {
+class CWSPopImpl final : public CKvWSPop,
+                         cuikit::HeldElement<CKvWSPopRoot>,
+                         public cuikit::WithExtraContent {
  public:
   CWSPopImpl(CKvCustSection* owner, CKvWSPopRoot* holder) : HeldElement(owner, holder) {}
   PdString getUID() const override { return m_uid; }
@@ -53,7 +55,9 @@ class CWSPopImpl final : public CKvWSPop, cuikit::HeldElement<CKvWSPopRoot> {
   cuikit::Revision m_revision;
 };
 
-class CWSToolbarImpl final : public CKvWSToolbar, cuikit::HeldElement<CKvWSToolbarRoot> {
+class CWSToolbarImpl final : public CKvWSToolbar,
+                             cuikit::HeldElement<CKvWSToolbarRoot>,
+                             public cuikit::WithExtraContent {
  public:
   CWSToolbarImpl(CKvCustSection* owner, CKvWSToolbarRoot* holder) : HeldElement(owner, holder) {}
   PdString getUID() const override { return m_uid; }
@@ -100,7 +104,8 @@ class CWSToolbarImpl final : public CKvWSToolbar, cuikit::HeldElement<CKvWSToolb
 };
 
 class CWSRibbonTabSourceImpl final : public CKvWSRibbonTabSourceReference,
-                                     cuikit::HeldElement<CKvWSRibbonRoot> {
+                                     cuikit::HeldElement<CKvWSRibbonRoot>,
+                                     public cuikit::WithExtraContent {
  public:
   CWSRibbonTabSourceImpl(CKvCustSection* owner, CKvWSRibbonRoot* holder)
       : HeldElement(owner, holder) {}
@@ -144,7 +149,8 @@ class CWSRibbonTabSourceImpl final : public CKvWSRibbonTabSourceReference,
 };
 
 class CWSRibbonPanelSourceImpl final : public CKvWSRibbonPanelSourceReference,
-                                       cuikit::HeldElement<CWSRibbonTabSourceImpl> {
+                                       cuikit::HeldElement<CWSRibbonTabSourceImpl>,
+                                       public cuikit::WithExtraContent {
  public:
   CWSRibbonPanelSourceImpl(CKvCustSection* owner, CWSRibbonTabSourceImpl* tab)
       : HeldElement(owner, tab) {}
@@ -191,7 +197,9 @@ class CWSRibbonPanelSourceImpl final : public CKvWSRibbonPanelSourceReference,
   cuikit::Revision m_revision;
 };
 
-class CWSESWImpl final : public CKvWSESW, cuikit::HeldElement<CKvWSESWRoot> {
+class CWSESWImpl final : public CKvWSESW,
+                         cuikit::HeldElement<CKvWSESWRoot>,
+                         public cuikit::WithExtraContent {
  public:
   CWSESWImpl(CKvCustSection* owner, CKvWSESWRoot* holder) : HeldElement(owner, holder) {}
   PdString getUID() const override { return m_uid; }
@@ -329,7 +337,7 @@ class CWSESWRootImpl final : public CKvWSESWRoot {
   bool m_modified = false;
 };
 
-class CWSRibbonRootImpl final : public CKvWSRibbonRoot {
+class CWSRibbonRootImpl final : public CKvWSRibbonRoot, public cuikit::WithExtraContent {
  public:
   explicit CWSRibbonRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getAutoHideMode() const override { return m_autoHide; }
@@ -373,7 +381,7 @@ class CWSRibbonRootImpl final : public CKvWSRibbonRoot {
   bool m_modified = false;
 };
 
-class CWSQATRootImpl final : public CKvWSQATRoot {
+class CWSQATRootImpl final : public CKvWSQATRoot, public cuikit::WithExtraContent {
  public:
   explicit CWSQATRootImpl(CKvCustSection* owner) : m_owner(owner) {}
   PdString getUID() const override { return m_uid; }

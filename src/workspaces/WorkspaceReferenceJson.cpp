@@ -72,6 +72,7 @@ void describeRibbon(IO& io, CKvWSRibbonRoot* r) {
       "tabReferences", [&] { return r->getTabReferenceCount(); },
       [&](int32_t i) { return r->getTabReferenceAt(i); },
       [&](BuildObject&) { return r->createTabReferenceAt(-1); }, describeTab<IO>);
+  io.extra(r);
 }
 
 template <class IO>
@@ -81,6 +82,7 @@ void describeQat(IO& io, CKvWSQATRoot* q) {
   io.text("toolbarId", FIELD(q, ToolbarId));
   io.word("orientation", kQatPositionWords, FIELD(q, Orientation));
   io.modifiedRev(q);
+  io.extra(q);
 }
 
 template <class IO>

@@ -163,4 +163,315 @@ TEST_F(UnknownContent, BuildRefusesWhatWouldNotBeXml) {
   }
 }
 
+// One package part per family, each element kind of it carrying an attribute and a child its
+// reader does not know: K="tag" and <Kept Of="tag"/>. Each element's kept content must stand
+// at its pointer in the dump, with that tag, after a load, a save and a load, copyFrom, and a
+// dump built back and saved.
+
+struct FamilyCase {
+  const char* family;
+  const char* part;
+  const char* root;
+  const char* body;
+  std::vector<std::pair<const char*, const char*>> extras;  // pointer, tag
+};
+
+const FamilyCase kFamilies[] = {
+    {"pop menus",
+     "PopMenuRoot.cui",
+     "PopMenuRoot"
+     " K=\"root\"",
+     "<PopMenu UID=\"PM1\""
+     " K=\"menu\""
+     "><Name>File</Name>"
+     "<PopMenuItem UID=\"I1\""
+     " K=\"item\""
+     "><NameRef>Open</NameRef>"
+     "<Kept Of=\"item\"/>"
+     "</PopMenuItem>"
+     "<PopMenuItem IsSeparator=\"true\" UID=\"I2\""
+     " K=\"separator\""
+     ">"
+     "<Kept Of=\"separator\"/>"
+     "</PopMenuItem>"
+     "<PopMenuRef pUID=\"PM2\" UID=\"I3\""
+     " K=\"ref\""
+     ">"
+     "<Kept Of=\"ref\"/>"
+     "</PopMenuRef>"
+     "<Kept Of=\"menu\"/>"
+     "</"
+     "PopMenu"
+     ">"
+     "<Kept Of=\"root\"/>",
+     {{"/rootExtra/popMenus", "root"},
+      {"/popMenus/0/extra", "menu"},
+      {"/popMenus/0/items/0/extra", "item"},
+      {"/popMenus/0/items/1/extra", "separator"},
+      {"/popMenus/0/items/2/extra", "ref"}}},
+    {"accelerators",
+     "AcceleratorRoot.cui",
+     "AcceleratorRoot"
+     " K=\"root\"",
+     "<MenuAccelerator UID=\"A1\""
+     " K=\"accelerator\""
+     "><Accelerator>"
+     "<KeyCombo accKeys=\"CONTROL\" AccelChar=\"S\"/></Accelerator>"
+     "<Kept Of=\"accelerator\"/>"
+     "</MenuAccelerator>"
+     "<Kept Of=\"root\"/>",
+     {{"/rootExtra/accelerators", "root"}, {"/accelerators/0/extra", "accelerator"}}},
+    {"image menus",
+     "ImageMenuRoot.cui",
+     "ImageMenuRoot"
+     " K=\"root\"",
+     "<ImageMenu UID=\"IM1\""
+     " K=\"menu\""
+     "><ImageMenuItem UID=\"II1\" SlideName=\"s\""
+     " K=\"item\""
+     ">"
+     "<Kept Of=\"item\"/>"
+     "</ImageMenuItem>"
+     "<Kept Of=\"menu\"/>"
+     "</ImageMenu>"
+     "<Kept Of=\"root\"/>",
+     {{"/rootExtra/imageMenus", "root"},
+      {"/imageMenus/0/extra", "menu"},
+      {"/imageMenus/0/items/0/extra", "item"}}},
+    {"double-click actions",
+     "DoubleClickRoot.cui",
+     "DoubleClickRoot"
+     " K=\"root\"",
+     "<DoubleClickAction UID=\"D1\" DxfName=\"LINE\""
+     " K=\"action\""
+     ">"
+     "<Kept Of=\"action\"/>"
+     "</DoubleClickAction>"
+     "<Kept Of=\"root\"/>",
+     {{"/rootExtra/doubleClickActions", "root"}, {"/doubleClickActions/0/extra", "action"}}},
+    {"tablet menus",
+     "TabletMenuRoot.cui",
+     "TabletMenuRoot"
+     " K=\"root\"",
+     "<TabletMenu UID=\"TM1\" Rows=\"1\" Columns=\"1\""
+     " K=\"menu\""
+     "><TabletMenuItem UID=\"TI1\""
+     " K=\"item\""
+     ">"
+     "<Kept Of=\"item\"/>"
+     "</"
+     "TabletMenuItem"
+     ">"
+     "<Kept Of=\"menu\"/>"
+     "</"
+     "Tab"
+     "let"
+     "Men"
+     "u"
+     ">"
+     "<Kept Of=\"root\"/>",
+     {{"/rootExtra/tabletMenus", "root"},
+      {"/tabletMenus/0/extra", "menu"},
+      {"/tabletMenus/0/items/0/extra", "item"}}},
+    {"digitizer buttons",
+     "DigitizerButtonRoot.cui",
+     "DigitizerButtonRoot"
+     " K=\"root\"",
+     "<ButtonGroup UID=\"BG1\""
+     " K=\"group\""
+     "><ButtonItem UID=\"BI1\""
+     " K=\"item\""
+     ">"
+     "<Kept Of=\"item\"/>"
+     "</ButtonItem>"
+     "<Kept Of=\"group\"/>"
+     "</ButtonGroup>"
+     "<Kept Of=\"root\"/>",
+     {{"/rootExtra/digitizerButtonGroups", "root"},
+      {"/digitizerButtonGroups/0/extra", "group"},
+      {"/digitizerButtonGroups/0/items/0/extra", "item"}}},
+    {"mouse buttons",
+     "MouseButtonRoot.cui",
+     "MouseButtonRoot"
+     " K=\"root\"",
+     "<ButtonGroup UID=\"MG1\""
+     " K=\"group\""
+     "><ButtonItem UID=\"MI1\""
+     " K=\"item\""
+     ">"
+     "<Kept Of=\"item\"/>"
+     "</ButtonItem>"
+     "<Kept Of=\"group\"/>"
+     "</ButtonGroup>"
+     "<Kept Of=\"root\"/>",
+     {{"/rootExtra/mouseButtonGroups", "root"},
+      {"/mouseButtonGroups/0/extra", "group"},
+      {"/mouseButtonGroups/0/items/0/extra", "item"}}},
+    {"quick access toolbars",
+     "QuickAccessToolbarRoot.cui",
+     "QuickAccessToolbarRoot"
+     " K=\"root\"",
+     "<QuickAccessToolbar UID=\"Q1\""
+     " K=\"toolbar\""
+     "><RibbonCommandButton UID=\"QB\""
+     " K=\"button\""
+     ">"
+     "<Kept Of=\"button\"/>"
+     "</RibbonCommandButton>"
+     "<Kept Of=\"toolbar\"/>"
+     "</"
+     "QuickAccessToolbar"
+     ">"
+     "<Kept Of=\"root\"/>",
+     {{"/rootExtra/quickAccessToolbars", "root"},
+      {"/quickAccessToolbars/0/extra", "toolbar"},
+      {"/quickAccessToolbars/0/items/0/extra", "button"}}},
+    // Every child of the root and of a property list is read as an entry.
+    {"quick properties",
+     "QuickPropertiesRoot.cui",
+     "QuickPropertiesRoot",
+     "<QuickObjectType"
+     " K=\"type\""
+     "><QuickClassName>AcDbLine</QuickClassName><QuickProperties>"
+     "<QuickObjectPropertyCategory CategoryId=\"1\""
+     " K=\"category\""
+     "><QuickProperties>"
+     "<QuickObjectProperty Dispid=\"7\""
+     " K=\"property\""
+     ">"
+     "<Kept Of=\"property\"/>"
+     "</QuickObjectProperty></QuickProperties>"
+     "<Kept Of=\"category\"/>"
+     "</QuickObjectPropertyCategory></"
+     "QuickProperties>"
+     "<Kept Of=\"type\"/>"
+     "</"
+     "QuickObjectType>",
+     {{"/quickProperties/0/categoryLists/0/categories/0/propertyLists/0/properties/0/extra",
+       "property"},
+      {"/quickProperties/0/categoryLists/0/categories/0/extra", "category"},
+      {"/quickProperties/0/extra", "type"}}},
+    {"ribbon tab selectors and launchers",
+     "RibbonRoot.cui",
+     "RibbonRoot",
+     "<RibbonPanelSourceCollection><RibbonPanelSource UID=\"P1\"><DialogBoxLauncher UID=\"L1\" "
+     "CommandID=\"M1\""
+     " K=\"launcher\""
+     ">"
+     "<Kept Of=\"launcher\"/>"
+     "</DialogBoxLauncher>"
+     "</RibbonPanelSource></RibbonPanelSourceCollection>"
+     "<RibbonTabSelectors><RibbonTabSelector Rule=\"2D\" UID=\"S1\" "
+     "Tabs=\"T1\""
+     " K=\"selector\""
+     ">"
+     "<Kept Of=\"selector\"/>"
+     "</RibbonTabSelector></RibbonTabSelectors>",
+     {{"/ribbon/panelSources/0/dialogBoxLauncher/extra", "launcher"},
+      {"/ribbon/tabSelectors/0/extra", "selector"}}},
+    {"workspace references",
+     "WorkspaceRoot.cui",
+     "WorkspaceRoot",
+     "<WorkspaceConfigRoot><WorkspaceConfig UID=\"W1\""
+     " K=\"config\""
+     "><Name>Main</Name>"
+     "<Kept Of=\"config\"/>"
+     "</WorkspaceConfig></WorkspaceConfigRoot>"
+     "<Workspace><Name>Main</Name>"
+     "<WSPopRoot><WSPop pUID=\"PM1\" UID=\"WP\""
+     " K=\"pop\""
+     ">"
+     "<Kept Of=\"pop\"/>"
+     "</WSPop></WSPopRoot>"
+     "<WSToolbarRoot><WSToolbar pUID=\"T1\" UID=\"WT\""
+     " K=\"toolbar\""
+     ">"
+     "<Kept Of=\"toolbar\"/>"
+     "</WSToolbar></WSToolbarRoot>"
+     "<WSQuickAccessToolbarRoot><"
+     "WSQuickAccessToolbarReference ToolbarId=\"Q1\" "
+     "UID=\"WQ\""
+     " K=\"qat\""
+     ">"
+     "<Kept Of=\"qat\"/>"
+     "</"
+     "WSQuickAccessToolbarRefere"
+     "nce></"
+     "WSQuickAccessToolbarRoot>"
+     "<WSESWRoot><WSESW "
+     "UID=\"WE\""
+     " K=\"window\""
+     "><Name>Props</Name>"
+     "<Kept Of=\"window\"/>"
+     "</WSESW></"
+     "WSESWRoot>"
+     "<WSRibbonRoo"
+     "t"
+     " K=\"ribbon\""
+     "><WSRibbonTabSourceReference TabId=\"T1\" UID=\"WRT\""
+     " K=\"tab\""
+     "><WSRibbonPanelSourceReference PanelId=\"P1\" UID=\"WRP\""
+     " K=\"panel\""
+     ">"
+     "<Kept Of=\"panel\"/>"
+     "</WSRibbonPanelSourceReference>"
+     "<Kept Of=\"tab\"/>"
+     "</WSRibbonTabSourceReference>"
+     "<Kept Of=\"ribbon\"/>"
+     "</WSRibbonRoot></Workspace>",
+     {{"/workspaces/list/0/configExtra", "config"},
+      {"/workspaces/list/0/wsPops/0/extra", "pop"},
+      {"/workspaces/list/0/wsToolbars/0/extra", "toolbar"},
+      {"/workspaces/list/0/wsQat/extra", "qat"},
+      {"/workspaces/list/0/wsEsws/0/extra", "window"},
+      {"/workspaces/list/0/wsRibbon/extra", "ribbon"},
+      {"/workspaces/list/0/wsRibbon/tabReferences/0/extra", "tab"},
+      {"/workspaces/list/0/wsRibbon/tabReferences/0/panelReferences/0/extra", "panel"}}},
+};
+
+void expectFamilyExtras(CKvCustSection* section, const FamilyCase& c, const char* stage) {
+  Json dump = Json::parse(cuikitDumpSection(section, true));
+  for (const auto& [pointer, tag] : c.extras) {
+    SCOPED_TRACE(std::string(stage) + " " + pointer);
+    Json::json_pointer at(pointer);
+    ASSERT_TRUE(dump.contains(at));
+    std::string kept = std::string("<Kept Of=\"") + tag + "\"/>";
+    EXPECT_EQ(dump[at], (Json{{"attributes", Json::array({Json::array({"K", tag})})},
+                              {"elements", Json::array({kept})}}));
+  }
+}
+
+TEST_F(UnknownContent, EveryFamilyKeepsItThroughSaveCopyAndBuild) {
+  for (const FamilyCase& c : kFamilies) {
+    SCOPED_TRACE(c.family);
+    std::string rootName = std::string(c.root).substr(0, std::string(c.root).find(' '));
+    fs::path package = file(std::string("in-") + c.part + ".cuix");
+    writeZip(package, {{"Header.cui", partXml("CustSection")},
+                       {c.part, "<?xml version=\"1.0\"?>\r\n<" + std::string(c.root) + ">" +
+                                    c.body + "</" + rootName + ">\r\n"}});
+    SectionPtr section;
+    ASSERT_TRUE(section->load(pd(package).constPtr()));
+    expectFamilyExtras(section.get(), c, "loaded");
+
+    SectionPtr again;
+    ASSERT_TRUE(
+        again->load(pd(saved(section.get(), std::string("out-") + c.part + ".cuix")).constPtr()));
+    expectFamilyExtras(again.get(), c, "saved and loaded");
+
+    SectionPtr copy;
+    copy->copyFrom(section.get());
+    expectFamilyExtras(copy.get(), c, "copied");
+
+    SectionPtr built;
+    std::vector<CuikitFinding> errors;
+    ASSERT_TRUE(cuikitBuildSection(built.get(), cuikitDumpSection(section.get(), true), errors));
+    EXPECT_TRUE(errors.empty());
+    expectFamilyExtras(built.get(), c, "built");
+    SectionPtr reloaded;
+    ASSERT_TRUE(reloaded->load(
+        pd(saved(built.get(), std::string("built-") + c.part + ".cuix")).constPtr()));
+    expectFamilyExtras(reloaded.get(), c, "built, saved and loaded");
+  }
+}
+
 }  // namespace

@@ -262,9 +262,10 @@ TEST_F(RibbonXml, QuickAccessToolbarChildrenAndLayout) {
   for (pugi::xml_node child :
        out.child("QuickAccessToolbarRoot").child("QuickAccessToolbar").children())
     children.push_back(child.name());
+  // Elements that are no item are not read as items; the toolbar keeps them, written last.
   EXPECT_EQ(children, (std::vector<std::string>{"ModifiedRev", "Alias", "Description",
                                                 "QuickAccessToolbarStandardItem", "RibbonSeparator",
-                                                "RibbonSplitButton"}));
+                                                "RibbonSplitButton", "Error", "Bogus"}));
 }
 
 // Row panels nested without end in a small file are read to a fixed depth, not until the
