@@ -95,14 +95,17 @@ TEST_F(UnknownContent, SurvivesSaveAndLoadAfterTheKnownContent) {
   fs::path package = saved(section.get(), "out.cuix");
 
   // Written after what the writer writes, in the file's order.
-  pugi::xml_node button =
-      part(package, "ToolbarRoot.cui").child("ToolbarRoot").child("Toolbar").child("ToolbarButton");
+  // Each document is held while its nodes are looked at.
+  pugi::xml_document toolbars = part(package, "ToolbarRoot.cui");
+  pugi::xml_node button = toolbars.child("ToolbarRoot").child("Toolbar").child("ToolbarButton");
   EXPECT_STREQ(button.last_attribute().name(), "Accent");
   EXPECT_STREQ(button.last_child().name(), "QuadButton");
-  pugi::xml_node ribbon = part(package, "RibbonRoot.cui").child("RibbonRoot");
+  pugi::xml_document ribbonPart = part(package, "RibbonRoot.cui");
+  pugi::xml_node ribbon = ribbonPart.child("RibbonRoot");
   EXPECT_STREQ(ribbon.last_child().name(), "PanelSetRoot");
   EXPECT_STREQ(ribbon.last_child().child("PanelSet").attribute("UID").value(), "PS1");
-  EXPECT_STREQ(part(package, "Header.cui").child("CustSection").attribute("lang").value(), "de-DE");
+  pugi::xml_document header = part(package, "Header.cui");
+  EXPECT_STREQ(header.child("CustSection").attribute("lang").value(), "de-DE");
 
   SectionPtr again;
   ASSERT_TRUE(again->load(pd(package).constPtr()));
