@@ -14,8 +14,10 @@
 
 namespace cuikit::fuzz {
 
+// The path is never destroyed: the exit handler that removes the folder is registered before
+// the static is made, so it runs after a static path's destructor would have.
 inline const std::filesystem::path& workFolder() {
-  static const std::filesystem::path folder = [] {
+  static const std::filesystem::path* const folder = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "cuikit-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     static CKvDefaultSystem host(PdString::fromUtf8(pattern + "/root").constPtr());
@@ -24,9 +26,9 @@ inline const std::filesystem::path& workFolder() {
       std::error_code ec;
       std::filesystem::remove_all(workFolder(), ec);
     });
-    return std::filesystem::path(pattern);
+    return new std::filesystem::path(pattern);
   }();
-  return folder;
+  return *folder;
 }
 
 inline std::filesystem::path writeInput(const std::string& name, const uint8_t* data, size_t size) {

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "RawForm.h"
 
 namespace cuikit {
 
@@ -16,6 +19,9 @@ class KeptEntries {
     // A part of a known family that did not parse: it goes back in place of what its writer
     // makes, as long as the model is not edited.
     bool damaged = false;
+    // Set for an entry this reader cannot inflate: `bytes` are its data as stored, written
+    // back unchanged with this method, flags and checksum.
+    std::optional<RawForm> raw = std::nullopt;
   };
   std::vector<Entry>& entries() { return m_entries; }
   const std::vector<Entry>& entries() const { return m_entries; }

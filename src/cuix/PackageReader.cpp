@@ -97,13 +97,15 @@ struct UnpackedEntries {
   std::map<std::u16string, fs::path> files;    // folded name to the file unpacked for it
 
   // A later entry of the same name is the one in the folder; it replaces the earlier.
-  void keep(const std::string& name, std::string bytes, uint32_t dosDate, bool damaged = false) {
+  void keep(const std::string& name, std::string bytes, uint32_t dosDate, bool damaged = false,
+            std::optional<RawForm> raw = std::nullopt) {
     auto [at, fresh] =
         keptIndex.try_emplace(foldedCopy(PdString::fromUtf8(name).view()), kept.size());
+    KeptEntries::Entry entry{name, std::move(bytes), dosDate, damaged, raw};
     if (fresh)
-      kept.push_back({name, std::move(bytes), dosDate, damaged});
+      kept.push_back(std::move(entry));
     else
-      kept[at->second] = {name, std::move(bytes), dosDate, damaged};
+      kept[at->second] = std::move(entry);
   }
 };
 
@@ -133,13 +135,21 @@ bool unpack(ZipReader& zip, const fs::path& folder, UnpackedEntries& out) {
       continue;
     }
     std::string bytes;
+    PdString text = PdString::fromUtf8(*name);
     if (zip.read(i, bytes) != ZipReader::ReadStatus::Ok) {
+      // Kept as stored and written back so; a part of a known family goes back in place of
+      // its writer's output while the family is unedited, as one that does not parse. An
+      // entry of a method the writer cannot name again is left out, and the finding says so.
+      bool held = !isBookkeepingPart(*name) && entry.raw.writable() && zip.readRaw(i, bytes);
       reportEntry(entry, "entry-damaged",
-                  "the entry cannot be extracted: its data is damaged or compressed in a way "
-                  "this reader does not know");
+                  std::string("the entry cannot be extracted: its data is damaged or compressed "
+                              "in a way this reader does not know") +
+                      (held ? "; it is kept as stored" : "; it is left out of a save"));
+      if (held)
+        out.keep(*name, std::move(bytes), entry.dosDate, partWriterFor(text.view()) != nullptr,
+                 entry.raw);
       continue;
     }
-    PdString text = PdString::fromUtf8(*name);
     std::u16string folded = foldedCopy(text.view());
     if (auto earlier = out.files.find(folded);
         earlier != out.files.end() && earlier->second != target)

@@ -86,7 +86,8 @@ struct PackageEntry {
   fs::path file;     // where the bytes are, or empty for kept bytes
   const std::string* bytes = nullptr;
   uint32_t dosDate = 0;
-  bool listed = true;  // has a relationship
+  bool listed = true;            // has a relationship
+  const RawForm* raw = nullptr;  // `bytes` are data as stored, written back unchanged
 };
 
 bool writeBookkeeping(CKvUtXmlFiler* filer, const fs::path& path) {
@@ -252,6 +253,10 @@ bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
   const unsigned threads = saveThreads();
   if (threads <= 1) {
     for (const PackageEntry& entry : entries) {
+      if (entry.raw) {
+        if (!zip.addRaw(entry.name, *entry.bytes, *entry.raw, timeOfEntry(entry))) return false;
+        continue;
+      }
       if (entry.bytes) {
         if (!zip.add(entry.name, *entry.bytes, timeOfEntry(entry))) return false;
         continue;
@@ -264,6 +269,7 @@ bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
   std::deque<std::string> read;
   std::vector<std::string_view> inputs;
   for (const PackageEntry& entry : entries) {
+    if (entry.raw) continue;  // written as stored, not deflated
     if (!entry.bytes) {
       std::optional<std::string> bytes = readWholeFile(entry.file);
       if (!bytes) return false;
@@ -275,8 +281,12 @@ bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
       deflateInPieces(inputs, threads, deflatePieceSize());
   if (!deflated) return false;
   read.clear();
-  for (size_t i = 0; i < entries.size(); ++i)
-    if (!zip.addDeflated(entries[i].name, (*deflated)[i], timeOfEntry(entries[i]))) return false;
+  size_t next = 0;  // the deflated stream of the next entry that is not written as stored
+  for (const PackageEntry& entry : entries) {
+    bool ok = entry.raw ? zip.addRaw(entry.name, *entry.bytes, *entry.raw, timeOfEntry(entry))
+                        : zip.addDeflated(entry.name, (*deflated)[next++], timeOfEntry(entry));
+    if (!ok) return false;
+  }
   return true;
 }
 
@@ -395,7 +405,7 @@ bool planPackage(CKvCustSection& section, const PackageState& state, const fs::p
     // Kept bytes that came from no package entry (a document's roots) take the save's time.
     uint32_t when = kept.dosDate ? kept.dosDate : dosDateOf(std::time(nullptr));
     (image ? plan.keptImages : plan.keptParts)
-        .push_back({kept.name, {}, &kept.bytes, when, !image});
+        .push_back({kept.name, {}, &kept.bytes, when, !image, kept.raw ? &*kept.raw : nullptr});
   }
   return true;
 }
@@ -493,7 +503,10 @@ bool savePackagePart(const PdString& packageText, CKvCustSection& section, const
   if (!folder) return false;
 
   std::vector<PackageEntry> entries;
-  std::deque<std::string> held;  // entries the folder cannot hold go back from these bytes
+  // Entries the folder cannot hold, and those that cannot be inflated, go back from these
+  // bytes (the latter as stored, in the forms beside them).
+  std::deque<std::string> held;
+  std::deque<RawForm> forms;
   std::set<std::u16string> seen;
   size_t partSlot = 0;  // where the part's entry stands among the remembered ones
   for (size_t i = 0; i < source->entries().size(); ++i) {
@@ -501,7 +514,15 @@ bool savePackagePart(const PdString& packageText, CKvCustSection& section, const
     if (!names[i] || entry.isFolder || names[i]->back() == '/') continue;
     if (i == *partIndex) partSlot = entries.size();
     std::string bytes;
-    if (source->read(i, bytes) != ZipReader::ReadStatus::Ok) continue;
+    if (source->read(i, bytes) != ZipReader::ReadStatus::Ok) {
+      if (i == *partIndex || !entry.raw.writable() || !source->readRaw(i, bytes) ||
+          !seen.insert(foldedCopy(PdString::fromUtf8(*names[i]).view())).second)
+        continue;
+      held.push_back(std::move(bytes));
+      forms.push_back(entry.raw);
+      entries.push_back({*names[i], {}, &held.back(), entry.dosDate, true, &forms.back()});
+      continue;
+    }
     fs::path file = folder.path() / fs::path(*names[i]);
     Unpacked written = writeEntryFile(file, bytes);
     if (written == Unpacked::Failed) return false;

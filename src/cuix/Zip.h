@@ -12,17 +12,9 @@
 #include "../host/PdTypes.h"
 #include "../host/ZipFiles.h"
 #include "ParallelDeflate.h"
+#include "RawForm.h"
 
 namespace cuikit {
-
-// An entry's data as stored (compressed, perhaps encrypted) and what a reader needs to undo
-// that: kept byte for byte when this reader cannot inflate it.
-struct RawForm {
-  int method = 0;     // 0 stored, 8 deflate, anything else this reader does not know
-  unsigned flag = 0;  // general purpose bits (bit 0: encrypted)
-  uint32_t crc = 0;   // of the inflated data
-  uint64_t size = 0;  // inflated size
-};
 
 // An archive's bytes in memory with the position minizip reads or writes at.
 struct MemoryArchive {

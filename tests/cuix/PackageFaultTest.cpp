@@ -329,6 +329,113 @@ TEST_F(HostTest, SavePartWritesThePartWhoseEntryWasDamaged) {
   EXPECT_EQ(macroCount(reloaded.get()), 2);
 }
 
+// An entry's data as stored, with its method, encryption bit and checksum, read with minizip.
+struct StoredForm {
+  int method = -1;
+  bool encrypted = false;
+  unsigned long crc = 0;
+  std::string bytes;
+  bool operator==(const StoredForm&) const = default;
+};
+
+std::map<std::string, StoredForm> storedForms(const fs::path& path) {
+  std::map<std::string, StoredForm> out;
+  zlib_filefunc64_def files = cuikit::zipFileFunctions();
+  unzFile zip = unzOpen2_64(path.c_str(), &files);
+  if (!zip) return out;
+  for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
+    unz_file_info64 info{};
+    char name[256] = {};
+    unzGetCurrentFileInfo64(zip, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0);
+    StoredForm& form = out[name];
+    form.encrypted = info.flag & 1u;
+    form.crc = info.crc;
+    form.method = int(info.compression_method);
+    int method = 0, level = 0;
+    if (unzOpenCurrentFile2(zip, &method, &level, 1) != UNZ_OK) continue;
+    char chunk[4096];
+    for (int n; (n = unzReadCurrentFile(zip, chunk, sizeof chunk)) > 0;)
+      form.bytes.append(chunk, n);
+    unzCloseCurrentFile(zip);
+  }
+  unzClose(zip);
+  return out;
+}
+
+// Entries this reader cannot inflate (a method it does not know, a checksum that does not
+// match, encryption) are reported and go back through every save exactly as they were stored.
+TEST_F(HostTest, EntriesThatCannotBeInflatedAreKeptAsStored) {
+  fs::path package = file("Raw.cuix");
+  {
+    zlib_filefunc64_def files = cuikit::zipFileFunctions();
+    zipFile zip = zipOpen2_64(package.c_str(), APPEND_STATUS_CREATE, nullptr, &files);
+    ASSERT_NE(zip, nullptr);
+    auto add = [&](const char* name, const std::string& stored, int method, unsigned flag,
+                   unsigned long crc, unsigned long size) {
+      zip_fileinfo info{};
+      info.dosDate = (45u << 25) | (1u << 21) | (1u << 16);
+      ASSERT_EQ(
+          zipOpenNewFileInZip4_64(zip, name, &info, nullptr, 0, nullptr, 0, nullptr, method, 0, 1,
+                                  -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 0, flag, 0),
+          ZIP_OK);
+      ASSERT_EQ(zipWriteInFileInZip(zip, stored.data(), unsigned(stored.size())), ZIP_OK);
+      ASSERT_EQ(zipCloseFileInZipRaw64(zip, size, crc), ZIP_OK);
+    };
+    auto plain = [&](const char* name, const std::string& bytes) {
+      add(name, bytes, 0, 0,
+          crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), unsigned(bytes.size())),
+          bytes.size());
+    };
+    plain("Header.cui", kHeader);
+    plain("MenuGroup.cui", kMacros);
+    plain("Packed.bin", "bytes of a method this reader does not know");
+    add("Notes.txt", "notes whose checksum is wrong", 0, 0, 0xDEADBEEF, 29);
+    add("Locked.png", std::string(40, 'e'), 8, 1, 0xCAFEF00D, 64);
+    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+  }
+  // "Packed.bin" takes a method number no writer here can name, in both of its headers.
+  std::string archive = readFile(package);
+  for (auto [signature, methodAt, nameAt] : {std::tuple{"PK\3\4", 8, 30}, {"PK\1\2", 10, 46}})
+    for (size_t at = archive.find(signature); at != std::string::npos;
+         at = archive.find(signature, at + 4))
+      if (archive.compare(at + size_t(nameAt), 10, "Packed.bin") == 0)
+        archive[at + size_t(methodAt)] = 99;
+  write("Raw.cuix", archive);
+  const std::map<std::string, StoredForm> before = storedForms(package);
+  const std::vector<std::string> odd = {"Notes.txt", "Locked.png"};
+
+  SectionPtr section;
+  ASSERT_TRUE(section->load(pd(package).constPtr()));
+  EXPECT_EQ(macroCount(section.get()), 1);
+  std::vector<std::pair<std::string, bool>> reported;
+  for (const CuikitFinding& f : cuikitSectionFindings(section.get())) {
+    EXPECT_EQ(f.kind, "entry-damaged") << f.message;
+    reported.emplace_back(f.entry, f.message.find("kept as stored") != std::string::npos);
+  }
+  // The unknown method is said to be left out: the archive writer cannot write it back.
+  EXPECT_EQ(reported, (std::vector<std::pair<std::string, bool>>{
+                          {"Packed.bin", false}, {"Notes.txt", true}, {"Locked.png", true}}));
+  ASSERT_EQ(before.at("Packed.bin").method, 99);
+
+  // Both ways the save deflates: on this thread, and on workers.
+  for (int threads : {1, 4}) {
+    cuikitSetSaveThreads(threads);
+    fillMacros(section.get(), threads + 1);
+    ASSERT_TRUE(section->save()) << threads;
+    std::map<std::string, StoredForm> after = storedForms(package);
+    for (const std::string& name : odd) EXPECT_EQ(after[name], before.at(name)) << name;
+  }
+  cuikitSetSaveThreads(0);
+  // Rewriting one part carries them along too.
+  fillMacros(section.get(), 1);
+  ASSERT_TRUE(section->savePart(u"MenuGroup.cui"));
+  std::map<std::string, StoredForm> after = storedForms(package);
+  for (const std::string& name : odd) EXPECT_EQ(after[name], before.at(name)) << name;
+  SectionPtr reloaded;
+  ASSERT_TRUE(reloaded->load(pd(package).constPtr()));
+  EXPECT_EQ(macroCount(reloaded.get()), 1);
+}
+
 // Writes that fail half-way need a file size limit (setrlimit in a forked child); Windows has
 // neither, and leaves these out.
 #ifndef _WIN32
