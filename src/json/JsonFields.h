@@ -283,8 +283,8 @@ void buildFamily(BuildObject& description, const char* key, CKvCustSection* sect
 }
 
 // A family's JSON form as the family registry holds it: its value of the dump, and its key of a
-// description built into a section. Each family defines one in its Json.cpp from dumpFamily and
-// buildFamily over its describe function.
+// description built into a section. Each family defines one in its Json.cpp with jsonFormOf over
+// its describe function.
 struct JsonForm {
   Json (*dump)(CKvCustSection* section);
   void (*build)(BuildObject& description, const char* key, CKvCustSection* section);
@@ -293,6 +293,17 @@ struct JsonForm {
   // its own "extra") or the family has no root element.
   WithExtraContent* (*listRoot)(CKvCustSection* section);
 };
+
+// A family's form from its one describe function, handed in as a generic lambda that calls it:
+// the dump and the build are both that walk, so the two cannot drift apart.
+template <class Describe>
+JsonForm jsonFormOf(Describe, WithExtraContent* (*listRoot)(CKvCustSection* section)) {
+  return {[](CKvCustSection* section) { return dumpFamily(section, Describe{}); },
+          [](BuildObject& description, const char* key, CKvCustSection* section) {
+            buildFamily(description, key, section, Describe{});
+          },
+          listRoot};
+}
 // The store of a root element: null for a host's own root.
 template <class Root>
 WithExtraContent* keptStoreOf(Root* root) {

@@ -46,16 +46,8 @@ void describeAccelerators(IO& io, const char* key, CKvCustSection* section) {
 
 }  // namespace
 
-Json dumpAccelerators(CKvCustSection* section) {
-  return dumpFamily(section, describeAccelerators<JsonDumper>);
-}
-
-void buildAccelerators(BuildObject& description, const char* key, CKvCustSection* section) {
-  buildFamily(description, key, section, describeAccelerators<JsonBuilder>);
-}
-
-const JsonForm kAcceleratorJson{dumpAccelerators, buildAccelerators, [](CKvCustSection* s) {
-                                  return keptStoreOf(s->getMenuGroup()->getAcceleratorRoot());
-                                }};
+const JsonForm kAcceleratorJson = jsonFormOf(
+    [](auto& io, const char* key, CKvCustSection* s) { describeAccelerators(io, key, s); },
+    [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getAcceleratorRoot()); });
 
 }  // namespace cuikit

@@ -155,14 +155,7 @@ void describeMacroGroups(IO& io, const char* key, CKvCustSection* section) {
 
 }  // namespace
 
-Json dumpMacroGroups(CKvCustSection* section) {
-  return dumpFamily(section, describeMacroGroups<JsonDumper>);
-}
-
-void buildMacroGroups(BuildObject& description, const char* key, CKvCustSection* section) {
-  buildFamily(description, key, section, describeMacroGroups<JsonBuilder>);
-}
-
-const JsonForm kMacroJson{dumpMacroGroups, buildMacroGroups, nullptr};
+const JsonForm kMacroJson = jsonFormOf(
+    [](auto& io, const char* key, CKvCustSection* s) { describeMacroGroups(io, key, s); }, nullptr);
 
 }  // namespace cuikit

@@ -44,16 +44,8 @@ void describeImageMenus(IO& io, const char* key, CKvCustSection* section) {
 
 }  // namespace
 
-Json dumpImageMenus(CKvCustSection* section) {
-  return dumpFamily(section, describeImageMenus<JsonDumper>);
-}
-
-void buildImageMenus(BuildObject& description, const char* key, CKvCustSection* section) {
-  buildFamily(description, key, section, describeImageMenus<JsonBuilder>);
-}
-
-const JsonForm kImageMenuJson{dumpImageMenus, buildImageMenus, [](CKvCustSection* s) {
-                                return keptStoreOf(s->getMenuGroup()->getImageMenuRoot());
-                              }};
+const JsonForm kImageMenuJson = jsonFormOf(
+    [](auto& io, const char* key, CKvCustSection* s) { describeImageMenus(io, key, s); },
+    [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getImageMenuRoot()); });
 
 }  // namespace cuikit

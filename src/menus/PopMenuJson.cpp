@@ -61,16 +61,8 @@ void describePopMenus(IO& io, const char* key, CKvCustSection* section) {
 
 }  // namespace
 
-Json dumpPopMenus(CKvCustSection* section) {
-  return dumpFamily(section, describePopMenus<JsonDumper>);
-}
-
-void buildPopMenus(BuildObject& description, const char* key, CKvCustSection* section) {
-  buildFamily(description, key, section, describePopMenus<JsonBuilder>);
-}
-
-const JsonForm kPopMenuJson{dumpPopMenus, buildPopMenus, [](CKvCustSection* s) {
-                              return keptStoreOf(s->getMenuGroup()->getPopMenuRoot());
-                            }};
+const JsonForm kPopMenuJson =
+    jsonFormOf([](auto& io, const char* key, CKvCustSection* s) { describePopMenus(io, key, s); },
+               [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getPopMenuRoot()); });
 
 }  // namespace cuikit

@@ -78,16 +78,8 @@ void describeToolbars(IO& io, const char* key, CKvCustSection* section) {
 
 }  // namespace
 
-Json dumpToolbars(CKvCustSection* section) {
-  return dumpFamily(section, describeToolbars<JsonDumper>);
-}
-
-void buildToolbars(BuildObject& description, const char* key, CKvCustSection* section) {
-  buildFamily(description, key, section, describeToolbars<JsonBuilder>);
-}
-
-const JsonForm kToolbarJson{dumpToolbars, buildToolbars, [](CKvCustSection* s) {
-                              return keptStoreOf(s->getMenuGroup()->getToolbarRoot());
-                            }};
+const JsonForm kToolbarJson =
+    jsonFormOf([](auto& io, const char* key, CKvCustSection* s) { describeToolbars(io, key, s); },
+               [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getToolbarRoot()); });
 
 }  // namespace cuikit

@@ -32,16 +32,8 @@ void describeQuickAccessToolbars(IO& io, const char* key, CKvCustSection* sectio
 
 }  // namespace
 
-Json dumpQuickAccessToolbars(CKvCustSection* section) {
-  return dumpFamily(section, describeQuickAccessToolbars<JsonDumper>);
-}
-
-void buildQuickAccessToolbars(BuildObject& description, const char* key, CKvCustSection* section) {
-  buildFamily(description, key, section, describeQuickAccessToolbars<JsonBuilder>);
-}
-
-const JsonForm kQuickAccessToolbarJson{
-    dumpQuickAccessToolbars, buildQuickAccessToolbars,
-    [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getQuickAccessToolbarRoot()); }};
+const JsonForm kQuickAccessToolbarJson = jsonFormOf(
+    [](auto& io, const char* key, CKvCustSection* s) { describeQuickAccessToolbars(io, key, s); },
+    [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getQuickAccessToolbarRoot()); });
 
 }  // namespace cuikit

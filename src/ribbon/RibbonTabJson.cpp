@@ -45,12 +45,7 @@ void describeRibbon(IO& io, const char* key, CKvCustSection* section) {
 
 }  // namespace
 
-Json dumpRibbon(CKvCustSection* section) { return dumpFamily(section, describeRibbon<JsonDumper>); }
-
-void buildRibbon(BuildObject& description, const char* key, CKvCustSection* section) {
-  buildFamily(description, key, section, describeRibbon<JsonBuilder>);
-}
-
-const JsonForm kRibbonJson{dumpRibbon, buildRibbon, nullptr};
+const JsonForm kRibbonJson = jsonFormOf(
+    [](auto& io, const char* key, CKvCustSection* s) { describeRibbon(io, key, s); }, nullptr);
 
 }  // namespace cuikit

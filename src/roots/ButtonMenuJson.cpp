@@ -41,27 +41,11 @@ void describeMouseButtons(IO& io, const char* key, CKvCustSection* section) {
 
 }  // namespace
 
-Json dumpDigitizerButtons(CKvCustSection* section) {
-  return dumpFamily(section, describeDigitizerButtons<JsonDumper>);
-}
-
-void buildDigitizerButtons(BuildObject& description, const char* key, CKvCustSection* section) {
-  buildFamily(description, key, section, describeDigitizerButtons<JsonBuilder>);
-}
-
-Json dumpMouseButtons(CKvCustSection* section) {
-  return dumpFamily(section, describeMouseButtons<JsonDumper>);
-}
-
-void buildMouseButtons(BuildObject& description, const char* key, CKvCustSection* section) {
-  buildFamily(description, key, section, describeMouseButtons<JsonBuilder>);
-}
-
-const JsonForm kDigitizerButtonJson{
-    dumpDigitizerButtons, buildDigitizerButtons,
-    [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getDigitizerButtonRoot()); }};
-const JsonForm kMouseButtonJson{dumpMouseButtons, buildMouseButtons, [](CKvCustSection* s) {
-                                  return keptStoreOf(s->getMenuGroup()->getMouseButtonRoot());
-                                }};
+const JsonForm kDigitizerButtonJson = jsonFormOf(
+    [](auto& io, const char* key, CKvCustSection* s) { describeDigitizerButtons(io, key, s); },
+    [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getDigitizerButtonRoot()); });
+const JsonForm kMouseButtonJson = jsonFormOf(
+    [](auto& io, const char* key, CKvCustSection* s) { describeMouseButtons(io, key, s); },
+    [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getMouseButtonRoot()); });
 
 }  // namespace cuikit

@@ -28,16 +28,8 @@ void describeDoubleClickActions(IO& io, const char* key, CKvCustSection* section
 
 }  // namespace
 
-Json dumpDoubleClickActions(CKvCustSection* section) {
-  return dumpFamily(section, describeDoubleClickActions<JsonDumper>);
-}
-
-void buildDoubleClickActions(BuildObject& description, const char* key, CKvCustSection* section) {
-  buildFamily(description, key, section, describeDoubleClickActions<JsonBuilder>);
-}
-
-const JsonForm kDoubleClickJson{
-    dumpDoubleClickActions, buildDoubleClickActions,
-    [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getDoubleClickRoot()); }};
+const JsonForm kDoubleClickJson = jsonFormOf(
+    [](auto& io, const char* key, CKvCustSection* s) { describeDoubleClickActions(io, key, s); },
+    [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getDoubleClickRoot()); });
 
 }  // namespace cuikit

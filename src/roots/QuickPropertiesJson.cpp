@@ -73,16 +73,8 @@ void describeQuickProperties(IO& io, const char* key, CKvCustSection* section) {
 
 }  // namespace
 
-Json dumpQuickProperties(CKvCustSection* section) {
-  return dumpFamily(section, describeQuickProperties<JsonDumper>);
-}
-
-void buildQuickProperties(BuildObject& description, const char* key, CKvCustSection* section) {
-  buildFamily(description, key, section, describeQuickProperties<JsonBuilder>);
-}
-
-const JsonForm kQuickPropertiesJson{
-    dumpQuickProperties, buildQuickProperties,
-    [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getQuickPropertiesRoot()); }};
+const JsonForm kQuickPropertiesJson = jsonFormOf(
+    [](auto& io, const char* key, CKvCustSection* s) { describeQuickProperties(io, key, s); },
+    [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getQuickPropertiesRoot()); });
 
 }  // namespace cuikit

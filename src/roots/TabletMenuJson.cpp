@@ -35,16 +35,8 @@ void describeTabletMenus(IO& io, const char* key, CKvCustSection* section) {
 
 }  // namespace
 
-Json dumpTabletMenus(CKvCustSection* section) {
-  return dumpFamily(section, describeTabletMenus<JsonDumper>);
-}
-
-void buildTabletMenus(BuildObject& description, const char* key, CKvCustSection* section) {
-  buildFamily(description, key, section, describeTabletMenus<JsonBuilder>);
-}
-
-const JsonForm kTabletMenuJson{dumpTabletMenus, buildTabletMenus, [](CKvCustSection* s) {
-                                 return keptStoreOf(s->getMenuGroup()->getTabletMenuRoot());
-                               }};
+const JsonForm kTabletMenuJson = jsonFormOf(
+    [](auto& io, const char* key, CKvCustSection* s) { describeTabletMenus(io, key, s); },
+    [](CKvCustSection* s) { return keptStoreOf(s->getMenuGroup()->getTabletMenuRoot()); });
 
 }  // namespace cuikit

@@ -94,14 +94,7 @@ void describeWorkspaces(IO& io, const char* key, CKvCustSection* section) {
 
 }  // namespace
 
-Json dumpWorkspaces(CKvCustSection* section) {
-  return dumpFamily(section, describeWorkspaces<JsonDumper>);
-}
-
-void buildWorkspaces(BuildObject& description, const char* key, CKvCustSection* section) {
-  buildFamily(description, key, section, describeWorkspaces<JsonBuilder>);
-}
-
-const JsonForm kWorkspaceJson{dumpWorkspaces, buildWorkspaces, nullptr};
+const JsonForm kWorkspaceJson = jsonFormOf(
+    [](auto& io, const char* key, CKvCustSection* s) { describeWorkspaces(io, key, s); }, nullptr);
 
 }  // namespace cuikit
