@@ -1,5 +1,6 @@
 #include "MacroFormat.h"
 
+#include <climits>
 #include <optional>
 
 #include "../host/FindingLog.h"
@@ -84,10 +85,12 @@ bool writeMacro(CKvUtXmlNode* groupNode, const CMenuMacroImpl& macro, bool userG
   if (!node || !writeStringAttribute(node, u"UID", macro.getUID())) return false;
   const MacroRecord& current = macro.current();
   const int32_t raise = (!macro.isUnchanged() && !userGroup) ? 1 : 0;
+  // A stamp already at the largest number stays there rather than wrapping around.
+  auto raised = [raise](int32_t v) { return v < INT32_MAX ? v + raise : v; };
   Revision revision = current.revision;
-  revision.user += raise;
-  Revision modified = {current.modifiedRev.major + raise, current.modifiedRev.minor + raise,
-                       current.modifiedRev.user + raise};
+  revision.user = raised(revision.user);
+  Revision modified = {raised(current.modifiedRev.major), raised(current.modifiedRev.minor),
+                       raised(current.modifiedRev.user)};
   if (!writeRecord(node, current, revision, modified, images)) return false;
   return (!raise ||
           writeRecord(node, macro.base(), current.revision, current.modifiedRev, images)) &&
