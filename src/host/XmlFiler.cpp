@@ -23,6 +23,7 @@
 #include "FindingLog.h"
 #include "Paths.h"
 #include "Text.h"
+#include "XmlEncoding.h"
 
 namespace {
 
@@ -362,6 +363,7 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
     reset();
     // Parsed in place: the document points into the bytes, which the filer keeps.
     m_bytes = std::move(bytes);
+    if (!cuikit::decodeDeclaredEncoding(m_bytes, m_error)) return false;
     unsigned options = pugi::parse_default;
     if (m_keepWhitespace) options |= pugi::parse_ws_pcdata;
     pugi::xml_parse_result result =
