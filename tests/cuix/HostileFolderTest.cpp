@@ -18,6 +18,7 @@
 #include "host/FileSystem.h"
 #include "host/Findings.h"
 #include "host/Paths.h"
+#include "support/Sanitizer.h"
 
 using namespace cuikit::test;
 
@@ -90,18 +91,6 @@ int withinAddressSpace(uint64_t extra, const std::function<bool()>& check) {
   waitpid(child, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kUnderSanitizer = true;
-#else
-constexpr bool kUnderSanitizer = false;
-#endif
-#else
-constexpr bool kUnderSanitizer = false;
-#endif
 
 }  // namespace
 
