@@ -25,26 +25,30 @@ std::optional<std::string> safeEntryName(const PdString& stored, const char** re
     name.erase(0, cut);
   }
   std::replace(name.begin(), name.end(), u'\\', u'/');
-  // What is left must stay inside the folder: no absolute name, no parent step, no empty or
-  // current-folder step, and no drive prefix left after the cuts.
+  // What is left must stay inside the folder: no absolute name, no parent step, and no drive
+  // prefix left after the cuts.
   std::string utf8 = PdString(name).toUtf8();
   // A zero byte would cut the path short of the name that was checked.
   if (utf8.find('\0') != std::string::npos) return refuse("its name holds a NUL byte");
   if (utf8.empty()) return refuse("its name is empty");
   if (utf8.front() == '/' || utf8.find(':') != std::string::npos)
     return refuse("its name would leave the folder");
+  // Empty and current-folder steps name the same place without them: "./a", "a//b" and
+  // "a/./b" are read as "a" and "a/b"; a folder keeps its final "/".
+  std::string clean;
   size_t start = 0;
   while (start <= utf8.size()) {
     size_t end = utf8.find('/', start);
     if (end == std::string::npos) end = utf8.size();
     std::string_view step(utf8.data() + start, end - start);
-    bool last = end == utf8.size();
     if (step == "..") return refuse("its name would leave the folder");
-    if (step == "." || (step.empty() && !last))
-      return refuse("its name has an empty or \".\" folder step");
+    if (!step.empty() && step != ".") clean.append(step).push_back('/');
     start = end + 1;
   }
-  return utf8;
+  if (clean.empty()) return refuse("its name is empty");
+  const bool folder = utf8.back() == '/' || utf8.ends_with("/.");
+  if (!folder) clean.pop_back();
+  return clean;
 }
 
 bool isBookkeepingPart(std::string_view name) {

@@ -10,9 +10,9 @@
 
 namespace cuikit {
 
-// The stored name cleaned of drive prefixes, leading separators and parent steps, with "/"
-// separators; none when it would still leave the folder, and then `refusal` (when given) says
-// why in words.
+// The stored name cleaned of drive prefixes, leading separators, parent steps and empty or "."
+// steps, with "/" separators (a folder's name ends in one); none when it would still leave the
+// folder or names nothing, and then `refusal` (when given) says why in words.
 std::optional<std::string> safeEntryName(const PdString& stored, const char** refusal = nullptr);
 bool isBookkeepingPart(std::string_view name);
 bool hasImageExtension(std::u16string_view name);

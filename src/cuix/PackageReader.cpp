@@ -116,9 +116,9 @@ void reportEntry(const ZipEntry& entry, const char* kind, std::string message) {
 }
 
 // Every entry that stays inside the folder is written there; a damaged entry or one the
-// folder cannot hold is skipped. Names that differ only in letter case are one file, the later
-// entry's, as extracting them on a file system that ignores case gives. False when the machine
-// could not write what it read: fail rather than hold half a model.
+// folder cannot hold is kept from its bytes instead. Names that differ only in letter case are one
+// file, the later entry's, as extracting them on a file system that ignores case gives. False when
+// the machine could not write what it read: fail rather than hold half a model.
 bool unpack(ZipReader& zip, const fs::path& folder, UnpackedEntries& out) {
   for (size_t i = 0; i < zip.entries().size(); ++i) {
     const ZipEntry& entry = zip.entries()[i];
@@ -137,10 +137,10 @@ bool unpack(ZipReader& zip, const fs::path& folder, UnpackedEntries& out) {
     std::string bytes;
     PdString text = PdString::fromUtf8(*name);
     if (zip.read(i, bytes) != ZipReader::ReadStatus::Ok) {
-      // Kept as stored and written back so; a part of a known family goes back in place of
-      // its writer's output while the family is unedited, as one that does not parse. An
-      // entry of a method the writer cannot name again is left out, and the finding says so.
-      bool held = !isBookkeepingPart(*name) && entry.raw.writable() && zip.readRaw(i, bytes);
+      // Kept as stored and written back so, whatever its method; a part of a known family
+      // goes back in place of its writer's output while the family is unedited, as one that
+      // does not parse.
+      bool held = !isBookkeepingPart(*name) && zip.readRaw(i, bytes);
       reportEntry(entry, "entry-damaged",
                   std::string("the entry cannot be extracted: its data is damaged or compressed "
                               "in a way this reader does not know") +
@@ -161,8 +161,13 @@ bool unpack(ZipReader& zip, const fs::path& folder, UnpackedEntries& out) {
       return false;
     }
     if (written == Unpacked::Skipped) {
-      reportEntry(entry, "entry-unwritable",
-                  "the entry is not unpacked: the folder cannot hold a file of that name");
+      // Not read, but not lost: written back from its bytes (a known part in place of its
+      // writer's output while its family is unedited, as one that does not parse).
+      EntryScope scope(entry.name().toUtf8());
+      reportWarning("entry-kept",
+                    "the folder cannot hold a file of that name; the entry is not read and is "
+                    "kept byte for byte");
+      out.keep(*name, std::move(bytes), entry.dosDate, partWriterFor(text.view()) != nullptr);
       continue;
     }
     out.files[folded] = target;

@@ -515,7 +515,7 @@ bool savePackagePart(const PdString& packageText, CKvCustSection& section, const
     if (i == *partIndex) partSlot = entries.size();
     std::string bytes;
     if (source->read(i, bytes) != ZipReader::ReadStatus::Ok) {
-      if (i == *partIndex || !entry.raw.writable() || !source->readRaw(i, bytes) ||
+      if (i == *partIndex || !source->readRaw(i, bytes) ||
           !seen.insert(foldedCopy(PdString::fromUtf8(*names[i]).view())).second)
         continue;
       held.push_back(std::move(bytes));

@@ -2,19 +2,22 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace cuikit {
 
 // An entry's data as stored (compressed, perhaps encrypted) and what a reader needs to undo
-// that: kept byte for byte when this reader cannot inflate it.
+// that: kept byte for byte when this reader cannot inflate it, whatever its method.
 struct RawForm {
-  int method = 0;     // 0 stored, 8 deflate, anything else this reader does not know
-  unsigned flag = 0;  // general purpose bits (bit 0: encrypted)
-  uint32_t crc = 0;   // of the inflated data
-  uint64_t size = 0;  // inflated size
-  // The methods the archive writer can put back in a header: stored and deflate. Data of any
-  // other method cannot be written back.
-  bool writable() const { return method == 0 || method == 8; }
+  int method = 0;               // 0 stored, 8 deflate, anything else this reader does not know
+  unsigned flag = 0;            // general purpose bits (bit 0: encrypted)
+  uint32_t crc = 0;             // of the inflated data
+  uint64_t size = 0;            // inflated size
+  unsigned versionNeeded = 20;  // the version a reader needs to extract it
+  // The extra fields of the local header and of the directory record (an encryption or
+  // compression header lives there for some methods), without zip64 sizes: the writer adds
+  // its own where they are needed.
+  std::string localExtra, centralExtra;
 };
 
 }  // namespace cuikit

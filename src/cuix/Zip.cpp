@@ -100,6 +100,28 @@ long ZCALLBACK memorySeek(voidpf opaque, voidpf, ZPOS64_T offset, int origin) {
 int ZCALLBACK memoryClose(voidpf, voidpf) { return 0; }
 int ZCALLBACK memoryError(voidpf, voidpf) { return 0; }
 
+// Little-endian fields of zip headers.
+uint64_t fieldAt(std::string_view bytes, size_t at, int width) {
+  uint64_t value = 0;
+  for (int i = width - 1; i >= 0; --i)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + size_t(i)]);
+  return value;
+}
+
+std::string field16(unsigned value) { return {char(value & 0xFF), char((value >> 8) & 0xFF)}; }
+
+// Extra fields without the zip64 sizes (id 1) and without a malformed tail.
+std::string withoutZip64(std::string_view extra) {
+  std::string kept;
+  for (size_t at = 0; at + 4 <= extra.size();) {
+    const size_t size = 4 + size_t(fieldAt(extra, at + 2, 2));
+    if (at + size > extra.size()) break;
+    if (fieldAt(extra, at, 2) != 1) kept.append(extra.substr(at, size));
+    at += size;
+  }
+  return kept;
+}
+
 zlib_filefunc64_def memoryFunctions(MemoryArchive& memory) {
   zlib_filefunc64_def functions{};
   functions.zopen64_file = memoryOpen;
@@ -124,6 +146,7 @@ std::unique_ptr<ZipReader> ZipReader::open(const PdString& path) {
   const std::filesystem::path native = toPath(path);
   zlib_filefunc64_def functions = zipFileFunctions();
   reader->m_file = unzOpen2_64(native.c_str(), &functions);
+  reader->m_path = native;
   if (!reader->m_file || !reader->list()) return nullptr;
   return reader;
 }
@@ -143,9 +166,9 @@ bool ZipReader::list() {
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(m_file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
       return false;
-    std::string name(info.size_filename, '\0');
-    if (unzGetCurrentFileInfo64(m_file, &info, name.data(), uLong(name.size()), nullptr, 0, nullptr,
-                                0) != UNZ_OK)
+    std::string name(info.size_filename, '\0'), extra(info.size_file_extra, '\0');
+    if (unzGetCurrentFileInfo64(m_file, &info, name.data(), uLong(name.size()), extra.data(),
+                                uLong(extra.size()), nullptr, 0) != UNZ_OK)
       return false;
     ZipEntry entry;
     entry.storedName = std::move(name);
@@ -154,8 +177,9 @@ bool ZipReader::list() {
     entry.dosDate = uint32_t(info.dosDate);
     entry.isFolder = !entry.storedName.empty() &&
                      (entry.storedName.back() == '/' || entry.storedName.back() == '\\');
-    entry.raw = {int(info.compression_method), unsigned(info.flag), uint32_t(info.crc),
-                 info.uncompressed_size};
+    entry.raw = {int(info.compression_method), unsigned(info.flag),           uint32_t(info.crc),
+                 info.uncompressed_size,       unsigned(info.version_needed), {},
+                 withoutZip64(extra)};
     unz64_file_pos pos{};
     if (unzGetFilePos64(m_file, &pos) != UNZ_OK) return false;
     m_positions.emplace_back(pos.pos_in_zip_directory, pos.num_of_file);
@@ -202,9 +226,13 @@ bool ZipReader::readRaw(size_t index, std::string& bytes) {
   if (index >= m_entries.size()) return false;
   unz64_file_pos pos{m_positions[index].first, m_positions[index].second};
   int method = 0, level = 0;
-  if (unzGoToFilePos64(m_file, &pos) != UNZ_OK ||
-      unzOpenCurrentFile2(m_file, &method, &level, 1) != UNZ_OK)
-    return false;
+  if (unzGoToFilePos64(m_file, &pos) != UNZ_OK) return false;
+  // minizip opens only the methods it can inflate; the others are read from the archive.
+  if (unzOpenCurrentFile2(m_file, &method, &level, 1) != UNZ_OK) return readStored(index, bytes);
+  std::string extra(size_t(std::max(unzGetLocalExtrafield(m_file, nullptr, 0), 0)), '\0');
+  if (!extra.empty() && unzGetLocalExtrafield(m_file, extra.data(), unsigned(extra.size())) < 0)
+    extra.clear();
+  m_entries[index].raw.localExtra = withoutZip64(extra);
   bool ok = true;
   char chunk[1 << 16];
   for (;;) {
@@ -219,6 +247,62 @@ bool ZipReader::readRaw(size_t index, std::string& bytes) {
   // the inflated data, which was not made.
   unzCloseCurrentFile(m_file);
   return ok;
+}
+
+bool ZipReader::readAt(uint64_t at, uint64_t size, std::string& bytes) {
+  bytes.clear();
+  if (m_path.empty()) {
+    if (at > m_memory.bytes.size() || size > m_memory.bytes.size() - at) return false;
+    bytes.assign(m_memory.bytes, size_t(at), size_t(size));
+    return true;
+  }
+  zlib_filefunc64_def functions = zipFileFunctions();
+  voidpf stream = functions.zopen64_file(functions.opaque, m_path.c_str(),
+                                         ZLIB_FILEFUNC_MODE_READ | ZLIB_FILEFUNC_MODE_EXISTING);
+  if (!stream) return false;
+  bool ok = functions.zseek64_file(functions.opaque, stream, at, ZLIB_FILEFUNC_SEEK_SET) == 0;
+  // The buffer grows only with data that did arrive: a size read from a header is a claim.
+  char chunk[1 << 16];
+  while (ok && bytes.size() < size) {
+    uLong want = uLong(std::min<uint64_t>(sizeof chunk, size - bytes.size()));
+    uLong n = functions.zread_file(functions.opaque, stream, chunk, want);
+    bytes.append(chunk, n);
+    ok = n == want;
+  }
+  functions.zclose_file(functions.opaque, stream);
+  return ok;
+}
+
+// The entry's data found through its directory record and local header, as minizip would
+// find it for an archive that starts at the file's start.
+bool ZipReader::readStored(size_t index, std::string& bytes) {
+  unz_file_info64 info{};
+  if (unzGetCurrentFileInfo64(m_file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+    return false;
+  std::string record;
+  if (!readAt(m_positions[index].first, 46, record) || !record.starts_with("PK\1\2")) return false;
+  uint64_t local = fieldAt(record, 42, 4);
+  if (local == 0xFFFFFFFFu) {
+    // In the zip64 field, after the sizes that are too large for the record.
+    std::string extra;
+    if (!readAt(m_positions[index].first + 46 + fieldAt(record, 28, 2), fieldAt(record, 30, 2),
+                extra))
+      return false;
+    size_t at = 0;
+    for (; at + 4 <= extra.size() && fieldAt(extra, at, 2) != 1;
+         at += 4 + fieldAt(extra, at + 2, 2))
+      ;
+    size_t offsetAt = at + 4 + (fieldAt(record, 24, 4) == 0xFFFFFFFFu ? 8 : 0) +
+                      (fieldAt(record, 20, 4) == 0xFFFFFFFFu ? 8 : 0);
+    if (offsetAt + 8 > extra.size()) return false;
+    local = fieldAt(extra, offsetAt, 8);
+  }
+  std::string header, extra;
+  if (!readAt(local, 30, header) || !header.starts_with("PK\3\4") ||
+      !readAt(local + 30 + fieldAt(header, 26, 2), fieldAt(header, 28, 2), extra))
+    return false;
+  m_entries[index].raw.localExtra = withoutZip64(extra);
+  return readAt(local + 30 + fieldAt(header, 26, 2) + extra.size(), info.compressed_size, bytes);
 }
 
 ZipWriter::~ZipWriter() {
@@ -286,26 +370,68 @@ bool ZipWriter::addRaw(const std::string& name, const std::string& stored, const
   // The sizes go into the local header once the data is written: no data descriptor.
   const unsigned flag = form.flag & ~(1u << 3);
   const int zip64 = form.size >= 0xFFFFFFFFull || stored.size() >= 0xFFFFFFFFull ? 1 : 0;
-  if (zipOpenNewFileInZip4_64(m_file, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                              form.method, 0, 1, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 0,
-                              flag, zip64) != ZIP_OK)
+  // minizip writes stored and deflate only; data of another method goes in as stored.
+  const bool named = form.method == 0 || form.method == Z_DEFLATED;
+  const uint64_t local = position();
+  if (zipOpenNewFileInZip4_64(m_file, name.c_str(), &info, form.localExtra.data(),
+                              uInt(form.localExtra.size()), form.centralExtra.data(),
+                              uInt(form.centralExtra.size()), nullptr, named ? form.method : 0, 0,
+                              1, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 0, flag,
+                              zip64) != ZIP_OK)
     return false;
-  size_t done = 0;
-  bool ok = true;
-  while (ok && done < stored.size()) {
-    unsigned chunk = unsigned(std::min<size_t>(stored.size() - done, 1u << 30));
-    ok = zipWriteInFileInZip(m_file, stored.data() + done, chunk) == ZIP_OK;
-    done += chunk;
-  }
+  bool ok = write(stored);
   ok = zipCloseFileInZipRaw64(m_file, form.size, form.crc) == ZIP_OK && ok;
+  if (ok && !named) {
+    // The local header's version needed and method; the directory's once it is written.
+    const unsigned version = std::max(form.versionNeeded, zip64 ? 45u : 20u);
+    ok = patch(local + 4, field16(version)) && patch(local + 8, field16(unsigned(form.method)));
+    m_renamed.push_back({m_count, unsigned(form.method), version});
+  }
   if (ok) ++m_count;
   return ok;
 }
 
+bool ZipWriter::patch(uint64_t at, std::string_view bytes) {
+  if (!m_output.file) {
+    if (at > m_memory.bytes.size() || bytes.size() > m_memory.bytes.size() - at) return false;
+    std::memcpy(m_memory.bytes.data() + at, bytes.data(), bytes.size());
+    return true;
+  }
+  if (m_output.failed || m_output.file->seekTo(at) || m_output.file->write(bytes) ||
+      m_output.file->seekTo(m_output.at))
+    m_output.failed = true;
+  return !m_output.failed;
+}
+
+bool ZipWriter::renameInDirectory(uint64_t start, std::string_view directory) {
+  size_t at = 0, entry = 0;
+  for (const Renamed& renamed : m_renamed) {
+    // Records stand in the order of their entries, each 46 bytes and its name, extra field
+    // and comment.
+    for (; entry < renamed.entry; ++entry) {
+      if (at + 46 > directory.size()) return false;
+      at += 46 + fieldAt(directory, at + 28, 2) + fieldAt(directory, at + 30, 2) +
+            fieldAt(directory, at + 32, 2);
+    }
+    if (at + 46 > directory.size() || !directory.substr(at).starts_with("PK\1\2")) return false;
+    if (!patch(start + at + 6, field16(renamed.versionNeeded)) ||
+        !patch(start + at + 10, field16(renamed.method)))
+      return false;
+  }
+  return true;
+}
+
 bool ZipWriter::close() {
   if (!m_file) return true;
+  const uint64_t start = position();
+  std::string directory;
+  if (m_output.file && !m_renamed.empty()) m_output.copy = &directory;
   bool ok = zipClose(m_file, nullptr) == ZIP_OK;
   m_file = nullptr;
+  m_output.copy = nullptr;
+  if (ok && !m_renamed.empty())
+    ok = renameInDirectory(start, m_output.file ? std::string_view(directory)
+                                                : std::string_view(m_memory.bytes).substr(start));
   return ok && !m_output.failed;
 }
 

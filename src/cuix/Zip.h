@@ -43,13 +43,18 @@ class ZipReader {
   // Inflates one entry whole, the buffer growing as the data arrives (a declared size is only
   // a claim); Damaged for a bad checksum, an unknown method, encryption or bad data.
   ReadStatus read(size_t index, std::string& bytes);
-  // The entry's data as stored, not inflated; false when even that cannot be read.
+  // The entry's data as stored, not inflated, whatever its method; the entry's `raw` then
+  // holds its local extra field too. False when even that cannot be read.
   bool readRaw(size_t index, std::string& bytes);
 
  private:
   ZipReader() = default;
   bool list();
+  // Bytes of the archive itself, for data of a method minizip will not open.
+  bool readAt(uint64_t at, uint64_t size, std::string& bytes);
+  bool readStored(size_t index, std::string& bytes);
   void* m_file = nullptr;
+  std::filesystem::path m_path;  // empty for an archive in memory
   MemoryArchive m_memory;
   std::vector<ZipEntry> m_entries;
   std::vector<std::pair<uint64_t, uint64_t>> m_positions;  // where each entry starts
@@ -67,7 +72,9 @@ class ZipWriter {
   bool add(const std::string& name, const std::string& bytes, uint32_t dosDate);
   // The same for data deflated already (level 9, raw), written with its sizes and CRC.
   bool addDeflated(const std::string& name, const DeflatedStream& deflated, uint32_t dosDate);
-  // Data as stored by another writer, written back unchanged with its method and flags.
+  // Data as stored by another writer, written back unchanged with its method, flags and extra
+  // fields. A method minizip will not write goes in as stored and is named in both headers
+  // afterwards.
   bool addRaw(const std::string& name, const std::string& stored, const RawForm& form,
               uint32_t dosDate);
   size_t count() const { return m_count; }
@@ -80,6 +87,16 @@ class ZipWriter {
   ZipWriter() = default;
   bool open(const std::string& name, uint32_t dosDate, uint64_t size, bool raw);
   bool write(std::string_view bytes);
+  uint64_t position() const { return m_output.file ? m_output.at : m_memory.at; }
+  // Overwrites bytes written earlier; the next write still goes at the end.
+  bool patch(uint64_t at, std::string_view bytes);
+  // Names the method and version of each such entry in the directory written from `start`.
+  bool renameInDirectory(uint64_t start, std::string_view directory);
+  struct Renamed {
+    size_t entry;  // its place in the directory
+    unsigned method, versionNeeded;
+  };
+  std::vector<Renamed> m_renamed;
   void* m_file = nullptr;
   size_t m_count = 0;
   MemoryArchive m_memory;

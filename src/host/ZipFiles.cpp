@@ -30,11 +30,12 @@ uLong ZCALLBACK outputRead(voidpf, voidpf, void*, uLong) { return 0; }
 
 uLong ZCALLBACK outputWrite(voidpf opaque, voidpf, const void* buffer, uLong size) {
   ArchiveOutput& output = outputOf(opaque);
-  if (output.failed ||
-      output.file->write(std::string_view(static_cast<const char*>(buffer), size))) {
+  const std::string_view bytes(static_cast<const char*>(buffer), size);
+  if (output.failed || output.file->write(bytes)) {
     output.failed = true;
     return 0;
   }
+  if (output.copy) output.copy->append(bytes);
   output.at += size;
   if (output.at > output.end) output.end = output.at;
   return size;

@@ -5,6 +5,7 @@
 #include <minizip/ioapi.h>
 
 #include <cstdint>
+#include <string>
 
 #include "FileSystem.h"
 
@@ -17,8 +18,9 @@ zlib_filefunc64_def zipFileFunctions();
 // without following links): minizip's open and close do nothing, the caller owns the file.
 struct ArchiveOutput {
   OutputFile* file = nullptr;
-  uint64_t at = 0, end = 0;  // where minizip writes next, and the size so far
-  bool failed = false;       // a write or a seek failed: the archive is not whole
+  uint64_t at = 0, end = 0;     // where minizip writes next, and the size so far
+  bool failed = false;          // a write or a seek failed: the archive is not whole
+  std::string* copy = nullptr;  // when set, every byte written is appended here too
 };
 // File functions for zipOpen2_64 over `output` (the name given there is not used).
 zlib_filefunc64_def zipFileFunctions(ArchiveOutput& output);

@@ -329,55 +329,68 @@ TEST_F(HostTest, SavePartWritesThePartWhoseEntryWasDamaged) {
   EXPECT_EQ(macroCount(reloaded.get()), 2);
 }
 
-// An entry's data as stored, with its method, encryption bit and checksum, read with minizip.
+// An entry's data as stored, with its method, flags, checksum, sizes and local extra field,
+// read with minizip.
 struct StoredForm {
   int method = -1;
-  bool encrypted = false;
-  unsigned long crc = 0;
-  std::string bytes;
+  unsigned long flag = 0, crc = 0;
+  uint64_t size = 0, storedSize = 0;
+  std::string bytes, extra;
   bool operator==(const StoredForm&) const = default;
 };
 
+// Reads the data itself for methods minizip will not open.
 std::map<std::string, StoredForm> storedForms(const fs::path& path) {
   std::map<std::string, StoredForm> out;
+  const std::string archive = readFile(path);
   zlib_filefunc64_def files = cuikit::zipFileFunctions();
   unzFile zip = unzOpen2_64(path.c_str(), &files);
   if (!zip) return out;
+  auto at16 = [&](size_t at) {
+    return size_t(uint8_t(archive[at]) | uint8_t(archive[at + 1]) << 8);
+  };
   for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
     unz_file_info64 info{};
     char name[256] = {};
     unzGetCurrentFileInfo64(zip, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0);
     StoredForm& form = out[name];
-    form.encrypted = info.flag & 1u;
-    form.crc = info.crc;
-    form.method = int(info.compression_method);
-    int method = 0, level = 0;
-    if (unzOpenCurrentFile2(zip, &method, &level, 1) != UNZ_OK) continue;
-    char chunk[4096];
-    for (int n; (n = unzReadCurrentFile(zip, chunk, sizeof chunk)) > 0;)
-      form.bytes.append(chunk, n);
-    unzCloseCurrentFile(zip);
+    form = {int(info.compression_method), info.flag, info.crc, info.uncompressed_size,
+            info.compressed_size,         {},        {}};
+    // The local header of this name: its extra field and the data after it.
+    const std::string local = std::string("PK\3\4", 4);
+    for (size_t at = archive.find(local); at != std::string::npos; at = archive.find(local, at + 4))
+      if (at16(at + 26) == info.size_filename &&
+          archive.compare(at + 30, info.size_filename, name) == 0) {
+        const size_t extraAt = at + 30 + info.size_filename, dataAt = extraAt + at16(at + 28);
+        form.extra = archive.substr(extraAt, dataAt - extraAt);
+        form.bytes = archive.substr(dataAt, size_t(info.compressed_size));
+      }
   }
   unzClose(zip);
   return out;
 }
 
-// Entries this reader cannot inflate (a method it does not know, a checksum that does not
+// Entries this reader cannot inflate (methods it does not know, a checksum that does not
 // match, encryption) are reported and go back through every save exactly as they were stored.
 TEST_F(HostTest, EntriesThatCannotBeInflatedAreKeptAsStored) {
   fs::path package = file("Raw.cuix");
+  // Methods minizip can write stand in for those it cannot (bzip2, LZMA, zstd, AES with its
+  // extra field) until their numbers are put in both headers below.
+  const std::map<std::string, int> unknown = {
+      {"Packed.bz2", 12}, {"Packed.lzma", 14}, {"Packed.zst", 93}, {"Sealed.aes", 99}};
+  const std::string aesExtra("\x01\x99\x07\x00\x02\x00\x41\x45\x03\x08\x00", 11);
   {
     zlib_filefunc64_def files = cuikit::zipFileFunctions();
     zipFile zip = zipOpen2_64(package.c_str(), APPEND_STATUS_CREATE, nullptr, &files);
     ASSERT_NE(zip, nullptr);
     auto add = [&](const char* name, const std::string& stored, int method, unsigned flag,
-                   unsigned long crc, unsigned long size) {
+                   unsigned long crc, unsigned long size, const std::string& extra = {}) {
       zip_fileinfo info{};
       info.dosDate = (45u << 25) | (1u << 21) | (1u << 16);
-      ASSERT_EQ(
-          zipOpenNewFileInZip4_64(zip, name, &info, nullptr, 0, nullptr, 0, nullptr, method, 0, 1,
-                                  -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 0, flag, 0),
-          ZIP_OK);
+      ASSERT_EQ(zipOpenNewFileInZip4_64(zip, name, &info, extra.data(), uInt(extra.size()),
+                                        extra.data(), uInt(extra.size()), nullptr, method, 0, 1,
+                                        -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 0, flag, 0),
+                ZIP_OK);
       ASSERT_EQ(zipWriteInFileInZip(zip, stored.data(), unsigned(stored.size())), ZIP_OK);
       ASSERT_EQ(zipCloseFileInZipRaw64(zip, size, crc), ZIP_OK);
     };
@@ -388,34 +401,50 @@ TEST_F(HostTest, EntriesThatCannotBeInflatedAreKeptAsStored) {
     };
     plain("Header.cui", kHeader);
     plain("MenuGroup.cui", kMacros);
-    plain("Packed.bin", "bytes of a method this reader does not know");
+    add("Packed.bz2", "BZh91AY&SY data of a method this reader does not know", 0, 0, 0x1234, 90);
+    add("Packed.lzma", std::string("\x10\x02\x05\x00]\0\0\x80\0lzma", 15), 0, 2, 0x5678, 70);
+    add("Packed.zst", "(\xb5/\xfd zstd frame", 0, 0, 0x9ABC, 50);
+    add("Sealed.aes", std::string(28, 's'), 0, 1, 0, 12, aesExtra);
     add("Notes.txt", "notes whose checksum is wrong", 0, 0, 0xDEADBEEF, 29);
     add("Locked.png", std::string(40, 'e'), 8, 1, 0xCAFEF00D, 64);
     ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
   }
-  // "Packed.bin" takes a method number no writer here can name, in both of its headers.
   std::string archive = readFile(package);
   for (auto [signature, methodAt, nameAt] : {std::tuple{"PK\3\4", 8, 30}, {"PK\1\2", 10, 46}})
     for (size_t at = archive.find(signature); at != std::string::npos;
          at = archive.find(signature, at + 4))
-      if (archive.compare(at + size_t(nameAt), 10, "Packed.bin") == 0)
-        archive[at + size_t(methodAt)] = 99;
+      for (const auto& [name, method] : unknown)
+        if (archive.compare(at + size_t(nameAt), name.size(), name) == 0)
+          archive[at + size_t(methodAt)] = char(method);
   write("Raw.cuix", archive);
   const std::map<std::string, StoredForm> before = storedForms(package);
-  const std::vector<std::string> odd = {"Notes.txt", "Locked.png"};
+  for (const auto& [name, method] : unknown) ASSERT_EQ(before.at(name).method, method) << name;
+  ASSERT_EQ(before.at("Sealed.aes").extra, aesExtra);
 
   SectionPtr section;
   ASSERT_TRUE(section->load(pd(package).constPtr()));
   EXPECT_EQ(macroCount(section.get()), 1);
-  std::vector<std::pair<std::string, bool>> reported;
+  std::map<std::string, bool> reported;  // by entry: said to be kept
   for (const CuikitFinding& f : cuikitSectionFindings(section.get())) {
     EXPECT_EQ(f.kind, "entry-damaged") << f.message;
-    reported.emplace_back(f.entry, f.message.find("kept as stored") != std::string::npos);
+    reported[f.entry] = f.message.find("kept as stored") != std::string::npos;
   }
-  // The unknown method is said to be left out: the archive writer cannot write it back.
-  EXPECT_EQ(reported, (std::vector<std::pair<std::string, bool>>{
-                          {"Packed.bin", false}, {"Notes.txt", true}, {"Locked.png", true}}));
-  ASSERT_EQ(before.at("Packed.bin").method, 99);
+  std::vector<std::string> odd = {"Notes.txt", "Locked.png"};
+  for (const auto& [name, method] : unknown) odd.push_back(name);
+  EXPECT_EQ(reported.size(), odd.size());
+  for (const std::string& name : odd) EXPECT_TRUE(reported[name]) << name;
+
+  // Another reader lists the saved package, each entry of its own method.
+  auto listedByPython = [&] {
+    if (std::system("command -v python3 >/dev/null 2>&1") != 0) return;
+    const std::string check =
+        "python3 -c \"import sys, zipfile; "
+        "m = {i.filename: i.compress_type for i in zipfile.ZipFile(sys.argv[1]).infolist()}; "
+        "sys.exit(not (m['Packed.lzma'] == 14 and m['Sealed.aes'] == 99 and "
+        "m['MenuGroup.cui'] == 8))\" '" +
+        package.string() + "'";
+    EXPECT_EQ(std::system(check.c_str()), 0);
+  };
 
   // Both ways the save deflates: on this thread, and on workers.
   for (int threads : {1, 4}) {
@@ -424,6 +453,7 @@ TEST_F(HostTest, EntriesThatCannotBeInflatedAreKeptAsStored) {
     ASSERT_TRUE(section->save()) << threads;
     std::map<std::string, StoredForm> after = storedForms(package);
     for (const std::string& name : odd) EXPECT_EQ(after[name], before.at(name)) << name;
+    listedByPython();
   }
   cuikitSetSaveThreads(0);
   // Rewriting one part carries them along too.
@@ -431,6 +461,7 @@ TEST_F(HostTest, EntriesThatCannotBeInflatedAreKeptAsStored) {
   ASSERT_TRUE(section->savePart(u"MenuGroup.cui"));
   std::map<std::string, StoredForm> after = storedForms(package);
   for (const std::string& name : odd) EXPECT_EQ(after[name], before.at(name)) << name;
+  listedByPython();
   SectionPtr reloaded;
   ASSERT_TRUE(reloaded->load(pd(package).constPtr()));
   EXPECT_EQ(macroCount(reloaded.get()), 1);
