@@ -1,24 +1,22 @@
 // Each package part's reader through the filer: the first byte picks the part, the rest is
-// its document; the section is then written as a package and dumped.
+// its document, parsed from memory; the section's parts are then written and dumped.
 #include "FuzzSupport.h"
 #include "cui/CuiRead.h"
-#include "families/Families.h"
 #include "inspect/Inspect.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   auto readers = cuikit::partsInReadingOrder();
   const cuikit::FamilyRow& row = *readers[data[0] % readers.size()];
-  std::filesystem::path path = cuikit::fuzz::writeInput("part.xml", data + 1, size - 1);
   CKvCustSection* section = createCustSection();
   {
-    cuikit::LoadedDocument document(PdString::fromUtf8(path.string()).constPtr(),
+    cuikit::LoadedDocument document(std::string(reinterpret_cast<const char*>(data) + 1, size - 1),
                                     row.keepWhitespaceText);
     if (document.root()) row.read(document.root(), section);
   }
-  section->saveAs(
-      PdString::fromUtf8((cuikit::fuzz::workFolder() / "out.cuix").string()).constPtr());
+  cuikit::fuzz::writeParts(section);
   cuikitDumpSection(section, CuikitFormat::Text);
   section->release();
+  cuikit::fuzz::clearWorkFolder();
   return 0;
 }

@@ -1,5 +1,5 @@
 // What every fuzz target shares: a private folder with a host rooted in it, and the input
-// written there as a file of the name the loader expects.
+// written there as a file of the name the loader expects, or held in memory for a package.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,9 @@
 #include <fstream>
 #include <string>
 
+#include "cui/CuiWrite.h"
+#include "cuix/Package.h"
+#include "families/Families.h"
 #include "host/HostServices.h"
 #include "section/CustSection.h"
 
@@ -38,17 +41,46 @@ inline std::filesystem::path writeInput(const std::string& name, const uint8_t* 
   return path;
 }
 
-// Loads the input as a file of that name into a new section, then saves and dumps it, so
-// that the writers see whatever the readers made of it.
+// Removes what an input left in the work folder, the host's root aside.
+inline void clearWorkFolder() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(workFolder(), ec))
+    if (entry.path().filename() != "root") std::filesystem::remove_all(entry.path(), ec);
+}
+
+// Loads the input as a file of that name into a new section, then saves it, so that the
+// writers see whatever the readers made of it.
 inline void loadAsFile(const std::string& name, const uint8_t* data, size_t size) {
   std::filesystem::path path = writeInput(name, data, size);
   CKvCustSection* section = createCustSection();
   if (section->load(PdString::fromUtf8(path.string()).constPtr()))
     section->saveAs(PdString::fromUtf8((workFolder() / "out.cuix").string()).constPtr());
   section->release();
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(workFolder(), ec))
-    if (entry.path().filename() != "root") std::filesystem::remove_all(entry.path(), ec);
+  clearWorkFolder();
+}
+
+// Every part writer over the section, each writing its part into the work folder: the writers'
+// share of a save, without the archive, its deflate and its flush (the package tests cover
+// those).
+inline void writeParts(CKvCustSection* section) {
+  cuikit::ImageList images;
+  for (const cuikit::FamilyRow* row : cuikit::partsInWritingOrder())
+    row->write(PdString::fromUtf8((workFolder() / "part.out").string()), section, &images);
+}
+
+// Loads the input as a package of that name read from memory (no file is written for it),
+// then saves it as a package, so that the package writer sees whatever the reader kept.
+inline void loadPackageBytes(const std::string& name, const uint8_t* data, size_t size) {
+  const PdString path = PdString::fromUtf8((workFolder() / name).string());
+  CKvCustSection* section = createCustSection();
+  bool loaded = false;
+  {
+    cuikit::PackageBytes bytes(path, std::string(reinterpret_cast<const char*>(data), size));
+    loaded = section->load(path.constPtr());
+  }
+  if (loaded) section->saveAs(PdString::fromUtf8((workFolder() / "out.cuix").string()).constPtr());
+  section->release();
+  clearWorkFolder();
 }
 
 }  // namespace cuikit::fuzz

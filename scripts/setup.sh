@@ -2,7 +2,7 @@
 # Installs what building and testing cuikit needs, from Debian's packages, when it is missing.
 # With --fuzz, what building the fuzz targets needs as well (clang and libFuzzer). help2man makes
 # the manual page; dpkg-dev, file and man-db make and read the Debian package and the page.
-# libdeflate-dev is the bench's second inflate baseline.
+# libdeflate-dev inflates package entries (and is the bench's second inflate baseline).
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config zlib1g-dev libminizip-dev libpugixml-dev
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev libdeflate-dev libcli11-dev

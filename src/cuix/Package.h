@@ -18,6 +18,23 @@ struct PackageState {
   uint64_t iconLoad = 0;
 };
 
+// While it lives, a package load on this thread reads these bytes as the package at `path`
+// instead of the file there: the whole load runs, findings, icon resource and all, without the
+// package on disk (the fuzz targets load their inputs so).
+class PackageBytes {
+ public:
+  PackageBytes(const PdString& path, std::string bytes);
+  ~PackageBytes();
+  PackageBytes(const PackageBytes&) = delete;
+  PackageBytes& operator=(const PackageBytes&) = delete;
+
+ private:
+  friend class PackageBytesSource;
+  PdString m_path;
+  std::string m_bytes;
+  PackageBytes* m_outer;
+};
+
 // A loader that leaves what it keeps of the package in `state`.
 std::unique_ptr<CKvDataLoader> createPackageLoader(PackageState& state);
 // Writes the whole model as a package at the target; the old target stays whole on failure.

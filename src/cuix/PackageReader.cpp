@@ -1,5 +1,6 @@
-// Reading a package: every entry is unpacked into a fresh temporary folder, the known parts
-// are read in order, the images become the icon resource, and the folder is removed.
+// Reading a package: the parts are inflated from the archive as each is read, the images are
+// unpacked into a fresh temporary folder and become the icon resource, and the folder is
+// removed.
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -81,17 +82,28 @@ void loadPackageImages(const fs::path& folder, CKvCustSection* section, const Pd
   }
 }
 
-// A part file a reader takes: its entry name and bytes.
+// A part a reader takes: its entry, inflated when the part is read, or its bytes when they
+// were inflated already because they are kept as well.
 struct PartEntry {
   std::string name;
-  std::string bytes;
+  size_t index = 0;
   uint32_t dosDate = 0;
+  std::optional<std::string> bytes;
 };
 
-// What unpacking leaves besides the files: the bytes of every part file a reader takes (by
-// folded name), and the entries the model does not hold, kept for the next save.
+// An entry that stays inside the folder, with its safe name.
+struct ListedEntry {
+  size_t index = 0;
+  std::string name;
+  PdString text;
+  // An image at the top of the package: the icon resource is built from its file.
+  bool file = false;
+};
+
+// What unpacking leaves besides the files: the parts the readers take (by folded name), and
+// the entries the model does not hold, kept for the next save.
 struct UnpackedEntries {
-  std::map<std::u16string, PartEntry> partBytes;
+  std::map<std::u16string, PartEntry> parts;
   std::vector<KeptEntries::Entry> kept;
   std::map<std::u16string, size_t> keptIndex;  // folded name to its place in `kept`
   std::map<std::u16string, fs::path> files;    // folded name to the file unpacked for it
@@ -115,11 +127,10 @@ void reportEntry(const ZipEntry& entry, const char* kind, std::string message) {
   reportError(kind, std::move(message));
 }
 
-// Every entry that stays inside the folder is written there; a damaged entry or one the
-// folder cannot hold is kept from its bytes instead. Names that differ only in letter case are one
-// file, the later entry's, as extracting them on a file system that ignores case gives. False when
-// the machine could not write what it read: fail rather than hold half a model.
-bool unpack(ZipReader& zip, const fs::path& folder, UnpackedEntries& out) {
+// The entries that stay inside the folder, in archive order; the others are refused and said
+// so. Folder entries name nothing to read.
+std::vector<ListedEntry> listEntries(const ZipReader& zip) {
+  std::vector<ListedEntry> listed;
   for (size_t i = 0; i < zip.entries().size(); ++i) {
     const ZipEntry& entry = zip.entries()[i];
     const char* refusal = nullptr;
@@ -128,71 +139,108 @@ bool unpack(ZipReader& zip, const fs::path& folder, UnpackedEntries& out) {
       reportEntry(entry, "entry-refused", std::string("the entry is not unpacked: ") + refusal);
       continue;
     }
-    std::error_code ec;
-    fs::path target = folder / fs::path(*name);
-    if (entry.isFolder || name->back() == '/') {
-      fs::create_directories(target, ec);
-      continue;
-    }
-    std::string bytes;
+    if (entry.isFolder || name->back() == '/') continue;
     PdString text = PdString::fromUtf8(*name);
-    if (zip.read(i, bytes) != ZipReader::ReadStatus::Ok) {
-      // Kept as stored and written back so, whatever its method; a part of a known family
-      // goes back in place of its writer's output while the family is unedited, as one that
-      // does not parse.
-      bool held = !isBookkeepingPart(*name) && zip.readRaw(i, bytes);
-      reportEntry(entry, "entry-damaged",
-                  std::string("the entry cannot be extracted: its data is damaged or compressed "
-                              "in a way this reader does not know") +
-                      (held ? "; it is kept as stored" : "; it is left out of a save"));
-      if (held)
-        out.keep(*name, std::move(bytes), entry.dosDate, partWriterFor(text.view()) != nullptr,
-                 entry.raw);
+    const bool file = name->find('/') == std::string::npos && hasImageExtension(text.view());
+    listed.push_back({i, std::move(*name), std::move(text), file});
+  }
+  return listed;
+}
+
+bool needsFolder(const std::vector<ListedEntry>& listed) {
+  return std::any_of(listed.begin(), listed.end(), [](const ListedEntry& e) { return e.file; });
+}
+
+// Inflates an entry; one that cannot be is kept as stored and written back so, whatever its
+// method, and said so: a part of a known family goes back in place of its writer's output while
+// the family is unedited, as one that does not parse.
+std::optional<std::string> inflateEntry(ZipReader& zip, size_t index, const std::string& name,
+                                        UnpackedEntries& out) {
+  std::string bytes;
+  if (zip.read(index, bytes) == ZipReader::ReadStatus::Ok) return bytes;
+  const ZipEntry& entry = zip.entries()[index];
+  bool held = !isBookkeepingPart(name) && zip.readRaw(index, bytes);
+  reportEntry(entry, "entry-damaged",
+              std::string("the entry cannot be extracted: its data is damaged or compressed "
+                          "in a way this reader does not know") +
+                  (held ? "; it is kept as stored" : "; it is left out of a save"));
+  if (held)
+    out.keep(name, std::move(bytes), entry.dosDate,
+             partWriterFor(PdString::fromUtf8(name).view()) != nullptr, entry.raw);
+  return std::nullopt;
+}
+
+// Writes an image the icon resource is built from into the folder. Names that differ only in
+// letter case are one file, the later entry's, as extracting them on a file system that
+// ignores case gives. False when the machine could not write what it read.
+bool writeImageFile(const ZipEntry& entry, const fs::path& target, const std::string& bytes,
+                    UnpackedEntries& out) {
+  std::u16string folded = foldedCopy(entry.name().view());
+  std::error_code ec;
+  if (auto earlier = out.files.find(folded);
+      earlier != out.files.end() && earlier->second != target)
+    fs::remove(earlier->second, ec);
+  Unpacked written = writeEntryFile(target, bytes);
+  if (written == Unpacked::Failed) {
+    reportEntry(entry, "entry-unwritable",
+                "the entry cannot be written into the temporary folder; nothing is read");
+    return false;
+  }
+  if (written == Unpacked::Skipped) {
+    // Not an image of the model, but not lost: the entry is kept from its bytes.
+    EntryScope scope(entry.name().toUtf8());
+    reportWarning("entry-kept",
+                  "the folder cannot hold a file of that name; the image is not read and is "
+                  "kept byte for byte");
+    return true;
+  }
+  out.files[folded] = target;
+  setFileTimeOf(target, timeOfDosDate(entry.dosDate));
+  return true;
+}
+
+// Sorts the listed entries: a part a reader takes and the package writes is left in the
+// archive until it is read; every other entry is inflated now and kept for the next save, an
+// image at the top also written into the folder (`folder` is null when there is none). Of
+// names that differ only in letter case the later entry wins. False when the machine could not
+// write what it read: fail rather than hold half a model.
+bool unpack(ZipReader& zip, const std::vector<ListedEntry>& listed, const fs::path* folder,
+            UnpackedEntries& out) {
+  for (const ListedEntry& item : listed) {
+    const ZipEntry& entry = zip.entries()[item.index];
+    std::u16string folded = foldedCopy(item.text.view());
+    const bool read = partReaderFor(item.text.view()) != nullptr;
+    const bool kept = !isBookkeepingPart(item.name) && !partWriterFor(item.text.view());
+    if (read && !kept) {
+      out.parts[folded] = {item.name, item.index, entry.dosDate, std::nullopt};
       continue;
     }
-    std::u16string folded = foldedCopy(text.view());
-    if (auto earlier = out.files.find(folded);
-        earlier != out.files.end() && earlier->second != target)
-      fs::remove(earlier->second, ec);
-    Unpacked written = writeEntryFile(target, bytes);
-    if (written == Unpacked::Failed) {
-      reportEntry(entry, "entry-unwritable",
-                  "the entry cannot be written into the temporary folder; nothing is read");
+    std::optional<std::string> bytes = inflateEntry(zip, item.index, item.name, out);
+    if (!bytes) continue;
+    if (item.file && folder && !writeImageFile(entry, *folder / fs::path(item.name), *bytes, out))
       return false;
-    }
-    if (written == Unpacked::Skipped) {
-      // Not read, but not lost: written back from its bytes (a known part in place of its
-      // writer's output while its family is unedited, as one that does not parse).
-      EntryScope scope(entry.name().toUtf8());
-      reportWarning("entry-kept",
-                    "the folder cannot hold a file of that name; the entry is not read and is "
-                    "kept byte for byte");
-      out.keep(*name, std::move(bytes), entry.dosDate, partWriterFor(text.view()) != nullptr);
-      continue;
-    }
-    out.files[folded] = target;
-    setFileTimeOf(target, timeOfDosDate(entry.dosDate));
-    // A part the readers take is parsed from these bytes, which are what its file holds.
-    bool kept = !isBookkeepingPart(*name) && !partWriterFor(text.view());
-    if (partReaderFor(text.view()))
-      out.partBytes[folded] = {*name, kept ? bytes : std::move(bytes), entry.dosDate};
-    if (kept) out.keep(*name, std::move(bytes), entry.dosDate);
+    if (read) out.parts[folded] = {item.name, item.index, entry.dosDate, *bytes};
+    if (kept) out.keep(item.name, std::move(*bytes), entry.dosDate);
   }
   return true;
 }
 
-// Each part in reading order. A part that does not parse is kept byte for byte, as the
-// folder's copy holds it (the parse works in place on the bytes it was given), and said so.
-void readParts(UnpackedEntries& unpacked, const fs::path& folder, CKvCustSection* section) {
+// Each part in reading order, inflated only now and freed once its reader ran. A part that
+// does not parse is kept byte for byte, inflated again (the parse works in place on the bytes
+// it was given), and said so.
+void readParts(ZipReader& zip, UnpackedEntries& unpacked, CKvCustSection* section) {
   uint64_t parsed = 0;
   for (const FamilyRow* row : partsInReadingOrder()) {
-    auto held = unpacked.partBytes.find(foldedCopy(row->part));
-    if (held == unpacked.partBytes.end()) continue;
+    auto held = unpacked.parts.find(foldedCopy(row->part));
+    if (held == unpacked.parts.end()) continue;
     PartEntry part = std::move(held->second);
-    unpacked.partBytes.erase(held);
+    unpacked.parts.erase(held);
+    std::optional<std::string> bytes = std::move(part.bytes);
+    if (!bytes) bytes = inflateEntry(zip, part.index, part.name, unpacked);
+    if (!bytes) continue;
     EntryScope entry(part.name);
     // A part past the limits is not parsed, as a part that does not parse.
-    const uint64_t size = part.bytes.size();
+    const uint64_t size = bytes->size();
     if (size > kMaxPartXmlBytes || size > kMaxPackageXmlBytes - parsed) {
       reportError("part-too-large",
                   size > kMaxPartXmlBytes
@@ -200,16 +248,17 @@ void readParts(UnpackedEntries& unpacked, const fs::path& folder, CKvCustSection
                         "for byte"
                       : std::string("the package's parts hold more than 512 MiB of XML; this part "
                                     "is not read and is kept byte for byte"));
-      if (row->write) unpacked.keep(part.name, std::move(part.bytes), part.dosDate, true);
+      if (row->write) unpacked.keep(part.name, std::move(*bytes), part.dosDate, true);
       continue;
     }
     parsed += size;
-    LoadedDocument document(std::move(part.bytes), row->keepWhitespaceText);
+    LoadedDocument document(std::move(*bytes), row->keepWhitespaceText);
     if (document.root()) {
       row->read(document.root(), section);
       continue;
     }
-    std::string original = readWholeFile(folder / fs::path(part.name)).value_or(std::string());
+    std::string original;
+    if (zip.read(part.index, original) != ZipReader::ReadStatus::Ok) original.clear();
     if (document.parseError())
       reportXmlError("part-unreadable", *document.parseError(), original,
                      "the part is not read and is kept byte for byte");
@@ -217,17 +266,50 @@ void readParts(UnpackedEntries& unpacked, const fs::path& folder, CKvCustSection
   }
 }
 
+}  // namespace
+
+// The bytes standing in for the package at a path on this thread, if any.
+class PackageBytesSource {
+ public:
+  static PackageBytes*& current() {
+    thread_local PackageBytes* bytes = nullptr;
+    return bytes;
+  }
+  static std::optional<std::string> of(const PdString& path) {
+    for (PackageBytes* at = current(); at; at = at->m_outer)
+      if (at->m_path == path) return at->m_bytes;
+    return std::nullopt;
+  }
+};
+
+PackageBytes::PackageBytes(const PdString& path, std::string bytes)
+    : m_path(path), m_bytes(std::move(bytes)), m_outer(PackageBytesSource::current()) {
+  PackageBytesSource::current() = this;
+}
+
+PackageBytes::~PackageBytes() { PackageBytesSource::current() = m_outer; }
+
+namespace {
+
+// The archive at `package`, or the bytes standing in for it; null with the finding said.
+std::unique_ptr<ZipReader> openPackage(const PdString& package) {
+  std::optional<std::string> bytes = PackageBytesSource::of(package);
+  std::unique_ptr<ZipReader> zip = bytes ? ZipReader::openBytes(*bytes) : ZipReader::open(package);
+  if (!zip) {
+    ArchiveTrouble trouble =
+        bytes ? archiveTroubleOf(std::string_view(*bytes)) : archiveTroubleOf(package);
+    reportError(trouble.kind, trouble.message);
+  }
+  return zip;
+}
+
 class CKvCUIXLoader final : public CKvCUILoader {
  public:
   explicit CKvCUIXLoader(PackageState& state) : m_state(state) {}
   bool load(const PdChar* path, CKvCustSection* section) override {
     PdString package(path);
-    std::unique_ptr<ZipReader> zip = ZipReader::open(package);
-    if (!zip) {
-      ArchiveTrouble trouble = archiveTroubleOf(package);
-      reportError(trouble.kind, trouble.message);
-      return false;
-    }
+    std::unique_ptr<ZipReader> zip = openPackage(package);
+    if (!zip) return false;
     if (!withinBudget(zip->entries())) {
       reportError("package-too-large",
                   zip->entries().size() > kMaxEntries
@@ -237,19 +319,21 @@ class CKvCUIXLoader final : public CKvCUILoader {
                                     "nothing is read"));
       return false;
     }
-    TempFolder folder;
-    if (!folder) {
+    // Only the images go into a folder: no folder at all for a package without any.
+    std::vector<ListedEntry> listed = listEntries(*zip);
+    std::optional<TempFolder> folder;
+    if (needsFolder(listed) && !folder.emplace()) {
       reportError("folder-unavailable", "no temporary folder can be made to unpack the package");
       return false;
     }
     UnpackedEntries unpacked;
-    if (!unpack(*zip, folder.path(), unpacked)) return false;
-    zip.reset();
+    if (!unpack(*zip, listed, folder ? &folder->path() : nullptr, unpacked)) return false;
 
     attach(section);
-    readParts(unpacked, folder.path(), section);
+    readParts(*zip, unpacked, section);
+    zip.reset();
     m_state.iconLoad = newIconLoad();
-    loadPackageImages(folder.path(), section, package, m_state.iconLoad);
+    if (folder) loadPackageImages(folder->path(), section, package, m_state.iconLoad);
     m_state.kept.entries() = std::move(unpacked.kept);
     return true;
   }

@@ -2,6 +2,10 @@
 
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
+#include <zlib.h>
+#ifdef CUIKIT_HAVE_LIBDEFLATE
+#include <libdeflate.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -23,14 +27,18 @@ PdString ZipEntry::name() const {
 ArchiveTrouble archiveTroubleOf(const PdString& path) {
   std::optional<std::string> bytes = readWholeFile(toPath(path));
   if (!bytes) return {"file-unreadable", "the file cannot be read"};
-  if (bytes->empty()) return {"file-empty", "the file is empty"};
+  return archiveTroubleOf(std::string_view(*bytes));
+}
+
+ArchiveTrouble archiveTroubleOf(std::string_view bytes) {
+  if (bytes.empty()) return {"file-empty", "the file is empty"};
   // The directory's end record lies in the last 64 KiB and 22 bytes; an archive cut short has
   // lost it, while its first entry's header still stands at the start.
   constexpr size_t kEndRecordReach = 0xFFFF + 22;
-  std::string_view tail(*bytes);
+  std::string_view tail(bytes);
   if (tail.size() > kEndRecordReach) tail.remove_prefix(tail.size() - kEndRecordReach);
   bool hasEnd = tail.find("PK\x05\x06") != std::string_view::npos;
-  bool startsAsArchive = bytes->starts_with("PK\x03\x04") || bytes->starts_with("PK\x05\x06");
+  bool startsAsArchive = bytes.starts_with("PK\x03\x04") || bytes.starts_with("PK\x05\x06");
   if (startsAsArchive && !hasEnd) return {"archive-truncated", "the archive is truncated"};
   if (hasEnd) return {"archive-damaged", "the archive's directory is damaged"};
   return {"not-an-archive", "not a zip archive"};
@@ -137,8 +145,72 @@ zlib_filefunc64_def memoryFunctions(MemoryArchive& memory) {
 
 }  // namespace
 
+namespace {
+
+// Deflate turns at most 1032 bytes into one (a run of 258 in a code of one bit); a claim of more
+// than that cannot be met, whatever the data holds.
+constexpr uint64_t kMaxInflateRatio = 1032;
+
+uint32_t crcOf(std::string_view bytes) {
+#ifdef CUIKIT_HAVE_LIBDEFLATE
+  return libdeflate_crc32(0, bytes.data(), bytes.size());
+#else
+  uLong crc = crc32(0, nullptr, 0);
+  for (size_t done = 0; done < bytes.size();) {
+    uInt chunk = uInt(std::min<size_t>(bytes.size() - done, 1u << 30));
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + done), chunk);
+    done += chunk;
+  }
+  return uint32_t(crc);
+#endif
+}
+
+// Inflates raw deflate data into exactly `size` bytes; false when the data is bad, ends early
+// or holds more.
+bool inflateExactly(void*& inflater, std::string_view stored, uint64_t size, std::string& out) {
+  if (size > stored.size() * kMaxInflateRatio + 1) return false;
+  out.resize(size_t(size));
+#ifdef CUIKIT_HAVE_LIBDEFLATE
+  if (!inflater) inflater = libdeflate_alloc_decompressor();
+  if (!inflater) return false;
+  size_t made = 0;
+  return libdeflate_deflate_decompress(static_cast<libdeflate_decompressor*>(inflater),
+                                       stored.data(), stored.size(), out.data(), out.size(),
+                                       &made) == LIBDEFLATE_SUCCESS &&
+         made == size;
+#else
+  (void)inflater;
+  z_stream stream{};
+  if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return false;
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stored.data()));
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  int status = Z_OK;
+  size_t inLeft = stored.size(), outLeft = out.size();
+  while (status == Z_OK) {
+    // Fed in pieces a zlib length can hold; a stream that wants room past `size` holds more.
+    if (stream.avail_in == 0 && inLeft) {
+      stream.avail_in = uInt(std::min<size_t>(inLeft, 1u << 30));
+      inLeft -= stream.avail_in;
+    }
+    if (stream.avail_out == 0 && outLeft) {
+      stream.avail_out = uInt(std::min<size_t>(outLeft, 1u << 30));
+      outLeft -= stream.avail_out;
+    }
+    status = inflate(&stream, Z_NO_FLUSH);
+  }
+  const bool whole = status == Z_STREAM_END && stream.total_out == size;
+  inflateEnd(&stream);
+  return whole;
+#endif
+}
+
+}  // namespace
+
 ZipReader::~ZipReader() {
   if (m_file) unzClose(m_file);
+#ifdef CUIKIT_HAVE_LIBDEFLATE
+  if (m_inflater) libdeflate_free_decompressor(static_cast<libdeflate_decompressor*>(m_inflater));
+#endif
 }
 
 std::unique_ptr<ZipReader> ZipReader::open(const PdString& path) {
@@ -174,6 +246,7 @@ bool ZipReader::list() {
     entry.storedName = std::move(name);
     entry.utf8Flag = (info.flag & (1u << 11)) != 0;
     entry.size = info.uncompressed_size;
+    entry.storedSize = info.compressed_size;
     entry.dosDate = uint32_t(info.dosDate);
     entry.isFolder = !entry.storedName.empty() &&
                      (entry.storedName.back() == '/' || entry.storedName.back() == '\\');
@@ -192,31 +265,25 @@ bool ZipReader::list() {
 ZipReader::ReadStatus ZipReader::read(size_t index, std::string& bytes) {
   bytes.clear();
   if (index >= m_entries.size()) return ReadStatus::Damaged;
-  unz64_file_pos pos{m_positions[index].first, m_positions[index].second};
-  if (unzGoToFilePos64(m_file, &pos) != UNZ_OK) return ReadStatus::Damaged;
-  // Encrypted data would inflate to noise.
-  if (m_entries[index].raw.flag & 1u) return ReadStatus::Damaged;
-  if (unzOpenCurrentFile(m_file) != UNZ_OK) return ReadStatus::Damaged;
-  const uint64_t declared = m_entries[index].size;
-  bool ok = true;
+  const ZipEntry& entry = m_entries[index];
+  // Encrypted data would inflate to noise; other methods are not known here.
+  if (entry.raw.flag & 1u || (entry.raw.method != 0 && entry.raw.method != 8))
+    return ReadStatus::Damaged;
+  bool ok = false;
   try {
-    // minizip stops at the declared size; the buffer grows only with data that did arrive.
-    constexpr size_t kChunk = 1u << 20;
-    bytes.reserve(size_t(std::min<uint64_t>(declared, kChunk)));
-    while (ok) {
-      size_t done = bytes.size();
-      bytes.resize(done + kChunk);
-      int n = unzReadCurrentFile(m_file, bytes.data() + done, unsigned(kChunk));
-      bytes.resize(done + size_t(std::max(n, 0)));
-      if (n == 0) break;
-      if (n < 0) ok = false;
+    std::string stored;
+    if (readRaw(index, stored)) {
+      if (entry.raw.method == 0) {
+        bytes = std::move(stored);
+        ok = bytes.size() == entry.size;
+      } else {
+        ok = inflateExactly(m_inflater, stored, entry.size, bytes);
+      }
     }
+    ok = ok && crcOf(bytes) == entry.raw.crc;
   } catch (const std::bad_alloc&) {
     ok = false;
   }
-  // The checksum is checked on close, once all the declared data has arrived.
-  if (bytes.size() != declared) ok = false;
-  if (unzCloseCurrentFile(m_file) != UNZ_OK) ok = false;
   if (!ok) std::string().swap(bytes);
   return ok ? ReadStatus::Ok : ReadStatus::Damaged;
 }
@@ -233,19 +300,31 @@ bool ZipReader::readRaw(size_t index, std::string& bytes) {
   if (!extra.empty() && unzGetLocalExtrafield(m_file, extra.data(), unsigned(extra.size())) < 0)
     extra.clear();
   m_entries[index].raw.localExtra = withoutZip64(extra);
+  // Read straight into the buffer: the claimed size first, growing only with data that did
+  // arrive, so a size that lies costs no more than the archive holds.
+  constexpr size_t kFirst = size_t(64) << 20;
   bool ok = true;
-  char chunk[1 << 16];
-  for (;;) {
-    int n = unzReadCurrentFile(m_file, chunk, sizeof chunk);
-    if (n <= 0) {
-      ok = n == 0;
-      break;
+  size_t done = 0;
+  try {
+    bytes.resize(size_t(std::min<uint64_t>(m_entries[index].storedSize, kFirst)) + 1);
+    for (;;) {
+      if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+      unsigned room = unsigned(std::min<size_t>(bytes.size() - done, 1u << 30));
+      int n = unzReadCurrentFile(m_file, bytes.data() + done, room);
+      if (n <= 0) {
+        ok = n == 0;
+        break;
+      }
+      done += size_t(n);
     }
-    bytes.append(chunk, size_t(n));
+    bytes.resize(done);
+  } catch (const std::bad_alloc&) {
+    ok = false;
   }
   // Raw data has no checksum of its own to check here: minizip's answer on close is about
   // the inflated data, which was not made.
   unzCloseCurrentFile(m_file);
+  if (!ok) std::string().swap(bytes);
   return ok;
 }
 

@@ -23,10 +23,11 @@ struct MemoryArchive {
 };
 
 struct ZipEntry {
-  std::string storedName;  // bytes as stored
-  bool utf8Flag = false;   // general purpose bit 11
-  uint64_t size = 0;       // uncompressed size
-  uint32_t dosDate = 0;    // DOS date and time
+  std::string storedName;   // bytes as stored
+  bool utf8Flag = false;    // general purpose bit 11
+  uint64_t size = 0;        // uncompressed size
+  uint64_t storedSize = 0;  // compressed size, as the directory claims it
+  uint32_t dosDate = 0;     // DOS date and time
   bool isFolder = false;
   RawForm raw;            // how the data is stored, for an entry kept as it was
   PdString name() const;  // decoded: bit 11 or valid UTF-8 as UTF-8, else the ANSI code page
@@ -40,8 +41,9 @@ class ZipReader {
   static std::unique_ptr<ZipReader> openBytes(std::string bytes);
   const std::vector<ZipEntry>& entries() const { return m_entries; }
   enum class ReadStatus { Ok, Damaged };
-  // Inflates one entry whole, the buffer growing as the data arrives (a declared size is only
-  // a claim); Damaged for a bad checksum, an unknown method, encryption or bad data.
+  // Inflates one entry whole from its stored data; Damaged for a bad checksum, an unknown
+  // method, encryption, bad data or a declared size the data does not fill exactly. The buffer
+  // is never larger than the stored data could inflate to (a declared size is only a claim).
   ReadStatus read(size_t index, std::string& bytes);
   // The entry's data as stored, not inflated, whatever its method; the entry's `raw` then
   // holds its local extra field too. False when even that cannot be read.
@@ -55,6 +57,7 @@ class ZipReader {
   bool readStored(size_t index, std::string& bytes);
   void* m_file = nullptr;
   std::filesystem::path m_path;  // empty for an archive in memory
+  void* m_inflater = nullptr;    // made on the first inflate, kept for the next entries
   MemoryArchive m_memory;
   std::vector<ZipEntry> m_entries;
   std::vector<std::pair<uint64_t, uint64_t>> m_positions;  // where each entry starts
@@ -110,6 +113,7 @@ struct ArchiveTrouble {
   const char* message;
 };
 ArchiveTrouble archiveTroubleOf(const PdString& path);
+ArchiveTrouble archiveTroubleOf(std::string_view bytes);
 
 // Local time of a file time as a DOS date and time.
 uint32_t dosDateOf(std::time_t time);

@@ -75,9 +75,13 @@ TEST_F(HostTest, OddEntryNamesAreReadUnderTheirPlainName) {
 // A name part longer than the file system allows, and names that are both a file and a
 // folder in either order: each is kept, said so, and saved back as it was, the rest read.
 TEST_F(HostTest, EntriesTheFolderCannotHoldAreKeptThroughASave) {
+  // Only images are written into the temporary folder; the other entries never meet it and
+  // are kept without a word, an image the folder cannot hold with a warning.
   const std::string longName = "d/" + std::string(300, 'n') + ".txt";
-  const Entries odd = {{"a", "file a"}, {"a/b", "file a/b"}, {"c/d", "file c/d"},
-                       {"c", "file c"}, {longName, "long"},  {"MenuGroup.cui/x", "under"}};
+  const std::string longImage = std::string(300, 'i') + ".png";
+  const Entries odd = {{"a", "file a"},         {"a/b", "file a/b"}, {"c/d", "file c/d"},
+                       {"c", "file c"},         {longName, "long"},  {"MenuGroup.cui/x", "under"},
+                       {longImage, "not a png"}};
   Entries original = {{"Header.cui", kHeader}, {"MenuGroup.cui", kMacros}};
   original.insert(original.end(), odd.begin(), odd.end());
   fs::path package = file("Unholdable.cuix");
@@ -92,10 +96,7 @@ TEST_F(HostTest, EntriesTheFolderCannotHoldAreKeptThroughASave) {
     EXPECT_NE(f.message.find("kept byte for byte"), std::string::npos) << f.message;
     kept[f.entry] = f.kind;
   }
-  const std::map<std::string, std::string> expected = {{"a/b", "entry-kept"},
-                                                       {"c", "entry-kept"},
-                                                       {longName, "entry-kept"},
-                                                       {"MenuGroup.cui/x", "entry-kept"}};
+  const std::map<std::string, std::string> expected = {{longImage, "entry-kept"}};
   EXPECT_EQ(kept, expected);
 
   const fs::path copy = file("Saved.cuix");

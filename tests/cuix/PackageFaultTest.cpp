@@ -259,13 +259,19 @@ TEST_F(HostTest, SavePartThatFailsHalfWayLeavesThePackageAsItWas) {
 }
 
 TEST_F(HostTest, LoadThatCannotUnpackFailsInsteadOfLosingFamilies) {
-  // The macro part is larger than the machine lets the loader write: the load fails, so the
-  // next save cannot write a model with the macros missing over the good file.
+  // The image is larger than the machine lets the loader write into its folder: the load
+  // fails, so the next save cannot write a model with the images missing over the good file.
+  // The parts are read from memory and would fit; the image decides.
   SectionPtr big;
   fillMacros(big.get(), 1200);
+  fs::path saved = file("Saved.cuix");
+  ASSERT_TRUE(big->saveAs(pd(saved).constPtr()));
+  std::map<std::string, std::string> parts = entryMap(saved);
+  ASSERT_GT(parts["MenuGroup.cui"].size(), 64u * 1024);
   fs::path package = file("Big.cuix");
-  ASSERT_TRUE(big->saveAs(pd(package).constPtr()));
-  ASSERT_GT(entryMap(package)["MenuGroup.cui"].size(), 64u * 1024);
+  writeZip(package, {{"Header.cui", parts["Header.cui"]},
+                     {"MenuGroup.cui", parts["MenuGroup.cui"]},
+                     {"Big.png", std::string(96 * 1024, 'x')}});
   ASSERT_LT(fs::file_size(package), 64u * 1024);
   EXPECT_FALSE(underFileSizeLimit(64 * 1024, [&] {
     SectionPtr section;
@@ -624,24 +630,29 @@ INSTANTIATE_TEST_SUITE_P(
 #endif
 
 TEST_F(HostTest, LoadWithoutATemporaryFolderReadsNothing) {
-  SectionPtr saved;
-  fillMacros(saved.get(), 3);
+  // Only images go into the folder: a package without any loads without one.
+  fs::path plain = file("Plain.cuix");
+  writeZip(plain, {{"Header.cui", kHeader}, {"MenuGroup.cui", kMacros}});
   fs::path package = file("Package.cuix");
-  ASSERT_TRUE(saved->saveAs(pd(package).constPtr()));
+  writeZip(package, {{"Header.cui", kHeader}, {"MenuGroup.cui", kMacros}, {"icon.png", "PNG"}});
   write("NotAFolder", "x");
   for (const fs::path& folder : {file("NotAFolder"), file("missing/deeper")}) {
     SCOPED_TRACE(folder);
     SectionPtr section;
     section->setFileName(u"before.cuix");
-    bool loaded = false;
+    SectionPtr withoutImages;
+    bool loaded = false, loadedWithoutImages = false;
     {
       ScopedTemporaryFolder moved(folder);
       loaded = section->load(pd(package).constPtr());
+      loadedWithoutImages = withoutImages->load(pd(plain).constPtr());
     }
     EXPECT_FALSE(loaded);
     EXPECT_EQ(u8(section->getFileName()), "before.cuix");
     EXPECT_EQ(section->getFileMajorVersion(), 0);
     EXPECT_EQ(macroCount(section.get()), 0);
+    EXPECT_TRUE(loadedWithoutImages);
+    EXPECT_EQ(macroCount(withoutImages.get()), 1);
   }
   EXPECT_FALSE(fs::exists(file("missing")));
 }

@@ -94,8 +94,9 @@ TEST_F(HostTest, EntriesThatCannotBeUnpackedAreNamed) {
     EXPECT_EQ(f.severity, CuikitSeverity::Error);
     got.emplace_back(f.kind, f.entry);
   }
+  // A part is inflated when it is read, after the entries are listed: its damage comes second.
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"entry-damaged", "MenuGroup.cui"}, {"entry-refused", std::string("nul\0name.png", 12)}};
+      {"entry-refused", std::string("nul\0name.png", 12)}, {"entry-damaged", "MenuGroup.cui"}};
   EXPECT_EQ(got, expected);
 }
 
