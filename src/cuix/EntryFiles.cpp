@@ -8,11 +8,15 @@ namespace cuikit {
 
 namespace {
 
+// Errors about the name: the folder (made by this load) cannot hold that file, the entry is
+// kept from its bytes instead. A name too long for the whole path answers "not found" on some
+// systems, and a folder at the name "access denied".
 Unpacked unpackedOf(std::error_code error) {
   if (!error) return Unpacked::Ok;
-  for (std::errc skipped : {std::errc::file_exists, std::errc::not_a_directory,
-                            std::errc::is_a_directory, std::errc::filename_too_long,
-                            std::errc::invalid_argument, std::errc::illegal_byte_sequence})
+  for (std::errc skipped :
+       {std::errc::file_exists, std::errc::not_a_directory, std::errc::is_a_directory,
+        std::errc::filename_too_long, std::errc::invalid_argument, std::errc::illegal_byte_sequence,
+        std::errc::no_such_file_or_directory, std::errc::permission_denied})
     if (error == skipped) return Unpacked::Skipped;
   return Unpacked::Failed;
 }
