@@ -29,9 +29,19 @@ PartDocument::PartDocument(const PdChar* rootName)
 
 PartDocument::~PartDocument() { CKvUtXmlFiler::destroyInstance(m_filer); }
 
+namespace {
+thread_local PartBytesCapture* t_capture = nullptr;
+}  // namespace
+
+PartBytesCapture::PartBytesCapture() : m_outer(t_capture) { t_capture = this; }
+PartBytesCapture::~PartBytesCapture() { t_capture = m_outer; }
+PartBytesCapture* PartBytesCapture::current() { return t_capture; }
+
 PartResult PartDocument::save(const PdString& path) {
-  return m_filer && m_root && m_filer->save(path.constPtr()) ? PartResult::Written
-                                                             : PartResult::Failed;
+  if (!m_filer || !m_root) return PartResult::Failed;
+  bool saved =
+      t_capture ? saveFilerBytes(m_filer, t_capture->bytes) : m_filer->save(path.constPtr());
+  return saved ? PartResult::Written : PartResult::Failed;
 }
 
 bool writeStringAttribute(CKvUtXmlNode* node, const PdChar* name, const PdString& text) {

@@ -1,6 +1,8 @@
 // Writing parts: the document frame every part shares and the common element writers.
 #pragma once
 
+#include <string>
+
 #include "../host/XmlFiler.h"
 #include "../macros/Element.h"
 
@@ -15,6 +17,21 @@ using ImageList = PdStringArray;
 // How a family joins the package writer: its part from the section's model.
 using SectionWriter = PartResult (*)(const PdString& path, CKvCustSection* section,
                                      ImageList* images);
+
+// While one lives on this thread, a part document's save puts its bytes here instead of into
+// the file it names: the package writer keeps its parts in memory.
+class PartBytesCapture {
+ public:
+  PartBytesCapture();
+  ~PartBytesCapture();
+  PartBytesCapture(const PartBytesCapture&) = delete;
+  PartBytesCapture& operator=(const PartBytesCapture&) = delete;
+  static PartBytesCapture* current();
+  std::string bytes;
+
+ private:
+  PartBytesCapture* m_outer;
+};
 
 // Declaration, warning comment and root element with the schema namespace declarations.
 class PartDocument {

@@ -1,5 +1,6 @@
-// Writing a package: the parts into a fresh temporary folder, the bookkeeping parts, then one
-// archive beside the target that replaces it only once it is complete.
+// Writing a package: the parts and the bookkeeping parts built in memory, each handed to the
+// deflate workers as soon as it is built, then one archive beside the target that replaces it
+// only once it is complete.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include "../host/HostServices.h"
 #include "../host/IconFolder.h"
 #include "../host/Paths.h"
+#include "../host/XmlFilerInternal.h"
 #include "../section/CustSection.h"
 #include "EntryFiles.h"
 #include "EntryNames.h"
@@ -81,17 +83,21 @@ const PdChar* contentTypeOf(const PdString& extension) {
   return u"application/octet-stream";
 }
 
+constexpr size_t kNoStream = size_t(-1);
+
 struct PackageEntry {
   std::string name;  // entry name, "/" separated
-  fs::path file;     // where the bytes are, or empty for kept bytes
+  fs::path file;     // where the bytes are, or empty for bytes in memory
   const std::string* bytes = nullptr;
   uint32_t dosDate = 0;
   bool listed = true;            // has a relationship
   const RawForm* raw = nullptr;  // `bytes` are data as stored, written back unchanged
+  std::time_t built = 0;         // when a part built by this save was made
+  size_t stream = kNoStream;     // its deflated stream among the workers' ones
 };
 
-bool writeBookkeeping(CKvUtXmlFiler* filer, const fs::path& path) {
-  bool ok = filer->save(fromPath(path).constPtr());
+bool writeBookkeeping(CKvUtXmlFiler* filer, std::string& out) {
+  bool ok = saveFilerBytes(filer, out);
   CKvUtXmlFiler::destroyInstance(filer);
   return ok;
 }
@@ -110,7 +116,7 @@ struct InfoRow {
   std::string name;
 };
 
-bool writePackageInfo(const fs::path& path, const std::vector<InfoRow>& rows) {
+bool writePackageInfo(std::string& out, const std::vector<InfoRow>& rows) {
   CKvUtXmlNode* root = nullptr;
   CKvUtXmlFiler* filer = bookkeepingDocument(u"MenuPackageParts", nullptr, root);
   if (!filer) return false;
@@ -119,10 +125,10 @@ bool writePackageInfo(const fs::path& path, const std::vector<InfoRow>& rows) {
     data->setAttribute(u"PartData_Modified", PdVariant(PdString::fromUtf8(row.modified)));
     data->setAttribute(u"PartData_Name", PdVariant(PdString::fromUtf8("/" + row.name)));
   }
-  return writeBookkeeping(filer, path);
+  return writeBookkeeping(filer, out);
 }
 
-bool writeContentTypes(const fs::path& path, const std::vector<PackageEntry>& entries) {
+bool writeContentTypes(std::string& out, const std::vector<PackageEntry>& entries) {
   CKvUtXmlNode* root = nullptr;
   CKvUtXmlFiler* filer = bookkeepingDocument(u"Types", nullptr, root);
   if (!filer) return false;
@@ -141,10 +147,10 @@ bool writeContentTypes(const fs::path& path, const std::vector<PackageEntry>& en
     row->setAttribute(u"Extension", PdVariant(extension));
     row->setAttribute(u"ContentType", PdVariant(PdString(contentTypeOf(extension))));
   }
-  return writeBookkeeping(filer, path);
+  return writeBookkeeping(filer, out);
 }
 
-bool writeRelationships(const fs::path& path, const std::vector<PackageEntry>& entries) {
+bool writeRelationships(std::string& out, const std::vector<PackageEntry>& entries) {
   static const char16_t* ns = u"http://schemas.openxmlformats.org/package/2006/relationships";
   CKvUtXmlNode* root = nullptr;
   CKvUtXmlFiler* filer = bookkeepingDocument(u"Relationships", ns, root);
@@ -156,7 +162,7 @@ bool writeRelationships(const fs::path& path, const std::vector<PackageEntry>& e
     rel->setAttribute(u"Target", PdVariant(PdString::fromUtf8("/" + entry.name)));
     rel->setAttribute(u"Id", PdVariant(PdString::fromUtf8(relationshipId())));
   }
-  return writeBookkeeping(filer, path);
+  return writeBookkeeping(filer, out);
 }
 
 bool hasFolder(const PdString& name) {
@@ -247,6 +253,17 @@ uint32_t timeOfEntry(const PackageEntry& entry) {
   return entry.bytes || entry.dosDate ? entry.dosDate : dosDateOf(fileTimeOf(entry.file));
 }
 
+// Entries in order, each either as stored or from its deflated stream.
+bool addDeflatedEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries,
+                        const std::vector<DeflatedStream>& deflated) {
+  for (const PackageEntry& entry : entries) {
+    bool ok = entry.raw ? zip.addRaw(entry.name, *entry.bytes, *entry.raw, timeOfEntry(entry))
+                        : zip.addDeflated(entry.name, deflated[entry.stream], timeOfEntry(entry));
+    if (!ok) return false;
+  }
+  return true;
+}
+
 // With workers, every entry is read first and all are deflated together, the large ones in
 // pieces; then they are written in order.
 bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
@@ -268,26 +285,22 @@ bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
   }
   std::deque<std::string> read;
   std::vector<std::string_view> inputs;
-  for (const PackageEntry& entry : entries) {
+  std::vector<PackageEntry> numbered = entries;
+  for (PackageEntry& entry : numbered) {
     if (entry.raw) continue;  // written as stored, not deflated
     if (!entry.bytes) {
       std::optional<std::string> bytes = readWholeFile(entry.file);
       if (!bytes) return false;
       read.push_back(std::move(*bytes));
     }
+    entry.stream = inputs.size();
     inputs.push_back(entry.bytes ? *entry.bytes : read.back());
   }
   std::optional<std::vector<DeflatedStream>> deflated =
       deflateInPieces(inputs, threads, deflatePieceSize());
   if (!deflated) return false;
   read.clear();
-  size_t next = 0;  // the deflated stream of the next entry that is not written as stored
-  for (const PackageEntry& entry : entries) {
-    bool ok = entry.raw ? zip.addRaw(entry.name, *entry.bytes, *entry.raw, timeOfEntry(entry))
-                        : zip.addDeflated(entry.name, (*deflated)[next++], timeOfEntry(entry));
-    if (!ok) return false;
-  }
-  return true;
+  return addDeflatedEntries(zip, numbered, *deflated);
 }
 
 // The archive, written into a new file of an unguessable name beside the target (see
@@ -325,11 +338,28 @@ class TemporaryArchive {
 
 namespace {
 
-// What goes into a package, in the groups the archive is written in.
+// What goes into a package, in the groups the archive is written in. With workers, every
+// entry but those written as stored is handed to them once its bytes are in memory.
 struct PackagePlan {
-  std::vector<PackageEntry> parts;  // written by the part writers into the folder
+  std::vector<PackageEntry> parts;  // built by the part writers
   std::vector<FoundImage> images;   // found in the icon folder or beside the target
+  std::vector<PackageEntry> imageEntries;
   std::vector<PackageEntry> keptParts, keptImages;
+  PackageEntry info, types, relationships;  // the bookkeeping parts
+  std::deque<std::string> held;             // the bytes of the parts built and images read
+  DeflatePool* pool = nullptr;              // null: the serial save
+
+  // `bytes` held by the plan, `built` now; the workers start on it at once.
+  PackageEntry built(std::string name, std::string bytes, bool listed = true) {
+    held.push_back(std::move(bytes));
+    std::time_t now = std::time(nullptr);
+    PackageEntry entry{std::move(name), {}, &held.back(), dosDateOf(now), listed, nullptr, now};
+    deflateSoon(entry);
+    return entry;
+  }
+  void deflateSoon(PackageEntry& entry) {
+    if (pool && !entry.raw) entry.stream = pool->add(*entry.bytes);
+  }
 };
 
 bool lspUnchangedSinceLoad(CKvCustSection& section, const PackageState& state) {
@@ -339,19 +369,36 @@ bool lspUnchangedSinceLoad(CKvCustSection& section, const PackageState& state) {
   return true;
 }
 
-// Writes the parts into the folder and decides which images and kept entries go with them;
-// false when a part cannot be written.
-bool planPackage(CKvCustSection& section, const PackageState& state, const fs::path& folder,
-                 const fs::path& target, PackagePlan& plan) {
+// Builds the parts and decides which images and kept entries go with them; false when a part
+// cannot be built or an image read.
+bool planPackage(CKvCustSection& section, const PackageState& state, const fs::path& target,
+                 PackagePlan& plan) {
+  // A part that did not parse goes back as it was while its family is unedited: what its
+  // writer makes of the model could hold less than the file did. The menu group's part also
+  // carries the LSP list, so a changed list counts as its edit; a part whose family has no
+  // flag of its own goes by the whole model's. Such a part is still built, for the images it
+  // hands over, but not kept.
+  const bool lspUnchanged = lspUnchangedSinceLoad(section, state);
+  std::set<std::u16string> keptAsLoaded;
+  for (const KeptEntries::Entry& kept : state.kept.entries()) {
+    if (!kept.damaged) continue;
+    PdString name = PdString::fromUtf8(kept.name);
+    const FamilyRow* row = partWriterFor(name.view());
+    bool edited = row && row->edited ? row->edited(&section) : section.isModified();
+    if (equalsIgnoringCase(name.view(), u"MenuGroup.cui")) edited = edited || !lspUnchanged;
+    if (!edited) keptAsLoaded.insert(foldedCopy(name.view()));
+  }
+
   ImageList images;
   for (int32_t i = 0; i < section.getImageFileCount(); ++i)
     images.emplace_back(section.getImageFileAt(i));
   ImageList handed;
   for (const FamilyRow* row : partsInWritingOrder()) {
-    fs::path file = folder / fs::path(PdString(row->part).toUtf8());
-    PartResult result = row->write(fromPath(file), &section, &handed);
+    PartBytesCapture capture;
+    PartResult result = row->write(row->part, &section, &handed);
     if (result == PartResult::Failed) return false;
-    if (result == PartResult::Written) plan.parts.push_back({PdString(row->part).toUtf8(), file});
+    if (result == PartResult::Written && !keptAsLoaded.count(foldedCopy(row->part)))
+      plan.parts.push_back(plan.built(PdString(row->part).toUtf8(), std::move(capture.bytes)));
   }
   for (const PdString& name : handed)
     if (hasImageExtension(name.view())) images.push_back(name);
@@ -369,22 +416,6 @@ bool planPackage(CKvCustSection& section, const PackageState& state, const fs::p
     return writer && *writer != state.iconLoad &&
            keptNames.count(foldedCopy(PdString::fromUtf8(image.entryName).view()));
   });
-  // A part that did not parse goes back as it was while its family is unedited: what its
-  // writer makes of the model could hold less than the file did. The menu group's part also
-  // carries the LSP list, so a changed list counts as its edit; a part whose family has no
-  // flag of its own goes by the whole model's.
-  const bool lspUnchanged = lspUnchangedSinceLoad(section, state);
-  for (const KeptEntries::Entry& kept : state.kept.entries()) {
-    if (!kept.damaged) continue;
-    PdString name = PdString::fromUtf8(kept.name);
-    const FamilyRow* row = partWriterFor(name.view());
-    bool edited = row && row->edited ? row->edited(&section) : section.isModified();
-    if (equalsIgnoringCase(name.view(), u"MenuGroup.cui")) edited = edited || !lspUnchanged;
-    if (!edited)
-      std::erase_if(plan.parts, [&](const PackageEntry& part) {
-        return equalsIgnoringCase(PdString::fromUtf8(part.name).view(), name.view());
-      });
-  }
   std::set<std::u16string> written;
   for (const PackageEntry& part : plan.parts)
     written.insert(foldedCopy(PdString::fromUtf8(part.name).view()));
@@ -395,8 +426,18 @@ bool planPackage(CKvCustSection& section, const PackageState& state, const fs::p
   std::erase_if(plan.images, [&](const FoundImage& image) {
     return written.count(foldedCopy(PdString::fromUtf8(image.entryName).view())) != 0;
   });
-  for (const FoundImage& image : plan.images)
+  for (const FoundImage& image : plan.images) {
     written.insert(foldedCopy(PdString::fromUtf8(image.entryName).view()));
+    if (!plan.pool) {  // read when the archive is written
+      plan.imageEntries.push_back({image.entryName, image.file, nullptr, 0, false});
+      continue;
+    }
+    std::optional<std::string> bytes = readWholeFile(image.file);
+    if (!bytes) return false;
+    PackageEntry entry = plan.built(image.entryName, std::move(*bytes), false);
+    entry.dosDate = dosDateOf(fileTimeOf(image.file));
+    plan.imageEntries.push_back(std::move(entry));
+  }
   for (const KeptEntries::Entry& kept : state.kept.entries()) {
     PdString name = PdString::fromUtf8(kept.name);
     if (!written.insert(foldedCopy(name.view())).second) continue;
@@ -404,25 +445,19 @@ bool planPackage(CKvCustSection& section, const PackageState& state, const fs::p
     bool image = hasImageExtension(name.view());
     // Kept bytes that came from no package entry (a document's roots) take the save's time.
     uint32_t when = kept.dosDate ? kept.dosDate : dosDateOf(std::time(nullptr));
-    (image ? plan.keptImages : plan.keptParts)
-        .push_back({kept.name, {}, &kept.bytes, when, !image, kept.raw ? &*kept.raw : nullptr});
+    PackageEntry entry{kept.name, {}, &kept.bytes, when, !image, kept.raw ? &*kept.raw : nullptr};
+    plan.deflateSoon(entry);
+    (image ? plan.keptImages : plan.keptParts).push_back(std::move(entry));
   }
   return true;
 }
 
-// The bookkeeping parts' files in the folder.
-struct BookkeepingFiles {
-  fs::path info, types, relationships;
-};
-
-// The package information, the content types and the relationships of the plan, written in
-// that order into the folder.
-bool writeBookkeepingParts(const PackagePlan& plan, const fs::path& folder,
-                           BookkeepingFiles& files) {
+// The package information, the content types and the relationships of the plan, built in
+// that order.
+bool writeBookkeepingParts(PackagePlan& plan) {
   std::vector<InfoRow> info;
   std::time_t now = std::time(nullptr);
-  for (const PackageEntry& part : plan.parts)
-    info.push_back({timestamp(fileTimeOf(part.file)), part.name});
+  for (const PackageEntry& part : plan.parts) info.push_back({timestamp(part.built), part.name});
   for (const PackageEntry& part : plan.keptParts)
     info.push_back({timestamp(timeOfDosDate(part.dosDate)), part.name});
   for (const FoundImage& image : plan.images) info.push_back({timestamp(now), image.entryName});
@@ -432,35 +467,35 @@ bool writeBookkeepingParts(const PackagePlan& plan, const fs::path& folder,
 
   std::vector<PackageEntry> listed = plan.parts;
   listed.insert(listed.end(), plan.keptParts.begin(), plan.keptParts.end());
-  files.info = folder / "Menu_Package_Info.xml";
-  files.types = folder / "[Content_Types].xml";
-  if (!writePackageInfo(files.info, info)) return false;
-  listed.push_back({"Menu_Package_Info.xml", files.info});
+  std::string bytes;
+  if (!writePackageInfo(bytes, info)) return false;
+  plan.info = plan.built("Menu_Package_Info.xml", std::move(bytes));
+  listed.push_back(plan.info);
   std::vector<PackageEntry> all = listed;
-  for (const FoundImage& image : plan.images)
-    all.push_back({image.entryName, image.file, nullptr, 0, false});
+  all.insert(all.end(), plan.imageEntries.begin(), plan.imageEntries.end());
   all.insert(all.end(), plan.keptImages.begin(), plan.keptImages.end());
-  if (!writeContentTypes(files.types, all)) return false;
-  listed.push_back({"[Content_Types].xml", files.types});
-  std::error_code ec;
-  fs::create_directory(folder / "_rels", ec);
-  files.relationships = folder / "_rels" / ".rels";
-  return !ec && writeRelationships(files.relationships, listed);
+  if (!writeContentTypes(bytes, all)) return false;
+  plan.types = plan.built("[Content_Types].xml", std::move(bytes));
+  listed.push_back(plan.types);
+  if (!writeRelationships(bytes, listed)) return false;
+  plan.relationships = plan.built("_rels/.rels", std::move(bytes));
+  return true;
 }
 
 // Archive order: the parts, the bookkeeping parts, the images, then the relationships. A
 // modified model's images make the icon resource beside the target stale: it goes once they
-// are written.
-bool writeArchive(ZipWriter& zip, const PackagePlan& plan, const BookkeepingFiles& files,
-                  const fs::path& target, bool modified) {
+// are written. `deflated` holds the workers' streams; null for the serial save.
+bool writeArchive(ZipWriter& zip, const PackagePlan& plan,
+                  const std::vector<DeflatedStream>* deflated, const fs::path& target,
+                  bool modified) {
   std::vector<PackageEntry> order = plan.parts;
   order.insert(order.end(), plan.keptParts.begin(), plan.keptParts.end());
-  order.push_back({"Menu_Package_Info.xml", files.info});
-  order.push_back({"[Content_Types].xml", files.types});
-  for (const FoundImage& image : plan.images) order.push_back({image.entryName, image.file});
+  order.push_back(plan.info);
+  order.push_back(plan.types);
+  order.insert(order.end(), plan.imageEntries.begin(), plan.imageEntries.end());
   order.insert(order.end(), plan.keptImages.begin(), plan.keptImages.end());
-  order.push_back({"_rels/.rels", files.relationships});
-  if (!addEntries(zip, order)) return false;
+  order.push_back(plan.relationships);
+  if (deflated ? !addDeflatedEntries(zip, order, *deflated) : !addEntries(zip, order)) return false;
   if (modified && !plan.images.empty()) {
     PdString mnr = fromPath(target);
     pdutPathRenameExtension(mnr, u".mnr");
@@ -477,13 +512,17 @@ bool savePackage(const PdString& targetText, CKvCustSection& section, const Pack
   TemporaryArchive archive;
   ZipWriter* zip = archive.create(target);
   if (!zip) return false;
-  TempFolder folder;
-  if (!folder) return false;
+  // The workers start now and deflate each part while the next one is built.
+  const unsigned threads = saveThreads();
+  std::optional<DeflatePool> pool;
+  if (threads > 1) pool.emplace(threads, deflatePieceSize());
   PackagePlan plan;
-  BookkeepingFiles files;
-  return planPackage(section, state, folder.path(), target, plan) &&
-         writeBookkeepingParts(plan, folder.path(), files) &&
-         writeArchive(*zip, plan, files, target, section.isModified()) && archive.finish();
+  plan.pool = pool ? &*pool : nullptr;
+  if (!planPackage(section, state, target, plan) || !writeBookkeepingParts(plan)) return false;
+  std::optional<std::vector<DeflatedStream>> deflated;
+  if (pool && !(deflated = pool->finish())) return false;
+  return writeArchive(*zip, plan, deflated ? &*deflated : nullptr, target, section.isModified()) &&
+         archive.finish();
 }
 
 bool savePackagePart(const PdString& packageText, CKvCustSection& section, const PdString& part) {
