@@ -165,46 +165,69 @@ bool writeRelationships(std::string& out, const std::vector<PackageEntry>& entri
   return writeBookkeeping(filer, out);
 }
 
-bool hasFolder(const PdString& name) {
-  return name.str().find_first_of(u"\\/") != std::u16string::npos;
+bool hasFolder(Text name) { return name.find_first_of(u"\\/") != Text::npos; }
+
+// The last step of a name, after its last "\" or "/".
+Text fileNamePart(Text name) {
+  const size_t cut = name.find_last_of(u"\\/");
+  return cut == Text::npos ? name : name.substr(cut + 1);
 }
 
 // A set of names compared ignoring case, over views of names held elsewhere: a model names
-// thousands of images, and a folded copy of each costs more than the rest of the list.
-struct FoldedHash {
-  size_t operator()(Text text) const {
-    uint64_t hash = 14695981039346656037ull;
-    for (char16_t c : text) hash = (hash ^ foldCase(c)) * 1099511628211ull;
-    return size_t(hash);
+// thousands of images, and a folded copy of each, or a node of a hash set, costs more than the
+// rest of the list. Open addressing over one array of hashes and indexes into `names`.
+class FoldedNameSet {
+ public:
+  FoldedNameSet(const std::vector<Text>& names, size_t most) : m_names(names) {
+    size_t size = 16;
+    while (size < 2 * most) size *= 2;
+    m_slots.assign(size, Slot{});
   }
-};
-struct FoldedEqual {
-  bool operator()(Text a, Text b) const { return equalsIgnoringCase(a, b); }
-};
-using FoldedNames = std::unordered_set<Text, FoldedHash, FoldedEqual>;
+  // Whether a name equal to `name` ignoring case is among those inserted; if not, it is
+  // inserted as names[index].
+  bool insert(Text name, uint32_t index) {
+    uint64_t hash = 14695981039346656037ull;
+    for (char16_t c : name) hash = (hash ^ foldCase(c)) * 1099511628211ull;
+    const uint32_t tag = uint32_t(hash >> 32);
+    for (size_t i = size_t(hash) & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
+      Slot& slot = m_slots[i];
+      if (slot.index == 0) {
+        slot = {tag, index + 1};
+        return true;
+      }
+      if (slot.tag == tag && equalsIgnoringCase(m_names[slot.index - 1], name)) return false;
+    }
+  }
 
-// Names in the icon folder are cut to their file names; later duplicates go.
-std::vector<PdString> tidyImages(const PdStringArray& images) {
+ private:
+  struct Slot {
+    uint32_t tag = 0;
+    uint32_t index = 0;  // 1 + its index in `m_names`; 0: empty
+  };
+  const std::vector<Text>& m_names;
+  std::vector<Slot> m_slots;
+};
+
+// Names in the icon folder are cut to their file names; later duplicates go. The tidy names are
+// views of the list's own texts.
+std::vector<Text> tidyImages(const ImageList& images) {
   std::optional<fs::path> icons = iconFolder(IconFolderUse::OrDefaultMade);
-  // File names are compared through a set of views of the kept names (`tidy` never grows past
-  // its reserve, so they stay put); names with folders by their same-path keys, each made once.
+  // File names are compared through the set; names with folders by their same-path keys, each
+  // made once.
   const std::u16string iconsKey = icons ? samePathKey(fromPath(*icons)) : std::u16string();
-  std::vector<PdString> tidy;
+  std::vector<Text> tidy;
   tidy.reserve(images.size());
-  FoldedNames fileNames;
+  FoldedNameSet fileNames(tidy, images.size());
   std::unordered_set<std::u16string> withFolders;
-  fileNames.reserve(images.size());
   for (const PdString& image : images) {
-    PdString name = image;
-    if (hasFolder(name) && icons && samePathKey(fromPath(toPath(name).parent_path())) == iconsKey)
-      name = fileNameOf(name);
+    Text name = image.view();
+    if (hasFolder(name) && icons && samePathKey(fromPath(toPath(image).parent_path())) == iconsKey)
+      name = fileNamePart(name);
     if (!hasFolder(name)) {
-      if (fileNames.count(name.view())) continue;
-      tidy.push_back(std::move(name));
-      fileNames.insert(tidy.back().view());
+      if (fileNames.insert(name, uint32_t(tidy.size()))) tidy.push_back(name);
       continue;
     }
-    if (withFolders.insert(samePathKey(name)).second) tidy.push_back(std::move(name));
+    if (withFolders.insert(samePathKey(image)).second) tidy.push_back(name);
   }
   return tidy;
 }
@@ -216,19 +239,19 @@ struct FoundImage {
 
 // The icon folder first for a plain name, the name itself for a name with a folder; then the
 // target's folder under the entry name.
-std::vector<FoundImage> findImages(const std::vector<PdString>& names, const fs::path& target) {
+std::vector<FoundImage> findImages(const std::vector<Text>& names, const fs::path& target) {
   std::optional<fs::path> icons = iconFolder(IconFolderUse::Setting);
   fs::path targetFolder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const FolderListing iconFiles(icons ? *icons : fs::path()), targetFiles(targetFolder);
   std::vector<FoundImage> found;
   std::set<std::u16string> seen;
-  for (const PdString& name : names) {
-    PdString entry = fileNameOf(name);
+  for (Text name : names) {
+    const PdString entry(fileNamePart(name));
     std::optional<fs::path> file;
     if (!hasFolder(name)) {
-      if (icons) file = iconFiles.find(name);
+      if (icons) file = iconFiles.find(entry);
     } else {
-      fs::path direct = toPath(name);
+      fs::path direct = toPath(PdString(name));
       file = findIgnoringCase(direct.parent_path(), fromPath(direct.filename()));
     }
     // Only a file is an image: anything else of that name lets the target's folder answer.
@@ -239,7 +262,7 @@ std::vector<FoundImage> findImages(const std::vector<PdString>& names, const fs:
     if (!isFile(file)) file = targetFiles.find(entry);
     if (!isFile(file)) {
       reportWarning("image-missing",
-                    "the image \"" + name.toUtf8() + "\" is not found; it is left out");
+                    "the image \"" + PdString(name).toUtf8() + "\" is not found; it is left out");
       continue;
     }
     if (!seen.insert(foldedCopy(entry.view())).second) continue;
@@ -400,8 +423,8 @@ bool planPackage(CKvCustSection& section, const PackageState& state, const fs::p
     if (result == PartResult::Written && !keptAsLoaded.count(foldedCopy(row->part)))
       plan.parts.push_back(plan.built(PdString(row->part).toUtf8(), std::move(capture.bytes)));
   }
-  for (const PdString& name : handed)
-    if (hasImageExtension(name.view())) images.push_back(name);
+  for (PdString& name : handed)
+    if (hasImageExtension(name.view())) images.push_back(std::move(name));
 
   // Kept entries go back unless something of the same name was written; "LSPFiles.cui" only
   // while the LSP list is as it was loaded.

@@ -1,10 +1,13 @@
 // A package save builds its parts in memory: the filer's bytes are those of its file, and a save
-// needs no temporary folder at all, serial or with workers.
+// needs no temporary folder at all, serial or with workers. The image list it collects on the
+// way is told apart ignoring case over thousands of names.
 #include <ctime>
+#include <set>
 
 #include "cuix/PackageSupport.h"
 #include "cuix/ParallelDeflate.h"
 #include "cuix/Zip.h"
+#include "host/Findings.h"
 #include "host/XmlFilerInternal.h"
 #include "support/RunCommand.h"
 
@@ -77,5 +80,36 @@ TEST_P(SaveWithoutTempFolder, WritesThePackage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, SaveWithoutTempFolder, ::testing::Values(1, 4));
+
+// Every image is missing, so each name the list keeps is reported once: a second spelling of a
+// name (in any letter case, ASCII or not) is no second image, and names that only look alike
+// (one letter more, the same letters in another order) are not merged.
+TEST_F(HostTest, ImageNamesAreKeptOnceIgnoringCaseAmongThousands) {
+  SectionPtr section;
+  CKvMacroGroup* group = section->getMenuGroup()->getMacroGroupRoot()->createMacroGroup(u"G");
+  constexpr int kNames = 3000;
+  std::set<std::string> expected;
+  for (int i = 0; i < kNames; ++i) {
+    const std::string n = std::to_string(i);
+    CKvMenuMacro* macro = group->createMacro(pd("MM_" + n).constPtr());
+    macro->setSmallImage(pd("\u00c4icon" + n + ".png").constPtr());
+    macro->setLargeImage(pd("\u00e4ICON" + n + ".PNG").constPtr());
+    expected.insert("\u00c4icon" + n + ".png");
+  }
+  CKvMenuMacro* macro = group->createMacro(u"MM_ALIKE");
+  macro->setSmallImage(u"\u00c4icon12x.png");
+  macro->setLargeImage(u"\u00c4icon21.png");  // already there as the 21st name
+  expected.insert("\u00c4icon12x.png");
+  ASSERT_TRUE(section->saveAs(pd(file("Images.cuix")).constPtr()));
+
+  std::multiset<std::string> reported;
+  for (const CuikitFinding& f : cuikitSectionFindings(section.get()))
+    if (f.kind == "image-missing") {
+      const size_t open = f.message.find('"'), close = f.message.find('"', open + 1);
+      reported.insert(f.message.substr(open + 1, close - open - 1));
+    }
+  EXPECT_EQ(reported.size(), expected.size());
+  EXPECT_EQ(std::set<std::string>(reported.begin(), reported.end()), expected);
+}
 
 }  // namespace
