@@ -1,5 +1,7 @@
 #include "CuiWrite.h"
 
+#include <utility>
+
 #include "../host/XmlFilerInternal.h"
 #include "../section/CustSection.h"
 
@@ -30,18 +32,28 @@ PartDocument::PartDocument(const PdChar* rootName)
 PartDocument::~PartDocument() { CKvUtXmlFiler::destroyInstance(m_filer); }
 
 namespace {
-thread_local PartBytesCapture* t_capture = nullptr;
+thread_local PartCapture* t_capture = nullptr;
 }  // namespace
 
-PartBytesCapture::PartBytesCapture() : m_outer(t_capture) { t_capture = this; }
-PartBytesCapture::~PartBytesCapture() { t_capture = m_outer; }
-PartBytesCapture* PartBytesCapture::current() { return t_capture; }
+PartCapture::PartCapture() : m_outer(t_capture) { t_capture = this; }
+PartCapture::~PartCapture() {
+  CKvUtXmlFiler::destroyInstance(m_filer);
+  t_capture = m_outer;
+}
+PartCapture* PartCapture::current() { return t_capture; }
+CKvUtXmlFiler* PartCapture::take() { return std::exchange(m_filer, nullptr); }
+void PartCapture::keep(CKvUtXmlFiler* filer) {
+  CKvUtXmlFiler::destroyInstance(m_filer);
+  m_filer = filer;
+}
 
 PartResult PartDocument::save(const PdString& path) {
   if (!m_filer || !m_root) return PartResult::Failed;
-  bool saved =
-      t_capture ? saveFilerBytes(m_filer, t_capture->bytes) : m_filer->save(path.constPtr());
-  return saved ? PartResult::Written : PartResult::Failed;
+  if (t_capture) {
+    t_capture->keep(std::exchange(m_filer, nullptr));
+    return PartResult::Written;
+  }
+  return m_filer->save(path.constPtr()) ? PartResult::Written : PartResult::Failed;
 }
 
 bool writeStringAttribute(CKvUtXmlNode* node, const PdChar* name, const PdString& text) {

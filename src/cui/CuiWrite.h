@@ -1,8 +1,6 @@
 // Writing parts: the document frame every part shares and the common element writers.
 #pragma once
 
-#include <string>
-
 #include "../host/XmlFiler.h"
 #include "../macros/Element.h"
 
@@ -18,19 +16,23 @@ using ImageList = PdStringArray;
 using SectionWriter = PartResult (*)(const PdString& path, CKvCustSection* section,
                                      ImageList* images);
 
-// While one lives on this thread, a part document's save puts its bytes here instead of into
-// the file it names: the package writer keeps its parts in memory.
-class PartBytesCapture {
+// While one lives on this thread, a part document's save hands its document over instead of
+// writing the file it names: the package writer makes the part's bytes from it in memory.
+class PartCapture {
  public:
-  PartBytesCapture();
-  ~PartBytesCapture();
-  PartBytesCapture(const PartBytesCapture&) = delete;
-  PartBytesCapture& operator=(const PartBytesCapture&) = delete;
-  static PartBytesCapture* current();
-  std::string bytes;
+  PartCapture();
+  ~PartCapture();  // destroys a document not taken
+  PartCapture(const PartCapture&) = delete;
+  PartCapture& operator=(const PartCapture&) = delete;
+  static PartCapture* current();
+  // The document handed over, now the caller's (CKvUtXmlFiler::destroyInstance); null when none
+  // was.
+  CKvUtXmlFiler* take();
+  void keep(CKvUtXmlFiler* filer);
 
  private:
-  PartBytesCapture* m_outer;
+  PartCapture* m_outer;
+  CKvUtXmlFiler* m_filer = nullptr;
 };
 
 // Declaration, warning comment and root element with the schema namespace declarations.

@@ -1,11 +1,12 @@
 // Writing a package: the parts and the bookkeeping parts built in memory, each handed to the
-// deflate workers as soon as it is built, then one archive beside the target that replaces it
-// only once it is complete.
+// workers, which write its bytes and deflate them, as soon as it is built; then one archive beside
+// the target that replaces it only once it is complete.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_set>
 
@@ -370,7 +371,27 @@ struct PackagePlan {
   std::vector<PackageEntry> keptParts, keptImages;
   PackageEntry info, types, relationships;  // the bookkeeping parts
   std::deque<std::string> held;             // the bytes of the parts built and images read
-  DeflatePool* pool = nullptr;              // null: the serial save
+  // The parts' documents, which the workers write into `held`; freed here once they are done.
+  std::vector<std::unique_ptr<CKvUtXmlFiler, void (*)(CKvUtXmlFiler*)>> documents;
+  DeflatePool* pool = nullptr;  // null: the serial save
+
+  // A part's document, built now: the workers write its bytes and deflate them; the serial
+  // save writes them at once and frees the document.
+  bool addPart(std::string name, CKvUtXmlFiler* filer) {
+    documents.emplace_back(filer, &CKvUtXmlFiler::destroyInstance);
+    held.emplace_back();
+    std::string& bytes = held.back();
+    std::time_t now = std::time(nullptr);
+    parts.push_back({std::move(name), {}, &bytes, dosDateOf(now), true, nullptr, now});
+    if (pool) {
+      parts.back().stream =
+          pool->addMade([filer](std::string& out) { return saveFilerBytes(filer, out); }, bytes);
+      return true;
+    }
+    const bool saved = saveFilerBytes(filer, bytes);
+    documents.pop_back();
+    return saved;
+  }
 
   // `bytes` held by the plan, `built` now; the workers start on it at once.
   PackageEntry built(std::string name, std::string bytes, bool listed = true) {
@@ -417,11 +438,13 @@ bool planPackage(CKvCustSection& section, const PackageState& state, const fs::p
     images.emplace_back(section.getImageFileAt(i));
   ImageList handed;
   for (const FamilyRow* row : partsInWritingOrder()) {
-    PartBytesCapture capture;
+    PartCapture capture;
     PartResult result = row->write(row->part, &section, &handed);
     if (result == PartResult::Failed) return false;
-    if (result == PartResult::Written && !keptAsLoaded.count(foldedCopy(row->part)))
-      plan.parts.push_back(plan.built(PdString(row->part).toUtf8(), std::move(capture.bytes)));
+    if (result == PartResult::Written && !keptAsLoaded.count(foldedCopy(row->part))) {
+      CKvUtXmlFiler* document = capture.take();
+      if (!document || !plan.addPart(PdString(row->part).toUtf8(), document)) return false;
+    }
   }
   for (PdString& name : handed)
     if (hasImageExtension(name.view())) images.push_back(std::move(name));
@@ -535,15 +558,17 @@ bool savePackage(const PdString& targetText, CKvCustSection& section, const Pack
   TemporaryArchive archive;
   ZipWriter* zip = archive.create(target);
   if (!zip) return false;
-  // The workers start now and deflate each part while the next one is built.
+  // The workers start now and write and deflate each part while the next one is built. The
+  // pool ends before the plan, whose documents and bytes its workers read.
+  PackagePlan plan;
   const unsigned threads = saveThreads();
   std::optional<DeflatePool> pool;
   if (threads > 1) pool.emplace(threads, deflatePieceSize());
-  PackagePlan plan;
   plan.pool = pool ? &*pool : nullptr;
   if (!planPackage(section, state, target, plan) || !writeBookkeepingParts(plan)) return false;
   std::optional<std::vector<DeflatedStream>> deflated;
   if (pool && !(deflated = pool->finish())) return false;
+  plan.documents.clear();
   return writeArchive(*zip, plan, deflated ? &*deflated : nullptr, target, section.isModified()) &&
          archive.finish();
 }

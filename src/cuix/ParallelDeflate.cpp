@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -104,37 +105,80 @@ struct Piece {
 }  // namespace
 
 // The pieces of every input added so far, one list the workers take from in order. A deque,
-// so a piece being deflated stays put while the caller adds more.
+// so a piece being deflated stays put while the caller adds more. Inputs still to be made come
+// first: their pieces join the list once they are.
 struct DeflatePool::State {
+  struct Job {
+    size_t input;
+    std::function<bool(std::string&)> make;
+    std::string* bytes;
+  };
   size_t pieceSize;
   std::mutex mutex;
   std::condition_variable more;
   std::vector<std::string_view> inputs;
+  std::deque<Job> jobs;
   std::deque<Piece> pieces;
   size_t next = 0;      // the next piece to take
-  bool closed = false;  // no more inputs: the workers end once the list is taken
+  size_t making = 0;    // jobs taken and not done
+  bool closed = false;  // no more inputs: the workers end once the lists are taken
   std::atomic<bool> failed{false};
   std::vector<std::thread> workers;
 
-  // Takes pieces until none is left and the list is closed (or, for the caller, until none is
-  // left), or one failed.
-  void work(bool wait) noexcept {
+  // Under the lock.
+  void cut(size_t index) {
+    const size_t size = inputs[index].size();
+    for (size_t begin = 0;; begin += pieceSize) {
+      const size_t end = std::min(size, begin + pieceSize);
+      pieces.push_back({index, begin, end, end == size, {}, 0});
+      if (end == size) break;
+    }
+  }
+
+  void fail() {
+    failed = true;
+    more.notify_all();
+  }
+
+  // Takes jobs and pieces until, for a worker, the lists are closed and taken, or for the
+  // caller, until they are taken and no job is still being made; or until one failed.
+  void work(bool caller) noexcept {
+    std::unique_lock lock(mutex);
     for (;;) {
-      Piece* piece = nullptr;
-      std::string_view input;
-      {
-        std::unique_lock lock(mutex);
-        if (wait) more.wait(lock, [&] { return next < pieces.size() || closed || failed; });
-        if (failed || next == pieces.size()) return;
-        piece = &pieces[next++];
-        input = inputs[piece->input];
-      }
-      if (!deflatePiece(input, piece->begin, piece->end, piece->last, piece->bytes)) {
-        failed = true;
+      more.wait(lock, [&] {
+        return failed || !jobs.empty() || next < pieces.size() || (caller ? making == 0 : closed);
+      });
+      if (failed) return;
+      if (!jobs.empty()) {
+        Job job = std::move(jobs.front());
+        jobs.pop_front();
+        ++making;
+        lock.unlock();
+        bool made = false;
+        try {
+          made = job.make(*job.bytes);
+        } catch (...) {
+        }
+        lock.lock();
+        --making;
+        if (!made) return fail();
+        try {
+          inputs[job.input] = *job.bytes;
+          cut(job.input);
+        } catch (const std::bad_alloc&) {
+          return fail();
+        }
         more.notify_all();
-        return;
+        continue;
       }
-      piece->crc = crcOf(input.substr(piece->begin, piece->end - piece->begin));
+      if (next == pieces.size()) return;
+      Piece& piece = pieces[next++];
+      const std::string_view input = inputs[piece.input];
+      lock.unlock();
+      const bool ok = deflatePiece(input, piece.begin, piece.end, piece.last, piece.bytes);
+      if (ok) piece.crc = crcOf(input.substr(piece.begin, piece.end - piece.begin));
+      lock.lock();
+      if (!ok) return fail();
     }
   }
 
@@ -155,7 +199,7 @@ DeflatePool::DeflatePool(unsigned threads, size_t pieceSize) : m_state(new State
   m_state->workers.reserve(workers);
   for (unsigned w = 0; w < workers; ++w) {
     try {
-      m_state->workers.emplace_back([state = m_state.get()] { state->work(true); });
+      m_state->workers.emplace_back([state = m_state.get()] { state->work(false); });
     } catch (const std::system_error&) {
       break;  // fewer workers: the ones started and the caller take every piece
     }
@@ -174,12 +218,22 @@ size_t DeflatePool::add(std::string_view input) {
     std::lock_guard lock(s.mutex);
     index = s.inputs.size();
     s.inputs.push_back(input);
-    const size_t size = input.size();
-    for (size_t begin = 0;; begin += s.pieceSize) {
-      const size_t end = std::min(size, begin + s.pieceSize);
-      s.pieces.push_back({index, begin, end, end == size, {}, 0});
-      if (end == size) break;
-    }
+    s.cut(index);
+  } catch (const std::bad_alloc&) {
+    s.failed = true;
+  }
+  s.more.notify_all();
+  return index;
+}
+
+size_t DeflatePool::addMade(std::function<bool(std::string&)> make, std::string& bytes) {
+  State& s = *m_state;
+  size_t index = 0;
+  try {
+    std::lock_guard lock(s.mutex);
+    index = s.inputs.size();
+    s.inputs.emplace_back();
+    s.jobs.push_back({index, std::move(make), &bytes});
   } catch (const std::bad_alloc&) {
     s.failed = true;
   }
@@ -189,7 +243,7 @@ size_t DeflatePool::add(std::string_view input) {
 
 std::optional<std::vector<DeflatedStream>> DeflatePool::finish() {
   State& s = *m_state;
-  s.work(false);
+  s.work(true);
   s.stop();
   if (s.failed) return std::nullopt;
   try {
