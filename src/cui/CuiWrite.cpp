@@ -40,7 +40,6 @@ PartCapture::~PartCapture() {
   CKvUtXmlFiler::destroyInstance(m_filer);
   t_capture = m_outer;
 }
-PartCapture* PartCapture::current() { return t_capture; }
 CKvUtXmlFiler* PartCapture::take() { return std::exchange(m_filer, nullptr); }
 void PartCapture::keep(CKvUtXmlFiler* filer) {
   CKvUtXmlFiler::destroyInstance(m_filer);

@@ -24,7 +24,6 @@ class PartCapture {
   ~PartCapture();  // destroys a document not taken
   PartCapture(const PartCapture&) = delete;
   PartCapture& operator=(const PartCapture&) = delete;
-  static PartCapture* current();
   // The document handed over, now the caller's (CKvUtXmlFiler::destroyInstance); null when none
   // was.
   CKvUtXmlFiler* take();
