@@ -1,5 +1,7 @@
 #include "CuiWrite.h"
 
+#include <utility>
+
 #include "../host/XmlFilerInternal.h"
 #include "../section/CustSection.h"
 
@@ -29,9 +31,28 @@ PartDocument::PartDocument(const PdChar* rootName)
 
 PartDocument::~PartDocument() { CKvUtXmlFiler::destroyInstance(m_filer); }
 
+namespace {
+thread_local PartCapture* t_capture = nullptr;
+}  // namespace
+
+PartCapture::PartCapture() : m_outer(t_capture) { t_capture = this; }
+PartCapture::~PartCapture() {
+  CKvUtXmlFiler::destroyInstance(m_filer);
+  t_capture = m_outer;
+}
+CKvUtXmlFiler* PartCapture::take() { return std::exchange(m_filer, nullptr); }
+void PartCapture::keep(CKvUtXmlFiler* filer) {
+  CKvUtXmlFiler::destroyInstance(m_filer);
+  m_filer = filer;
+}
+
 PartResult PartDocument::save(const PdString& path) {
-  return m_filer && m_root && m_filer->save(path.constPtr()) ? PartResult::Written
-                                                             : PartResult::Failed;
+  if (!m_filer || !m_root) return PartResult::Failed;
+  if (t_capture) {
+    t_capture->keep(std::exchange(m_filer, nullptr));
+    return PartResult::Written;
+  }
+  return m_filer->save(path.constPtr()) ? PartResult::Written : PartResult::Failed;
 }
 
 bool writeStringAttribute(CKvUtXmlNode* node, const PdChar* name, const PdString& text) {

@@ -16,6 +16,24 @@ using ImageList = PdStringArray;
 using SectionWriter = PartResult (*)(const PdString& path, CKvCustSection* section,
                                      ImageList* images);
 
+// While one lives on this thread, a part document's save hands its document over instead of
+// writing the file it names: the package writer makes the part's bytes from it in memory.
+class PartCapture {
+ public:
+  PartCapture();
+  ~PartCapture();  // destroys a document not taken
+  PartCapture(const PartCapture&) = delete;
+  PartCapture& operator=(const PartCapture&) = delete;
+  // The document handed over, now the caller's (CKvUtXmlFiler::destroyInstance); null when none
+  // was.
+  CKvUtXmlFiler* take();
+  void keep(CKvUtXmlFiler* filer);
+
+ private:
+  PartCapture* m_outer;
+  CKvUtXmlFiler* m_filer = nullptr;
+};
+
 // Declaration, warning comment and root element with the schema namespace declarations.
 class PartDocument {
  public:

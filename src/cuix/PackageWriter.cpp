@@ -1,10 +1,12 @@
-// Writing a package: the parts into a fresh temporary folder, the bookkeeping parts, then one
-// archive beside the target that replaces it only once it is complete.
+// Writing a package: the parts and the bookkeeping parts built in memory, each handed to the
+// workers, which write its bytes and deflate them, as soon as it is built; then one archive beside
+// the target that replaces it only once it is complete.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_set>
 
@@ -14,6 +16,7 @@
 #include "../host/HostServices.h"
 #include "../host/IconFolder.h"
 #include "../host/Paths.h"
+#include "../host/XmlFilerInternal.h"
 #include "../section/CustSection.h"
 #include "EntryFiles.h"
 #include "EntryNames.h"
@@ -81,17 +84,21 @@ const PdChar* contentTypeOf(const PdString& extension) {
   return u"application/octet-stream";
 }
 
+constexpr size_t kNoStream = size_t(-1);
+
 struct PackageEntry {
   std::string name;  // entry name, "/" separated
-  fs::path file;     // where the bytes are, or empty for kept bytes
+  fs::path file;     // where the bytes are, or empty for bytes in memory
   const std::string* bytes = nullptr;
   uint32_t dosDate = 0;
   bool listed = true;            // has a relationship
   const RawForm* raw = nullptr;  // `bytes` are data as stored, written back unchanged
+  std::time_t built = 0;         // when a part built by this save was made
+  size_t stream = kNoStream;     // its deflated stream among the workers' ones
 };
 
-bool writeBookkeeping(CKvUtXmlFiler* filer, const fs::path& path) {
-  bool ok = filer->save(fromPath(path).constPtr());
+bool writeBookkeeping(CKvUtXmlFiler* filer, std::string& out) {
+  bool ok = saveFilerBytes(filer, out);
   CKvUtXmlFiler::destroyInstance(filer);
   return ok;
 }
@@ -110,7 +117,7 @@ struct InfoRow {
   std::string name;
 };
 
-bool writePackageInfo(const fs::path& path, const std::vector<InfoRow>& rows) {
+bool writePackageInfo(std::string& out, const std::vector<InfoRow>& rows) {
   CKvUtXmlNode* root = nullptr;
   CKvUtXmlFiler* filer = bookkeepingDocument(u"MenuPackageParts", nullptr, root);
   if (!filer) return false;
@@ -119,10 +126,10 @@ bool writePackageInfo(const fs::path& path, const std::vector<InfoRow>& rows) {
     data->setAttribute(u"PartData_Modified", PdVariant(PdString::fromUtf8(row.modified)));
     data->setAttribute(u"PartData_Name", PdVariant(PdString::fromUtf8("/" + row.name)));
   }
-  return writeBookkeeping(filer, path);
+  return writeBookkeeping(filer, out);
 }
 
-bool writeContentTypes(const fs::path& path, const std::vector<PackageEntry>& entries) {
+bool writeContentTypes(std::string& out, const std::vector<PackageEntry>& entries) {
   CKvUtXmlNode* root = nullptr;
   CKvUtXmlFiler* filer = bookkeepingDocument(u"Types", nullptr, root);
   if (!filer) return false;
@@ -141,10 +148,10 @@ bool writeContentTypes(const fs::path& path, const std::vector<PackageEntry>& en
     row->setAttribute(u"Extension", PdVariant(extension));
     row->setAttribute(u"ContentType", PdVariant(PdString(contentTypeOf(extension))));
   }
-  return writeBookkeeping(filer, path);
+  return writeBookkeeping(filer, out);
 }
 
-bool writeRelationships(const fs::path& path, const std::vector<PackageEntry>& entries) {
+bool writeRelationships(std::string& out, const std::vector<PackageEntry>& entries) {
   static const char16_t* ns = u"http://schemas.openxmlformats.org/package/2006/relationships";
   CKvUtXmlNode* root = nullptr;
   CKvUtXmlFiler* filer = bookkeepingDocument(u"Relationships", ns, root);
@@ -156,49 +163,72 @@ bool writeRelationships(const fs::path& path, const std::vector<PackageEntry>& e
     rel->setAttribute(u"Target", PdVariant(PdString::fromUtf8("/" + entry.name)));
     rel->setAttribute(u"Id", PdVariant(PdString::fromUtf8(relationshipId())));
   }
-  return writeBookkeeping(filer, path);
+  return writeBookkeeping(filer, out);
 }
 
-bool hasFolder(const PdString& name) {
-  return name.str().find_first_of(u"\\/") != std::u16string::npos;
+bool hasFolder(Text name) { return name.find_first_of(u"\\/") != Text::npos; }
+
+// The last step of a name, after its last "\" or "/".
+Text fileNamePart(Text name) {
+  const size_t cut = name.find_last_of(u"\\/");
+  return cut == Text::npos ? name : name.substr(cut + 1);
 }
 
 // A set of names compared ignoring case, over views of names held elsewhere: a model names
-// thousands of images, and a folded copy of each costs more than the rest of the list.
-struct FoldedHash {
-  size_t operator()(Text text) const {
-    uint64_t hash = 14695981039346656037ull;
-    for (char16_t c : text) hash = (hash ^ foldCase(c)) * 1099511628211ull;
-    return size_t(hash);
+// thousands of images, and a folded copy of each, or a node of a hash set, costs more than the
+// rest of the list. Open addressing over one array of hashes and indexes into `names`.
+class FoldedNameSet {
+ public:
+  FoldedNameSet(const std::vector<Text>& names, size_t most) : m_names(names) {
+    size_t size = 16;
+    while (size < 2 * most) size *= 2;
+    m_slots.assign(size, Slot{});
   }
-};
-struct FoldedEqual {
-  bool operator()(Text a, Text b) const { return equalsIgnoringCase(a, b); }
-};
-using FoldedNames = std::unordered_set<Text, FoldedHash, FoldedEqual>;
+  // Whether a name equal to `name` ignoring case is among those inserted; if not, it is
+  // inserted as names[index].
+  bool insert(Text name, uint32_t index) {
+    uint64_t hash = 14695981039346656037ull;
+    for (char16_t c : name) hash = (hash ^ foldCase(c)) * 1099511628211ull;
+    const uint32_t tag = uint32_t(hash >> 32);
+    for (size_t i = size_t(hash) & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
+      Slot& slot = m_slots[i];
+      if (slot.index == 0) {
+        slot = {tag, index + 1};
+        return true;
+      }
+      if (slot.tag == tag && equalsIgnoringCase(m_names[slot.index - 1], name)) return false;
+    }
+  }
 
-// Names in the icon folder are cut to their file names; later duplicates go.
-std::vector<PdString> tidyImages(const PdStringArray& images) {
+ private:
+  struct Slot {
+    uint32_t tag = 0;
+    uint32_t index = 0;  // 1 + its index in `m_names`; 0: empty
+  };
+  const std::vector<Text>& m_names;
+  std::vector<Slot> m_slots;
+};
+
+// Names in the icon folder are cut to their file names; later duplicates go. The tidy names are
+// views of the list's own texts.
+std::vector<Text> tidyImages(const ImageList& images) {
   std::optional<fs::path> icons = iconFolder(IconFolderUse::OrDefaultMade);
-  // File names are compared through a set of views of the kept names (`tidy` never grows past
-  // its reserve, so they stay put); names with folders by their same-path keys, each made once.
+  // File names are compared through the set; names with folders by their same-path keys, each
+  // made once.
   const std::u16string iconsKey = icons ? samePathKey(fromPath(*icons)) : std::u16string();
-  std::vector<PdString> tidy;
+  std::vector<Text> tidy;
   tidy.reserve(images.size());
-  FoldedNames fileNames;
+  FoldedNameSet fileNames(tidy, images.size());
   std::unordered_set<std::u16string> withFolders;
-  fileNames.reserve(images.size());
   for (const PdString& image : images) {
-    PdString name = image;
-    if (hasFolder(name) && icons && samePathKey(fromPath(toPath(name).parent_path())) == iconsKey)
-      name = fileNameOf(name);
+    Text name = image.view();
+    if (hasFolder(name) && icons && samePathKey(fromPath(toPath(image).parent_path())) == iconsKey)
+      name = fileNamePart(name);
     if (!hasFolder(name)) {
-      if (fileNames.count(name.view())) continue;
-      tidy.push_back(std::move(name));
-      fileNames.insert(tidy.back().view());
+      if (fileNames.insert(name, uint32_t(tidy.size()))) tidy.push_back(name);
       continue;
     }
-    if (withFolders.insert(samePathKey(name)).second) tidy.push_back(std::move(name));
+    if (withFolders.insert(samePathKey(image)).second) tidy.push_back(name);
   }
   return tidy;
 }
@@ -210,19 +240,19 @@ struct FoundImage {
 
 // The icon folder first for a plain name, the name itself for a name with a folder; then the
 // target's folder under the entry name.
-std::vector<FoundImage> findImages(const std::vector<PdString>& names, const fs::path& target) {
+std::vector<FoundImage> findImages(const std::vector<Text>& names, const fs::path& target) {
   std::optional<fs::path> icons = iconFolder(IconFolderUse::Setting);
   fs::path targetFolder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const FolderListing iconFiles(icons ? *icons : fs::path()), targetFiles(targetFolder);
   std::vector<FoundImage> found;
   std::set<std::u16string> seen;
-  for (const PdString& name : names) {
-    PdString entry = fileNameOf(name);
+  for (Text name : names) {
+    const PdString entry(fileNamePart(name));
     std::optional<fs::path> file;
     if (!hasFolder(name)) {
-      if (icons) file = iconFiles.find(name);
+      if (icons) file = iconFiles.find(entry);
     } else {
-      fs::path direct = toPath(name);
+      fs::path direct = toPath(PdString(name));
       file = findIgnoringCase(direct.parent_path(), fromPath(direct.filename()));
     }
     // Only a file is an image: anything else of that name lets the target's folder answer.
@@ -233,7 +263,7 @@ std::vector<FoundImage> findImages(const std::vector<PdString>& names, const fs:
     if (!isFile(file)) file = targetFiles.find(entry);
     if (!isFile(file)) {
       reportWarning("image-missing",
-                    "the image \"" + name.toUtf8() + "\" is not found; it is left out");
+                    "the image \"" + PdString(name).toUtf8() + "\" is not found; it is left out");
       continue;
     }
     if (!seen.insert(foldedCopy(entry.view())).second) continue;
@@ -245,6 +275,17 @@ std::vector<FoundImage> findImages(const std::vector<PdString>& names, const fs:
 // Kept bytes carry their time; a file without one takes the file's.
 uint32_t timeOfEntry(const PackageEntry& entry) {
   return entry.bytes || entry.dosDate ? entry.dosDate : dosDateOf(fileTimeOf(entry.file));
+}
+
+// Entries in order, each either as stored or from its deflated stream.
+bool addDeflatedEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries,
+                        const std::vector<DeflatedStream>& deflated) {
+  for (const PackageEntry& entry : entries) {
+    bool ok = entry.raw ? zip.addRaw(entry.name, *entry.bytes, *entry.raw, timeOfEntry(entry))
+                        : zip.addDeflated(entry.name, deflated[entry.stream], timeOfEntry(entry));
+    if (!ok) return false;
+  }
+  return true;
 }
 
 // With workers, every entry is read first and all are deflated together, the large ones in
@@ -268,26 +309,22 @@ bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
   }
   std::deque<std::string> read;
   std::vector<std::string_view> inputs;
-  for (const PackageEntry& entry : entries) {
+  std::vector<PackageEntry> numbered = entries;
+  for (PackageEntry& entry : numbered) {
     if (entry.raw) continue;  // written as stored, not deflated
     if (!entry.bytes) {
       std::optional<std::string> bytes = readWholeFile(entry.file);
       if (!bytes) return false;
       read.push_back(std::move(*bytes));
     }
+    entry.stream = inputs.size();
     inputs.push_back(entry.bytes ? *entry.bytes : read.back());
   }
   std::optional<std::vector<DeflatedStream>> deflated =
       deflateInPieces(inputs, threads, deflatePieceSize());
   if (!deflated) return false;
   read.clear();
-  size_t next = 0;  // the deflated stream of the next entry that is not written as stored
-  for (const PackageEntry& entry : entries) {
-    bool ok = entry.raw ? zip.addRaw(entry.name, *entry.bytes, *entry.raw, timeOfEntry(entry))
-                        : zip.addDeflated(entry.name, (*deflated)[next++], timeOfEntry(entry));
-    if (!ok) return false;
-  }
-  return true;
+  return addDeflatedEntries(zip, numbered, *deflated);
 }
 
 // The archive, written into a new file of an unguessable name beside the target (see
@@ -325,11 +362,48 @@ class TemporaryArchive {
 
 namespace {
 
-// What goes into a package, in the groups the archive is written in.
+// What goes into a package, in the groups the archive is written in. With workers, every
+// entry but those written as stored is handed to them once its bytes are in memory.
 struct PackagePlan {
-  std::vector<PackageEntry> parts;  // written by the part writers into the folder
+  std::vector<PackageEntry> parts;  // built by the part writers
   std::vector<FoundImage> images;   // found in the icon folder or beside the target
+  std::vector<PackageEntry> imageEntries;
   std::vector<PackageEntry> keptParts, keptImages;
+  PackageEntry info, types, relationships;  // the bookkeeping parts
+  std::deque<std::string> held;             // the bytes of the parts built and images read
+  // The parts' documents, which the workers write into `held`; freed here once they are done.
+  std::vector<std::unique_ptr<CKvUtXmlFiler, void (*)(CKvUtXmlFiler*)>> documents;
+  DeflatePool* pool = nullptr;  // null: the serial save
+
+  // A part's document, built now: the workers write its bytes and deflate them; the serial
+  // save writes them at once and frees the document.
+  bool addPart(std::string name, CKvUtXmlFiler* filer) {
+    documents.emplace_back(filer, &CKvUtXmlFiler::destroyInstance);
+    held.emplace_back();
+    std::string& bytes = held.back();
+    std::time_t now = std::time(nullptr);
+    parts.push_back({std::move(name), {}, &bytes, dosDateOf(now), true, nullptr, now});
+    if (pool) {
+      parts.back().stream =
+          pool->addMade([filer](std::string& out) { return saveFilerBytes(filer, out); }, bytes);
+      return true;
+    }
+    const bool saved = saveFilerBytes(filer, bytes);
+    documents.pop_back();
+    return saved;
+  }
+
+  // `bytes` held by the plan, `built` now; the workers start on it at once.
+  PackageEntry built(std::string name, std::string bytes, bool listed = true) {
+    held.push_back(std::move(bytes));
+    std::time_t now = std::time(nullptr);
+    PackageEntry entry{std::move(name), {}, &held.back(), dosDateOf(now), listed, nullptr, now};
+    deflateSoon(entry);
+    return entry;
+  }
+  void deflateSoon(PackageEntry& entry) {
+    if (pool && !entry.raw) entry.stream = pool->add(*entry.bytes);
+  }
 };
 
 bool lspUnchangedSinceLoad(CKvCustSection& section, const PackageState& state) {
@@ -339,22 +413,41 @@ bool lspUnchangedSinceLoad(CKvCustSection& section, const PackageState& state) {
   return true;
 }
 
-// Writes the parts into the folder and decides which images and kept entries go with them;
-// false when a part cannot be written.
-bool planPackage(CKvCustSection& section, const PackageState& state, const fs::path& folder,
-                 const fs::path& target, PackagePlan& plan) {
+// Builds the parts and decides which images and kept entries go with them; false when a part
+// cannot be built or an image read.
+bool planPackage(CKvCustSection& section, const PackageState& state, const fs::path& target,
+                 PackagePlan& plan) {
+  // A part that did not parse goes back as it was while its family is unedited: what its
+  // writer makes of the model could hold less than the file did. The menu group's part also
+  // carries the LSP list, so a changed list counts as its edit; a part whose family has no
+  // flag of its own goes by the whole model's. Such a part is still built, for the images it
+  // hands over, but not kept.
+  const bool lspUnchanged = lspUnchangedSinceLoad(section, state);
+  std::set<std::u16string> keptAsLoaded;
+  for (const KeptEntries::Entry& kept : state.kept.entries()) {
+    if (!kept.damaged) continue;
+    PdString name = PdString::fromUtf8(kept.name);
+    const FamilyRow* row = partWriterFor(name.view());
+    bool edited = row && row->edited ? row->edited(&section) : section.isModified();
+    if (equalsIgnoringCase(name.view(), u"MenuGroup.cui")) edited = edited || !lspUnchanged;
+    if (!edited) keptAsLoaded.insert(foldedCopy(name.view()));
+  }
+
   ImageList images;
   for (int32_t i = 0; i < section.getImageFileCount(); ++i)
     images.emplace_back(section.getImageFileAt(i));
   ImageList handed;
   for (const FamilyRow* row : partsInWritingOrder()) {
-    fs::path file = folder / fs::path(PdString(row->part).toUtf8());
-    PartResult result = row->write(fromPath(file), &section, &handed);
+    PartCapture capture;
+    PartResult result = row->write(row->part, &section, &handed);
     if (result == PartResult::Failed) return false;
-    if (result == PartResult::Written) plan.parts.push_back({PdString(row->part).toUtf8(), file});
+    if (result == PartResult::Written && !keptAsLoaded.count(foldedCopy(row->part))) {
+      CKvUtXmlFiler* document = capture.take();
+      if (!document || !plan.addPart(PdString(row->part).toUtf8(), document)) return false;
+    }
   }
-  for (const PdString& name : handed)
-    if (hasImageExtension(name.view())) images.push_back(name);
+  for (PdString& name : handed)
+    if (hasImageExtension(name.view())) images.push_back(std::move(name));
 
   // Kept entries go back unless something of the same name was written; "LSPFiles.cui" only
   // while the LSP list is as it was loaded.
@@ -369,22 +462,6 @@ bool planPackage(CKvCustSection& section, const PackageState& state, const fs::p
     return writer && *writer != state.iconLoad &&
            keptNames.count(foldedCopy(PdString::fromUtf8(image.entryName).view()));
   });
-  // A part that did not parse goes back as it was while its family is unedited: what its
-  // writer makes of the model could hold less than the file did. The menu group's part also
-  // carries the LSP list, so a changed list counts as its edit; a part whose family has no
-  // flag of its own goes by the whole model's.
-  const bool lspUnchanged = lspUnchangedSinceLoad(section, state);
-  for (const KeptEntries::Entry& kept : state.kept.entries()) {
-    if (!kept.damaged) continue;
-    PdString name = PdString::fromUtf8(kept.name);
-    const FamilyRow* row = partWriterFor(name.view());
-    bool edited = row && row->edited ? row->edited(&section) : section.isModified();
-    if (equalsIgnoringCase(name.view(), u"MenuGroup.cui")) edited = edited || !lspUnchanged;
-    if (!edited)
-      std::erase_if(plan.parts, [&](const PackageEntry& part) {
-        return equalsIgnoringCase(PdString::fromUtf8(part.name).view(), name.view());
-      });
-  }
   std::set<std::u16string> written;
   for (const PackageEntry& part : plan.parts)
     written.insert(foldedCopy(PdString::fromUtf8(part.name).view()));
@@ -395,8 +472,18 @@ bool planPackage(CKvCustSection& section, const PackageState& state, const fs::p
   std::erase_if(plan.images, [&](const FoundImage& image) {
     return written.count(foldedCopy(PdString::fromUtf8(image.entryName).view())) != 0;
   });
-  for (const FoundImage& image : plan.images)
+  for (const FoundImage& image : plan.images) {
     written.insert(foldedCopy(PdString::fromUtf8(image.entryName).view()));
+    if (!plan.pool) {  // read when the archive is written
+      plan.imageEntries.push_back({image.entryName, image.file, nullptr, 0, false});
+      continue;
+    }
+    std::optional<std::string> bytes = readWholeFile(image.file);
+    if (!bytes) return false;
+    PackageEntry entry = plan.built(image.entryName, std::move(*bytes), false);
+    entry.dosDate = dosDateOf(fileTimeOf(image.file));
+    plan.imageEntries.push_back(std::move(entry));
+  }
   for (const KeptEntries::Entry& kept : state.kept.entries()) {
     PdString name = PdString::fromUtf8(kept.name);
     if (!written.insert(foldedCopy(name.view())).second) continue;
@@ -404,25 +491,19 @@ bool planPackage(CKvCustSection& section, const PackageState& state, const fs::p
     bool image = hasImageExtension(name.view());
     // Kept bytes that came from no package entry (a document's roots) take the save's time.
     uint32_t when = kept.dosDate ? kept.dosDate : dosDateOf(std::time(nullptr));
-    (image ? plan.keptImages : plan.keptParts)
-        .push_back({kept.name, {}, &kept.bytes, when, !image, kept.raw ? &*kept.raw : nullptr});
+    PackageEntry entry{kept.name, {}, &kept.bytes, when, !image, kept.raw ? &*kept.raw : nullptr};
+    plan.deflateSoon(entry);
+    (image ? plan.keptImages : plan.keptParts).push_back(std::move(entry));
   }
   return true;
 }
 
-// The bookkeeping parts' files in the folder.
-struct BookkeepingFiles {
-  fs::path info, types, relationships;
-};
-
-// The package information, the content types and the relationships of the plan, written in
-// that order into the folder.
-bool writeBookkeepingParts(const PackagePlan& plan, const fs::path& folder,
-                           BookkeepingFiles& files) {
+// The package information, the content types and the relationships of the plan, built in
+// that order.
+bool writeBookkeepingParts(PackagePlan& plan) {
   std::vector<InfoRow> info;
   std::time_t now = std::time(nullptr);
-  for (const PackageEntry& part : plan.parts)
-    info.push_back({timestamp(fileTimeOf(part.file)), part.name});
+  for (const PackageEntry& part : plan.parts) info.push_back({timestamp(part.built), part.name});
   for (const PackageEntry& part : plan.keptParts)
     info.push_back({timestamp(timeOfDosDate(part.dosDate)), part.name});
   for (const FoundImage& image : plan.images) info.push_back({timestamp(now), image.entryName});
@@ -432,35 +513,35 @@ bool writeBookkeepingParts(const PackagePlan& plan, const fs::path& folder,
 
   std::vector<PackageEntry> listed = plan.parts;
   listed.insert(listed.end(), plan.keptParts.begin(), plan.keptParts.end());
-  files.info = folder / "Menu_Package_Info.xml";
-  files.types = folder / "[Content_Types].xml";
-  if (!writePackageInfo(files.info, info)) return false;
-  listed.push_back({"Menu_Package_Info.xml", files.info});
+  std::string bytes;
+  if (!writePackageInfo(bytes, info)) return false;
+  plan.info = plan.built("Menu_Package_Info.xml", std::move(bytes));
+  listed.push_back(plan.info);
   std::vector<PackageEntry> all = listed;
-  for (const FoundImage& image : plan.images)
-    all.push_back({image.entryName, image.file, nullptr, 0, false});
+  all.insert(all.end(), plan.imageEntries.begin(), plan.imageEntries.end());
   all.insert(all.end(), plan.keptImages.begin(), plan.keptImages.end());
-  if (!writeContentTypes(files.types, all)) return false;
-  listed.push_back({"[Content_Types].xml", files.types});
-  std::error_code ec;
-  fs::create_directory(folder / "_rels", ec);
-  files.relationships = folder / "_rels" / ".rels";
-  return !ec && writeRelationships(files.relationships, listed);
+  if (!writeContentTypes(bytes, all)) return false;
+  plan.types = plan.built("[Content_Types].xml", std::move(bytes));
+  listed.push_back(plan.types);
+  if (!writeRelationships(bytes, listed)) return false;
+  plan.relationships = plan.built("_rels/.rels", std::move(bytes));
+  return true;
 }
 
 // Archive order: the parts, the bookkeeping parts, the images, then the relationships. A
 // modified model's images make the icon resource beside the target stale: it goes once they
-// are written.
-bool writeArchive(ZipWriter& zip, const PackagePlan& plan, const BookkeepingFiles& files,
-                  const fs::path& target, bool modified) {
+// are written. `deflated` holds the workers' streams; null for the serial save.
+bool writeArchive(ZipWriter& zip, const PackagePlan& plan,
+                  const std::vector<DeflatedStream>* deflated, const fs::path& target,
+                  bool modified) {
   std::vector<PackageEntry> order = plan.parts;
   order.insert(order.end(), plan.keptParts.begin(), plan.keptParts.end());
-  order.push_back({"Menu_Package_Info.xml", files.info});
-  order.push_back({"[Content_Types].xml", files.types});
-  for (const FoundImage& image : plan.images) order.push_back({image.entryName, image.file});
+  order.push_back(plan.info);
+  order.push_back(plan.types);
+  order.insert(order.end(), plan.imageEntries.begin(), plan.imageEntries.end());
   order.insert(order.end(), plan.keptImages.begin(), plan.keptImages.end());
-  order.push_back({"_rels/.rels", files.relationships});
-  if (!addEntries(zip, order)) return false;
+  order.push_back(plan.relationships);
+  if (deflated ? !addDeflatedEntries(zip, order, *deflated) : !addEntries(zip, order)) return false;
   if (modified && !plan.images.empty()) {
     PdString mnr = fromPath(target);
     pdutPathRenameExtension(mnr, u".mnr");
@@ -477,13 +558,19 @@ bool savePackage(const PdString& targetText, CKvCustSection& section, const Pack
   TemporaryArchive archive;
   ZipWriter* zip = archive.create(target);
   if (!zip) return false;
-  TempFolder folder;
-  if (!folder) return false;
+  // The workers start now and write and deflate each part while the next one is built. The
+  // pool ends before the plan, whose documents and bytes its workers read.
   PackagePlan plan;
-  BookkeepingFiles files;
-  return planPackage(section, state, folder.path(), target, plan) &&
-         writeBookkeepingParts(plan, folder.path(), files) &&
-         writeArchive(*zip, plan, files, target, section.isModified()) && archive.finish();
+  const unsigned threads = saveThreads();
+  std::optional<DeflatePool> pool;
+  if (threads > 1) pool.emplace(threads, deflatePieceSize());
+  plan.pool = pool ? &*pool : nullptr;
+  if (!planPackage(section, state, target, plan) || !writeBookkeepingParts(plan)) return false;
+  std::optional<std::vector<DeflatedStream>> deflated;
+  if (pool && !(deflated = pool->finish())) return false;
+  plan.documents.clear();
+  return writeArchive(*zip, plan, deflated ? &*deflated : nullptr, target, section.isModified()) &&
+         archive.finish();
 }
 
 bool savePackagePart(const PdString& packageText, CKvCustSection& section, const PdString& part) {

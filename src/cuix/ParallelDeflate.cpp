@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <new>
 #include <thread>
 #include <vector>
@@ -91,80 +95,190 @@ bool deflatePiece(std::string_view input, size_t begin, size_t end, bool last, s
   return true;
 }
 
-// Every input cut into pieces, the pieces of all of them one list of work that the workers
-// take from in order, so the small inputs fill the gaps between the large one's pieces.
-std::optional<std::vector<DeflatedStream>> deflateAll(const std::vector<std::string_view>& inputs,
-                                                      unsigned threads, size_t pieceSize) {
-  pieceSize = std::max<size_t>(pieceSize, 1);
-  struct Piece {
-    size_t input, begin, end;
-    bool last;
-    std::string bytes;
-    uint32_t crc = 0;
-  };
-  std::vector<Piece> pieces;
-  for (size_t i = 0; i < inputs.size(); ++i) {
-    const size_t size = inputs[i].size();
-    for (size_t begin = 0; begin < size || begin == 0; begin += pieceSize) {
-      const size_t end = std::min(size, begin + pieceSize);
-      pieces.push_back({i, begin, end, end == size, {}, 0});
-      if (end == size) break;
-    }
-  }
-  std::atomic<size_t> next{0};
-  std::atomic<bool> failed{false};
-  auto work = [&]() noexcept {
-    for (size_t i; !failed && (i = next++) < pieces.size();) {
-      Piece& piece = pieces[i];
-      std::string_view input = inputs[piece.input];
-      if (!deflatePiece(input, piece.begin, piece.end, piece.last, piece.bytes))
-        failed = true;
-      else
-        piece.crc = crcOf(input.substr(piece.begin, piece.end - piece.begin));
-    }
-  };
-  const size_t workers = std::min<size_t>(std::max(threads, 1u), pieces.size());
-  std::vector<std::thread> pool;
-  pool.reserve(workers);
-  for (size_t w = 1; w < workers; ++w) {
-    try {
-      pool.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;  // fewer workers: the ones started and this thread take every piece
-    }
-  }
-  work();
-  for (std::thread& worker : pool) worker.join();
-  if (failed) return std::nullopt;
-
-  std::vector<DeflatedStream> results(inputs.size());
-  std::vector<size_t> totals(inputs.size());
-  for (const Piece& piece : pieces) totals[piece.input] += piece.bytes.size();
-  for (size_t i = 0; i < inputs.size(); ++i) {
-    results[i].size = inputs[i].size();
-    results[i].bytes.reserve(totals[i]);
-  }
-  for (Piece& piece : pieces) {
-    DeflatedStream& result = results[piece.input];
-    result.crc =
-        piece.begin == 0
-            ? piece.crc
-            : uint32_t(crc32_combine(result.crc, piece.crc, z_off_t(piece.end - piece.begin)));
-    result.bytes += piece.bytes;
-    std::string().swap(piece.bytes);
-  }
-  return results;
-}
+struct Piece {
+  size_t input, begin, end;
+  bool last;
+  std::string bytes;
+  uint32_t crc = 0;
+};
 
 }  // namespace
 
-std::optional<std::vector<DeflatedStream>> deflateInPieces(
-    const std::vector<std::string_view>& inputs, unsigned threads, size_t pieceSize) {
+// The pieces of every input added so far, one list the workers take from in order. A deque,
+// so a piece being deflated stays put while the caller adds more. Inputs still to be made come
+// first: their pieces join the list once they are.
+struct DeflatePool::State {
+  struct Job {
+    size_t input;
+    std::function<bool(std::string&)> make;
+    std::string* bytes;
+  };
+  size_t pieceSize;
+  std::mutex mutex;
+  std::condition_variable more;
+  std::vector<std::string_view> inputs;
+  std::deque<Job> jobs;
+  std::deque<Piece> pieces;
+  size_t next = 0;      // the next piece to take
+  size_t making = 0;    // jobs taken and not done
+  bool closed = false;  // no more inputs: the workers end once the lists are taken
+  std::atomic<bool> failed{false};
+  std::vector<std::thread> workers;
+
+  // Under the lock.
+  void cut(size_t index) {
+    const size_t size = inputs[index].size();
+    for (size_t begin = 0;; begin += pieceSize) {
+      const size_t end = std::min(size, begin + pieceSize);
+      pieces.push_back({index, begin, end, end == size, {}, 0});
+      if (end == size) break;
+    }
+  }
+
+  void fail() {
+    failed = true;
+    more.notify_all();
+  }
+
+  // Takes jobs and pieces until, for a worker, the lists are closed and taken, or for the
+  // caller, until they are taken and no job is still being made; or until one failed.
+  void work(bool caller) noexcept {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      more.wait(lock, [&] {
+        return failed || !jobs.empty() || next < pieces.size() || (caller ? making == 0 : closed);
+      });
+      if (failed) return;
+      if (!jobs.empty()) {
+        Job job = std::move(jobs.front());
+        jobs.pop_front();
+        ++making;
+        lock.unlock();
+        bool made = false;
+        try {
+          made = job.make(*job.bytes);
+        } catch (...) {
+        }
+        lock.lock();
+        --making;
+        if (!made) return fail();
+        try {
+          inputs[job.input] = *job.bytes;
+          cut(job.input);
+        } catch (const std::bad_alloc&) {
+          return fail();
+        }
+        more.notify_all();
+        continue;
+      }
+      if (next == pieces.size()) return;
+      Piece& piece = pieces[next++];
+      const std::string_view input = inputs[piece.input];
+      lock.unlock();
+      const bool ok = deflatePiece(input, piece.begin, piece.end, piece.last, piece.bytes);
+      if (ok) piece.crc = crcOf(input.substr(piece.begin, piece.end - piece.begin));
+      lock.lock();
+      if (!ok) return fail();
+    }
+  }
+
+  void stop() {
+    {
+      std::lock_guard lock(mutex);
+      closed = true;
+    }
+    more.notify_all();
+    for (std::thread& worker : workers) worker.join();
+    workers.clear();
+  }
+};
+
+DeflatePool::DeflatePool(unsigned threads, size_t pieceSize) : m_state(new State) {
+  m_state->pieceSize = std::max<size_t>(pieceSize, 1);
+  const unsigned workers = std::min(std::max(threads, 1u), kMostWorkers) - 1;
+  m_state->workers.reserve(workers);
+  for (unsigned w = 0; w < workers; ++w) {
+    try {
+      m_state->workers.emplace_back([state = m_state.get()] { state->work(false); });
+    } catch (const std::system_error&) {
+      break;  // fewer workers: the ones started and the caller take every piece
+    }
+  }
+}
+
+DeflatePool::~DeflatePool() {
+  m_state->failed = true;  // unfinished: what is left is not wanted
+  m_state->stop();
+}
+
+size_t DeflatePool::add(std::string_view input) {
+  State& s = *m_state;
+  size_t index = 0;
   try {
-    return deflateAll(inputs, threads, pieceSize);
+    std::lock_guard lock(s.mutex);
+    index = s.inputs.size();
+    s.inputs.push_back(input);
+    s.cut(index);
+  } catch (const std::bad_alloc&) {
+    s.failed = true;
+  }
+  s.more.notify_all();
+  return index;
+}
+
+size_t DeflatePool::addMade(std::function<bool(std::string&)> make, std::string& bytes) {
+  State& s = *m_state;
+  size_t index = 0;
+  try {
+    std::lock_guard lock(s.mutex);
+    index = s.inputs.size();
+    s.inputs.emplace_back();
+    s.jobs.push_back({index, std::move(make), &bytes});
+  } catch (const std::bad_alloc&) {
+    s.failed = true;
+  }
+  s.more.notify_all();
+  return index;
+}
+
+std::optional<std::vector<DeflatedStream>> DeflatePool::finish() {
+  State& s = *m_state;
+  s.work(true);
+  s.stop();
+  if (s.failed) return std::nullopt;
+  try {
+    std::vector<DeflatedStream> results(s.inputs.size());
+    std::vector<size_t> totals(s.inputs.size());
+    for (const Piece& piece : s.pieces) totals[piece.input] += piece.bytes.size();
+    for (size_t i = 0; i < s.inputs.size(); ++i) {
+      results[i].size = s.inputs[i].size();
+      results[i].bytes.reserve(totals[i]);
+    }
+    for (Piece& piece : s.pieces) {
+      DeflatedStream& result = results[piece.input];
+      result.crc =
+          piece.begin == 0
+              ? piece.crc
+              : uint32_t(crc32_combine(result.crc, piece.crc, z_off_t(piece.end - piece.begin)));
+      result.bytes += piece.bytes;
+      std::string().swap(piece.bytes);
+    }
+    return results;
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
+}
+
+std::optional<std::vector<DeflatedStream>> deflateInPieces(
+    const std::vector<std::string_view>& inputs, unsigned threads, size_t pieceSize) {
+  // Every input is there from the start: no thread is started for pieces that are not.
+  size_t pieces = 0;
+  for (std::string_view input : inputs)
+    pieces += std::max<size_t>(
+        1, (input.size() + std::max<size_t>(pieceSize, 1) - 1) / std::max<size_t>(pieceSize, 1));
+  DeflatePool pool(unsigned(std::min<size_t>(threads, pieces)), pieceSize);
+  for (std::string_view input : inputs) pool.add(input);
+  return pool.finish();
 }
 
 std::optional<DeflatedStream> deflateInPieces(std::string_view input, unsigned threads,

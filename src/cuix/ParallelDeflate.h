@@ -10,6 +10,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +38,32 @@ std::optional<DeflatedStream> deflateInPieces(std::string_view input, unsigned t
 std::optional<std::vector<DeflatedStream>> deflateInPieces(
     const std::vector<std::string_view>& inputs, unsigned threads,
     size_t pieceSize = kDeflatePiece);
+
+// Inputs handed over one by one while the caller goes on making the next: the workers start
+// with the pool and take the pieces as they come, in order (inputs still to be made first), so a
+// large input's pieces are deflated while the caller makes the small ones. `finish` has the calling
+// thread take what is left, joins the workers and answers one stream per input, in the order they
+// were added; empty when a piece failed. A pool destroyed unfinished stops and joins its workers.
+class DeflatePool {
+ public:
+  // `threads` counts the calling thread, which only deflates in `finish` (1: no workers).
+  explicit DeflatePool(unsigned threads, size_t pieceSize = kDeflatePiece);
+  ~DeflatePool();
+  DeflatePool(const DeflatePool&) = delete;
+  DeflatePool& operator=(const DeflatePool&) = delete;
+  // The input's bytes must stay where they are until `finish` returns. Its number among the
+  // pool's inputs, counted from 0.
+  size_t add(std::string_view input);
+  // An input whose bytes a worker makes first: `make` fills `bytes` (false, or a throw, fails
+  // the pool), then its pieces are deflated. `make` runs on another thread than the caller's
+  // and must only read what the caller leaves alone until `finish`.
+  size_t addMade(std::function<bool(std::string&)> make, std::string& bytes);
+  std::optional<std::vector<DeflatedStream>> finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> m_state;
+};
 
 // Workers a save may use: what `cuikitSetSaveThreads` set, or the machine's cores (at most 8).
 unsigned saveThreads();

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory_resource>
+#include <new>
 #include <span>
 #include <sstream>
 #include <typeinfo>
@@ -329,25 +330,40 @@ class XmlNode final : public CKvUtXmlNode {
   mutable uint64_t m_readAttributes = 0;
 };
 
-// pugixml's output into a C file, remembering whether every write went through. A carriage
-// return in element text comes out raw (attribute values are escaped already) and would read
-// back as a line feed, so it is written as a character reference.
-struct CheckedFileWriter final : pugi::xml_writer {
-  explicit CheckedFileWriter(FILE* f) : file(f) {}
+// pugixml's output as the filer writes it. A carriage return in element text comes out raw
+// (attribute values are escaped already) and would read back as a line feed, so it is written
+// as a character reference.
+struct CarriageReturnWriter : pugi::xml_writer {
   void write(const void* data, size_t size) override {
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
       const void* found = std::memchr(bytes, '\r', size);
       size_t run = found ? size_t(static_cast<const char*>(found) - bytes) : size;
-      ok = std::fwrite(bytes, 1, run, file) == run && ok;
+      put(bytes, run);
       if (!found) break;
-      ok = std::fwrite("&#13;", 1, 5, file) == 5 && ok;
+      put("&#13;", 5);
       bytes += run + 1;
       size -= run + 1;
     }
   }
+  virtual void put(const char* bytes, size_t size) = 0;
+};
+
+// Into a C file, remembering whether every write went through.
+struct CheckedFileWriter final : CarriageReturnWriter {
+  explicit CheckedFileWriter(FILE* f) : file(f) {}
+  void put(const char* bytes, size_t size) override {
+    ok = std::fwrite(bytes, 1, size, file) == size && ok;
+  }
   FILE* file;
   bool ok = true;
+};
+
+// Into memory, the same bytes as the file.
+struct StringWriter final : CarriageReturnWriter {
+  explicit StringWriter(std::string& o) : out(o) {}
+  void put(const char* bytes, size_t size) override { out.append(bytes, size); }
+  std::string& out;
 };
 
 class XmlFilerImpl final : public CKvUtXmlFiler {
@@ -389,6 +405,12 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
     ok = std::fflush(file) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
     return ok;
+  }
+
+  void saveBytes(std::string& out) {
+    out.clear();
+    StringWriter writer(out);
+    m_doc.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
   }
 
   void setDeclaration(const PdChar* target, const PdChar* data) override {
@@ -544,6 +566,18 @@ NodeAccess attributeTextOf(CKvUtXmlNode* node, const PdChar* name, PdString& out
 bool loadFilerBytes(CKvUtXmlFiler* filer, std::string bytes) {
   auto* own = dynamic_cast<XmlFilerImpl*>(filer);
   return own && own->loadBytes(std::move(bytes));
+}
+
+bool saveFilerBytes(CKvUtXmlFiler* filer, std::string& out) {
+  auto* own = dynamic_cast<XmlFilerImpl*>(filer);
+  if (!own) return false;
+  try {
+    own->saveBytes(out);
+  } catch (const std::bad_alloc&) {
+    out.clear();
+    return false;
+  }
+  return true;
 }
 
 std::string elementDocument(CKvUtXmlNode* node) {

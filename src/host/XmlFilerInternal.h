@@ -18,6 +18,9 @@ enum class NodeAccess { No, Yes, Foreign };
 
 // load from bytes already in memory instead of a file; false for another implementation's filer.
 bool loadFilerBytes(CKvUtXmlFiler* filer, std::string bytes);
+// save into memory instead of a file, the same bytes; false for another implementation's filer
+// or when memory runs out.
+bool saveFilerBytes(CKvUtXmlFiler* filer, std::string& out);
 // One of the filer's elements as a document of its own, with declaration; empty for any other
 // node.
 std::string elementDocument(CKvUtXmlNode* node);

@@ -232,8 +232,14 @@ TEST_F(HostTest, SaveThatCannotWriteLeavesTheOldTargetAsItWas) {
   EXPECT_EQ(readFile(target), before);
   EXPECT_TRUE(section->isModified());
 
-  // A write that fails half-way: the file size limit stops the parts or the archive.
-  for (rlim_t limit : {rlim_t(4096), rlim_t(before.size() + 2048), rlim_t(64 * 1024)}) {
+  // A write that fails half-way: the file size limit stops the archive early, or in its last
+  // bytes (the whole archive measured on a model of the same macros).
+  SectionPtr probe;
+  fillMacros(probe.get(), 3);
+  fillMacros(probe.get(), 1200);
+  ASSERT_TRUE(probe->saveAs(pd(file("Probe.cuix")).constPtr()));
+  const rlim_t whole = rlim_t(fs::file_size(file("Probe.cuix")));
+  for (rlim_t limit : {rlim_t(4096), rlim_t(before.size() + 2048), whole - 64}) {
     EXPECT_FALSE(underFileSizeLimit(limit, [&] { return section->save(); })) << limit;
     EXPECT_EQ(readFile(target), before) << limit;
     EXPECT_TRUE(leftTempFiles(target).empty()) << limit;

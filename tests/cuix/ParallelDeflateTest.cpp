@@ -1,11 +1,14 @@
-// The pieced deflate: its stream inflates to the input at every size around the cuts, a save
+// The pieced deflate: its stream inflates to the input at every size around the cuts, a pool
+// deflates what it is handed in place (also inputs its workers make first), a save
 // with workers writes the same entries as a serial one and a readable archive, and a worker
 // that fails fails the save without touching the target.
 #include <zlib.h>
 
 #include <cstdlib>
+#include <memory>
 #include <regex>
 #include <set>
+#include <stdexcept>
 
 #include "cuix/PackageSupport.h"
 #include "cuix/ParallelDeflate.h"
@@ -93,6 +96,63 @@ TEST(ParallelDeflate, AFailedPieceFailsTheWholeStream) {
   }
   failDeflatePieceForTesting(-1);
   EXPECT_TRUE(deflateInPieces(input, 4, kPiece));
+}
+
+// A pool as a save uses it: inputs handed over one by one, some of them made by a worker first
+// (as a part's bytes are written from its document), each stream in the place of its input.
+TEST(ParallelDeflate, APoolDeflatesInputsItsWorkersMakeInTheirPlaces) {
+  const std::string given = sampleText(3 * kPiece + 17), made = sampleText(6 * kPiece + 5);
+  for (unsigned threads : {1u, 4u}) {
+    SCOPED_TRACE(threads);
+    std::string bytes, empty;
+    DeflatePool pool(threads, kPiece);
+    EXPECT_EQ(pool.add(given), 0u);
+    EXPECT_EQ(pool.addMade(
+                  [&](std::string& out) {
+                    out = made;
+                    return true;
+                  },
+                  bytes),
+              1u);
+    EXPECT_EQ(pool.addMade([](std::string&) { return true; }, empty), 2u);
+    std::optional<std::vector<DeflatedStream>> streams = pool.finish();
+    ASSERT_TRUE(streams);
+    ASSERT_EQ(streams->size(), 3u);
+    EXPECT_EQ(inflateRaw((*streams)[0].bytes, given.size()), given);
+    EXPECT_EQ(inflateRaw((*streams)[1].bytes, made.size()), made);
+    EXPECT_EQ((*streams)[1].size, made.size());
+    EXPECT_EQ((*streams)[1].crc,
+              uint32_t(crc32(0, reinterpret_cast<const Bytef*>(made.data()), uInt(made.size()))));
+    EXPECT_EQ(inflateRaw((*streams)[2].bytes, 0), "");
+  }
+}
+
+TEST(ParallelDeflate, AnInputThatCannotBeMadeFailsThePool) {
+  const std::string input = sampleText(8 * kPiece);
+  for (bool throws : {false, true})
+    for (unsigned threads : {1u, 4u}) {
+      std::string bytes;
+      DeflatePool pool(threads, kPiece);
+      pool.add(input);
+      pool.addMade(
+          [&](std::string&) -> bool {
+            if (throws) throw std::runtime_error("no document");
+            return false;
+          },
+          bytes);
+      EXPECT_FALSE(pool.finish()) << throws << threads;
+    }
+  // A pool given up before its end stops and joins its workers, whatever is still to do.
+  std::string bytes;
+  auto pool = std::make_unique<DeflatePool>(4, kPiece);
+  pool->add(input);
+  pool->addMade(
+      [&](std::string& out) {
+        out = input;
+        return true;
+      },
+      bytes);
+  pool.reset();
 }
 
 // Saves with workers and small pieces, so the sample's parts are cut; back to the defaults after.
