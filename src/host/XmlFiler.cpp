@@ -1,6 +1,7 @@
-// The filer over pugixml. Node wrappers live as long as their filer; each caches its child
-// elements so that walking a node by index stays linear. The wrappers and their child lists
-// come from one arena of the filer, released in one piece with the document.
+// The filer over pugixml. Node wrappers live as long as their filer and come from one arena of
+// the filer, released in one piece with the document. The first walk of an element's children
+// wraps them all at once, side by side in one array, so that walking a node by index stays
+// linear without a list of pointers; a node that gains children keeps such a list instead.
 #include "XmlFiler.h"
 
 #include "XmlFilerInternal.h"
@@ -14,7 +15,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory_resource>
-#include <span>
 #include <sstream>
 #include <typeinfo>
 #include <vector>
@@ -256,7 +256,7 @@ class XmlNode final : public CKvUtXmlNode {
   // The wrapper of the index-th child element when one was made; null before the children
   // were walked.
   XmlNode* wrappedChild(size_t index) const {
-    return m_childrenKnown && index < m_childCount ? m_children[index] : nullptr;
+    return m_kids != Kids::Unknown && index < m_childCount ? childAt(index) : nullptr;
   }
 
   bool setAttribute(const PdChar* name, const PdVariant& value) override {
@@ -279,7 +279,7 @@ class XmlNode final : public CKvUtXmlNode {
 
   int32_t getChildCount() override {
     m_read = true;
-    return static_cast<int32_t>(children().size());
+    return static_cast<int32_t>(childCount());
   }
 
   // The child found counts as read: a reader may ask for one only to learn it is there.
@@ -287,42 +287,61 @@ class XmlNode final : public CKvUtXmlNode {
     m_read = true;
     if (!name) return nullptr;
     ChildCursor found = findNamed(
-        ChildCursor{children(), 0},
+        ChildCursor{this, 0, childCount()},
         [](ChildCursor c) {
-          return ChildCursor{c.list, c.at + 1};
+          return ChildCursor{c.parent, c.at + 1, c.count};
         },
         name);
     if (!found) return nullptr;
-    found.list[found.at]->m_read = true;
-    return found.list[found.at];
+    XmlNode* child = childAt(found.at);
+    child->m_read = true;
+    return child;
   }
 
   CKvUtXmlNode* getChild(int32_t index) override {
     m_read = true;
-    std::span<XmlNode* const> list = children();
-    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[size_t(index)] : nullptr;
+    return index >= 0 && static_cast<size_t>(index) < childCount() ? childAt(size_t(index))
+                                                                   : nullptr;
   }
 
   pugi::xml_node node() const { return m_node; }
 
  private:
-  // A position in the child list, walked like a pugixml handle by findNamed.
+  // A position among the child elements, walked like a pugixml handle by findNamed.
   struct ChildCursor {
-    std::span<XmlNode* const> list;
+    XmlNode* parent = nullptr;
     size_t at = 0;
-    explicit operator bool() const { return at < list.size(); }
-    const char* name() const { return list[at]->m_node.name(); }
+    size_t count = 0;
+    explicit operator bool() const { return at < count; }
+    const char* name() const { return parent->childAt(at)->m_node.name(); }
   };
 
-  std::span<XmlNode* const> children();
+  // How the child elements' wrappers are held: not made yet, side by side in the load's array,
+  // or in a list of their own.
+  enum class Kids : uint8_t { Unknown, Block, List };
+
+  size_t childCount() {
+    if (m_kids == Kids::Unknown) wrapChildren();
+    return m_childCount;
+  }
+  // Within childCount().
+  XmlNode* childAt(size_t index) const {
+    return m_kids == Kids::Block ? m_block + index : m_list[index];
+  }
+  // Wraps the child elements side by side in one array of the arena.
+  void wrapChildren();
+  // Turns the child elements into a list of their wrappers, with room for one more.
+  void listChildren();
 
   XmlFilerImpl* m_filer;
   pugi::xml_node m_node;
-  // The child elements' wrappers, an array in the filer's arena.
-  XmlNode** m_children = nullptr;
+  union {
+    XmlNode* m_block = nullptr;
+    XmlNode** m_list;
+  };
   uint32_t m_childCount = 0;
   uint32_t m_childCapacity = 0;
-  bool m_childrenKnown = false;
+  Kids m_kids = Kids::Unknown;
   // What a reader looked at, for the content it did not (unreadContentOf).
   mutable bool m_read = false;
   mutable uint64_t m_readAttributes = 0;
@@ -370,8 +389,9 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
     if (!result) {
       reset();
       m_error = {result.description(), size_t(std::max<ptrdiff_t>(result.offset, 0))};
+      return false;
     }
-    return static_cast<bool>(result);
+    return true;
   }
 
   const std::optional<cuikit::XmlParseError>& parseError() const { return m_error; }
@@ -437,12 +457,16 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
   }
 
   void setLoadOption(bool keepWhitespaceText) override { m_keepWhitespace = keepWhitespaceText; }
+
   bool getLoadOption() const override { return m_keepWhitespace; }
 
   // Wrappers hold nothing but arena memory, so the arena drops them all at once, unvisited.
   XmlNode* wrap(pugi::xml_node node) {
     void* place = m_arena.allocate(sizeof(XmlNode), alignof(XmlNode));
     return new (place) XmlNode(this, node);
+  }
+  XmlNode* nodeBlock(size_t count) {
+    return static_cast<XmlNode*>(m_arena.allocate(count * sizeof(XmlNode), alignof(XmlNode)));
   }
   XmlNode** nodeArray(size_t count) {
     return static_cast<XmlNode**>(m_arena.allocate(count * sizeof(XmlNode*), alignof(XmlNode*)));
@@ -465,20 +489,24 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
   std::optional<cuikit::XmlParseError> m_error;
 };
 
-std::span<XmlNode* const> XmlNode::children() {
-  if (!m_childrenKnown) {
-    m_childrenKnown = true;
-    uint32_t count = 0;
-    for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling())
-      count += child.type() == pugi::node_element;
-    if (count) {
-      m_children = m_filer->nodeArray(count);
-      m_childCapacity = count;
-      for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element) m_children[m_childCount++] = m_filer->wrap(child);
-    }
-  }
-  return {m_children, m_childCount};
+void XmlNode::wrapChildren() {
+  uint32_t count = 0;
+  for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling())
+    count += child.type() == pugi::node_element;
+  m_block = count ? m_filer->nodeBlock(count) : nullptr;
+  for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling())
+    if (child.type() == pugi::node_element) new (m_block + m_childCount++) XmlNode(m_filer, child);
+  m_kids = Kids::Block;
+}
+
+void XmlNode::listChildren() {
+  if (m_kids == Kids::Unknown) wrapChildren();
+  if (m_kids == Kids::List) return;
+  XmlNode** list = m_filer->nodeArray(m_childCount + 1);
+  for (uint32_t i = 0; i < m_childCount; ++i) list[i] = m_block + i;
+  m_list = list;
+  m_childCapacity = m_childCount + 1;
+  m_kids = Kids::List;
 }
 
 // The namespace a node is in by default: the nearest "xmlns" attribute above or on it.
@@ -490,7 +518,7 @@ std::string defaultNamespace(pugi::xml_node node) {
 
 CKvUtXmlNode* XmlNode::addChild(const PdChar* name, const PdChar* nameSpace) {
   if (!name || !*name) return nullptr;
-  children();
+  listChildren();
   pugi::xml_node element = m_node.append_child(NarrowName(name).c_str());
   if (!element) return nullptr;
   if (nameSpace && *nameSpace) {
@@ -502,11 +530,11 @@ CKvUtXmlNode* XmlNode::addChild(const PdChar* name, const PdChar* nameSpace) {
     // The old array stays in the arena until the document goes.
     uint32_t capacity = m_childCapacity ? m_childCapacity * 2 : 4;
     XmlNode** grown = m_filer->nodeArray(capacity);
-    std::copy(m_children, m_children + m_childCount, grown);
-    m_children = grown;
+    std::copy(m_list, m_list + m_childCount, grown);
+    m_list = grown;
     m_childCapacity = capacity;
   }
-  m_children[m_childCount++] = child;
+  m_list[m_childCount++] = child;
   return child;
 }
 
