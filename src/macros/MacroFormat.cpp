@@ -11,14 +11,13 @@ namespace cuikit {
 
 namespace {
 
-void readTriple(CKvUtXmlNode* node, NameTriple& triple, bool clearUidOnEmpty) {
-  readNameTriple(
-      node,
-      [&](const PdChar* t) {
-        triple.text = PdString(t);
-        if (clearUidOnEmpty && triple.text.isEmpty()) triple.uid = PdString();
-      },
-      [&](int32_t x) { triple.xlate = x; }, [&](const PdChar* u) { triple.uid = PdString(u); });
+// The text, "xlate" and "UID" of a name triple element, each taken straight into the record:
+// the UID read last stands whatever the text (so an empty text clears nothing here), and no
+// text is copied a second time on the way.
+void readTriple(CKvUtXmlNode* node, NameTriple& triple) {
+  triple.text = node->getText();
+  triple.xlate = readFlagAttribute(node, u"xlate");
+  readStringAttribute(node, u"UID", triple.uid);
 }
 
 // One "Macro" element into a record; absent children leave its fields as they are.
@@ -32,11 +31,11 @@ void readRecord(CKvUtXmlNode* node, MacroRecord& record, bool trimCommand) {
     } else if (nameIs(child, "ModifiedRev")) {
       record.modifiedRev = readRevision(child);
     } else if (nameIs(child, "Name")) {
-      readTriple(child, record.name, false);
+      readTriple(child, record.name);
     } else if (nameIs(child, "HelpString")) {
-      readTriple(child, record.helpString, true);
+      readTriple(child, record.helpString);
     } else if (nameIs(child, "CLICommand")) {
-      readTriple(child, record.cliCommand, true);
+      readTriple(child, record.cliCommand);
     } else if (nameIs(child, "Command")) {
       record.command = child->getText();
       if (trimCommand) {
