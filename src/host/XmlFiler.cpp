@@ -237,14 +237,57 @@ class XmlNode final : public CKvUtXmlNode {
   const char* attributeValue(const PdChar* name) const {
     m_read = true;
     if (!name) return nullptr;
-    pugi::xml_attribute found = findNamed(
-        m_node.first_attribute(), [](pugi::xml_attribute a) { return a.next_attribute(); }, name);
-    if (!found) return nullptr;
     unsigned at = 0;
-    for (pugi::xml_attribute a = m_node.first_attribute(); a && a != found; a = a.next_attribute())
-      ++at;
+    bool decided = false;
+    pugi::xml_attribute found = asciiAttribute(name, at, decided);
+    if (!decided) {
+      found = findNamed(
+          m_node.first_attribute(), [](pugi::xml_attribute a) { return a.next_attribute(); }, name);
+      at = 0;
+      for (pugi::xml_attribute a = m_node.first_attribute(); a && a != found;
+           a = a.next_attribute())
+        ++at;
+    }
+    if (!found) return nullptr;
     if (at < 64) m_readAttributes |= uint64_t(1) << at;
     return found.value();
+  }
+
+  // findNamed's answer in one pass for the usual case, an ASCII name among ASCII names: the
+  // exact match, else the first that matches ignoring ASCII case, with its position in `at`.
+  // `decided` stays false when a name is not ASCII; the folding rule of findNamed then decides.
+  pugi::xml_attribute asciiAttribute(const PdChar* name, unsigned& at, bool& decided) const {
+    if (!isAscii(name)) return pugi::xml_attribute();
+    pugi::xml_attribute folded;
+    unsigned foldedAt = 0;
+    unsigned position = 0;
+    for (pugi::xml_attribute a = m_node.first_attribute(); a; a = a.next_attribute(), ++position) {
+      const char* stored = a.name();
+      const PdChar* wanted = name;
+      bool exact = true;
+      for (; *stored && *wanted; ++stored, ++wanted) {
+        PdChar x = static_cast<unsigned char>(*stored), y = *wanted;
+        if (x == y) continue;
+        exact = false;
+        if (x >= 0x80 || asciiLower(x) != asciiLower(y)) break;
+      }
+      if (!*stored && !*wanted) {
+        if (exact) {
+          at = position;
+          decided = true;
+          return a;
+        }
+        if (!folded) {
+          folded = a;
+          foldedAt = position;
+        }
+        continue;
+      }
+      if (!isAscii(stored)) return pugi::xml_attribute();
+    }
+    at = foldedAt;
+    decided = true;
+    return folded;
   }
 
   // Whether the reader asked for the attribute at that position; past the 64th every one

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "host/XmlFiler.h"
 #include "host/XmlFilerInternal.h"
@@ -81,3 +82,40 @@ TEST(XmlFilerNodesTest, DeepNestingLoads) {
 }
 
 }  // namespace
+
+// An attribute asked for counts as read at its own place, whichever of several spellings it
+// matched: what the reader did not ask for is what is kept.
+TEST(XmlFilerNodesTest, AttributesAskedForAreTheOnesMarkedRead) {
+  struct Case {
+    const char* element;
+    const char16_t* asked;
+    const char* value;  // null: absent
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      {"<r Key='1' key='2' o='3'/>", u"key", "2", {"Key", "o"}},
+      {"<r Key='1' KEY='2' o='3'/>", u"key", "1", {"KEY", "o"}},
+      {"<r o='3' KEYS='1' Ke='2'/>", u"key", nullptr, {"o", "KEYS", "Ke"}},
+      {"<r \xC3\xA9='1' K='2' k='3'/>", u"k", "3", {"\xC3\xA9", "K"}},
+      {"<r \xC3\xA9='1' K='2'/>", u"k", "2", {"\xC3\xA9"}},
+      {"<r \xC3\xA9='1' K='2'/>", u"\u00C9", "1", {"K"}},
+  };
+  for (const Case& c : cases) {
+    Loaded doc(c.element);
+    ASSERT_TRUE(doc.ok) << c.element;
+    CKvUtXmlNode* root = doc.filer->getRootNode();
+    const char* value = nullptr;
+    cuikit::NodeAccess got = cuikit::attributeUtf8Of(root, c.asked, value);
+    if (c.value) {
+      ASSERT_EQ(got, cuikit::NodeAccess::Yes) << c.element;
+      EXPECT_STREQ(value, c.value) << c.element;
+    } else {
+      EXPECT_EQ(got, cuikit::NodeAccess::No) << c.element;
+    }
+    cuikit::UnreadContent unread;
+    cuikit::unreadContentOf(root, unread);
+    std::vector<std::string> kept;
+    for (const auto& [name, v] : unread.attributes) kept.push_back(name);
+    EXPECT_EQ(kept, c.kept) << c.element;
+  }
+}
