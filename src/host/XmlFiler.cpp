@@ -9,18 +9,19 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <memory_resource>
 #include <sstream>
 #include <typeinfo>
 #include <vector>
 
 #include "FileSystem.h"
 #include "FindingLog.h"
+#include "NodeArena.h"
 #include "Paths.h"
 #include "Text.h"
 
@@ -373,8 +374,11 @@ class XmlNode final : public CKvUtXmlNode {
   }
   // Wraps the child elements side by side in one array of the arena.
   void wrapChildren();
-  // Turns the child elements into a list of their wrappers, with room for one more.
+  // Turns the child elements into a list of their wrappers.
   void listChildren();
+  // The slots of the list of `count` children: at least four, a power of two, so that the
+  // node needs no field for it.
+  static uint32_t listSlots(uint32_t count) { return std::bit_ceil(std::max(count, 4u)); }
 
   XmlFilerImpl* m_filer;
   pugi::xml_node m_node;
@@ -383,7 +387,6 @@ class XmlNode final : public CKvUtXmlNode {
     XmlNode** m_list;
   };
   uint32_t m_childCount = 0;
-  uint32_t m_childCapacity = 0;
   Kids m_kids = Kids::Unknown;
   // What a reader looked at, for the content it did not (unreadContentOf).
   mutable bool m_read = false;
@@ -526,7 +529,7 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
 
   std::string m_bytes;
   pugi::xml_document m_doc;
-  std::pmr::monotonic_buffer_resource m_arena;
+  cuikit::NodeArena m_arena;
   XmlNode* m_root = nullptr;
   bool m_keepWhitespace = true;
   std::optional<cuikit::XmlParseError> m_error;
@@ -545,10 +548,9 @@ void XmlNode::wrapChildren() {
 void XmlNode::listChildren() {
   if (m_kids == Kids::Unknown) wrapChildren();
   if (m_kids == Kids::List) return;
-  XmlNode** list = m_filer->nodeArray(m_childCount + 1);
+  XmlNode** list = m_filer->nodeArray(listSlots(m_childCount));
   for (uint32_t i = 0; i < m_childCount; ++i) list[i] = m_block + i;
   m_list = list;
-  m_childCapacity = m_childCount + 1;
   m_kids = Kids::List;
 }
 
@@ -569,13 +571,11 @@ CKvUtXmlNode* XmlNode::addChild(const PdChar* name, const PdChar* nameSpace) {
     if (ns != defaultNamespace(m_node)) element.append_attribute("xmlns").set_value(ns.c_str());
   }
   XmlNode* child = m_filer->wrap(element);
-  if (m_childCount == m_childCapacity) {
+  if (m_childCount == listSlots(m_childCount)) {
     // The old array stays in the arena until the document goes.
-    uint32_t capacity = m_childCapacity ? m_childCapacity * 2 : 4;
-    XmlNode** grown = m_filer->nodeArray(capacity);
+    XmlNode** grown = m_filer->nodeArray(listSlots(m_childCount + 1));
     std::copy(m_list, m_list + m_childCount, grown);
     m_list = grown;
-    m_childCapacity = capacity;
   }
   m_list[m_childCount++] = child;
   return child;

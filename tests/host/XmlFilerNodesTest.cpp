@@ -83,6 +83,27 @@ TEST(XmlFilerNodesTest, DeepNestingLoads) {
 
 }  // namespace
 
+// An element with thousands of children (their wrappers larger than the arena's blocks) beside
+// small ones: every child is there, in order, and each node's children are its own.
+TEST(XmlFilerNodesTest, WideElementsBesideSmallOnes) {
+  std::string xml = "<r><s><s1/></s><w>";
+  for (int i = 0; i < 5000; ++i) xml += "<c n='" + std::to_string(i) + "'><g/></c>";
+  xml += "</w><t/></r>";
+  Loaded doc(xml);
+  ASSERT_TRUE(doc.ok);
+  CKvUtXmlNode* root = doc.filer->getRootNode();
+  EXPECT_EQ(shape(root->getChild(0)), "s(s1)");
+  CKvUtXmlNode* wide = root->getChild(1);
+  ASSERT_EQ(wide->getChildCount(), 5000);
+  for (int i = 0; i < 5000; ++i) {
+    const char* n = nullptr;
+    ASSERT_EQ(cuikit::attributeUtf8Of(wide->getChild(i), u"n", n), cuikit::NodeAccess::Yes);
+    ASSERT_EQ(std::string(n), std::to_string(i));
+    ASSERT_EQ(shape(wide->getChild(i)), "c(g)");
+  }
+  EXPECT_EQ(shape(root->getChild(2)), "t");
+}
+
 // An attribute asked for counts as read at its own place, whichever of several spellings it
 // matched: what the reader did not ask for is what is kept.
 TEST(XmlFilerNodesTest, AttributesAskedForAreTheOnesMarkedRead) {
