@@ -10,17 +10,36 @@
 
 namespace cuikit {
 
+namespace {
+// A stored name against a wanted one, in place, stopping at the first letter that differs.
+bool storedNameIs(const char* stored, std::string_view name) {
+  size_t i = 0;
+  for (; i < name.size(); ++i)
+    if (!stored[i] || asciiLower(stored[i]) != asciiLower(name[i])) return false;
+  return !stored[i];
+}
+}  // namespace
+
 bool nameIs(CKvUtXmlNode* node, std::string_view name) {
   if (!node) return false;
-  // The filer's own nodes are compared in place, stopping at the first letter that differs
-  // (the readers test each child against a list of names).
-  if (const char* stored = storedNameOf(node)) {
-    size_t i = 0;
-    for (; i < name.size(); ++i)
-      if (!stored[i] || asciiLower(stored[i]) != asciiLower(name[i])) return false;
-    return !stored[i];
-  }
+  // The filer's own nodes are compared in place (the readers test each child against a list
+  // of names).
+  if (const char* stored = storedNameOf(node)) return storedNameIs(stored, name);
   return asciiEqualsIgnoringCase(node->getNarrowName(), name);
+}
+
+NodeName::NodeName(CKvUtXmlNode* node) {
+  if (!node) return;
+  m_stored = storedNameOf(node);
+  if (!m_stored) {
+    m_foreign = node->getNarrowName();
+    m_isForeign = true;
+  }
+}
+
+bool NodeName::is(std::string_view name) const {
+  if (m_isForeign) return asciiEqualsIgnoringCase(m_foreign, name);
+  return m_stored && storedNameIs(m_stored, name);
 }
 
 bool readStringAttribute(CKvUtXmlNode* node, const PdChar* name, PdString& out) {

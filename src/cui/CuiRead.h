@@ -61,6 +61,19 @@ using SectionReader = void (*)(CKvUtXmlNode* node, CKvCustSection* section);
 // Element name, ignoring case.
 bool nameIs(CKvUtXmlNode* node, std::string_view name);
 
+// An element's name taken once, for a reader that tests it against a list of names.
+class NodeName {
+ public:
+  explicit NodeName(CKvUtXmlNode* node);
+  // As nameIs.
+  bool is(std::string_view name) const;
+
+ private:
+  const char* m_stored = nullptr;  // the filer's own node's
+  std::string m_foreign;           // another implementation's node's
+  bool m_isForeign = false;
+};
+
 // Empties `out`, then fills it and answers true only when the attribute is present as text.
 bool readStringAttribute(CKvUtXmlNode* node, const PdChar* name, PdString& out);
 PdString stringAttribute(CKvUtXmlNode* node, const PdChar* name);

@@ -1,6 +1,7 @@
-// The filer over pugixml. Node wrappers live as long as their filer; each caches its child
-// elements so that walking a node by index stays linear. The wrappers and their child lists
-// come from one arena of the filer, released in one piece with the document.
+// The filer over pugixml. Node wrappers live as long as their filer and come from one arena of
+// the filer, released in one piece with the document. The first walk of an element's children
+// wraps them all at once, side by side in one array, so that walking a node by index stays
+// linear without a list of pointers; a node that gains children keeps such a list instead.
 #include "XmlFiler.h"
 
 #include "XmlFilerInternal.h"
@@ -8,20 +9,19 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <memory_resource>
-#include <new>
-#include <span>
 #include <sstream>
 #include <typeinfo>
 #include <vector>
 
 #include "FileSystem.h"
 #include "FindingLog.h"
+#include "NodeArena.h"
 #include "Paths.h"
 #include "Text.h"
 #include "XmlEncoding.h"
@@ -239,14 +239,57 @@ class XmlNode final : public CKvUtXmlNode {
   const char* attributeValue(const PdChar* name) const {
     m_read = true;
     if (!name) return nullptr;
-    pugi::xml_attribute found = findNamed(
-        m_node.first_attribute(), [](pugi::xml_attribute a) { return a.next_attribute(); }, name);
-    if (!found) return nullptr;
     unsigned at = 0;
-    for (pugi::xml_attribute a = m_node.first_attribute(); a && a != found; a = a.next_attribute())
-      ++at;
+    bool decided = false;
+    pugi::xml_attribute found = asciiAttribute(name, at, decided);
+    if (!decided) {
+      found = findNamed(
+          m_node.first_attribute(), [](pugi::xml_attribute a) { return a.next_attribute(); }, name);
+      at = 0;
+      for (pugi::xml_attribute a = m_node.first_attribute(); a && a != found;
+           a = a.next_attribute())
+        ++at;
+    }
+    if (!found) return nullptr;
     if (at < 64) m_readAttributes |= uint64_t(1) << at;
     return found.value();
+  }
+
+  // findNamed's answer in one pass for the usual case, an ASCII name among ASCII names: the
+  // exact match, else the first that matches ignoring ASCII case, with its position in `at`.
+  // `decided` stays false when a name is not ASCII; the folding rule of findNamed then decides.
+  pugi::xml_attribute asciiAttribute(const PdChar* name, unsigned& at, bool& decided) const {
+    if (!isAscii(name)) return pugi::xml_attribute();
+    pugi::xml_attribute folded;
+    unsigned foldedAt = 0;
+    unsigned position = 0;
+    for (pugi::xml_attribute a = m_node.first_attribute(); a; a = a.next_attribute(), ++position) {
+      const char* stored = a.name();
+      const PdChar* wanted = name;
+      bool exact = true;
+      for (; *stored && *wanted; ++stored, ++wanted) {
+        PdChar x = static_cast<unsigned char>(*stored), y = *wanted;
+        if (x == y) continue;
+        exact = false;
+        if (x >= 0x80 || asciiLower(x) != asciiLower(y)) break;
+      }
+      if (!*stored && !*wanted) {
+        if (exact) {
+          at = position;
+          decided = true;
+          return a;
+        }
+        if (!folded) {
+          folded = a;
+          foldedAt = position;
+        }
+        continue;
+      }
+      if (!isAscii(stored)) return pugi::xml_attribute();
+    }
+    at = foldedAt;
+    decided = true;
+    return folded;
   }
 
   // Whether the reader asked for the attribute at that position; past the 64th every one
@@ -258,7 +301,7 @@ class XmlNode final : public CKvUtXmlNode {
   // The wrapper of the index-th child element when one was made; null before the children
   // were walked.
   XmlNode* wrappedChild(size_t index) const {
-    return m_childrenKnown && index < m_childCount ? m_children[index] : nullptr;
+    return m_kids != Kids::Unknown && index < m_childCount ? childAt(index) : nullptr;
   }
 
   bool setAttribute(const PdChar* name, const PdVariant& value) override {
@@ -281,7 +324,7 @@ class XmlNode final : public CKvUtXmlNode {
 
   int32_t getChildCount() override {
     m_read = true;
-    return static_cast<int32_t>(children().size());
+    return static_cast<int32_t>(childCount());
   }
 
   // The child found counts as read: a reader may ask for one only to learn it is there.
@@ -289,42 +332,63 @@ class XmlNode final : public CKvUtXmlNode {
     m_read = true;
     if (!name) return nullptr;
     ChildCursor found = findNamed(
-        ChildCursor{children(), 0},
+        ChildCursor{this, 0, childCount()},
         [](ChildCursor c) {
-          return ChildCursor{c.list, c.at + 1};
+          return ChildCursor{c.parent, c.at + 1, c.count};
         },
         name);
     if (!found) return nullptr;
-    found.list[found.at]->m_read = true;
-    return found.list[found.at];
+    XmlNode* child = childAt(found.at);
+    child->m_read = true;
+    return child;
   }
 
   CKvUtXmlNode* getChild(int32_t index) override {
     m_read = true;
-    std::span<XmlNode* const> list = children();
-    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[size_t(index)] : nullptr;
+    return index >= 0 && static_cast<size_t>(index) < childCount() ? childAt(size_t(index))
+                                                                   : nullptr;
   }
 
   pugi::xml_node node() const { return m_node; }
 
  private:
-  // A position in the child list, walked like a pugixml handle by findNamed.
+  // A position among the child elements, walked like a pugixml handle by findNamed.
   struct ChildCursor {
-    std::span<XmlNode* const> list;
+    XmlNode* parent = nullptr;
     size_t at = 0;
-    explicit operator bool() const { return at < list.size(); }
-    const char* name() const { return list[at]->m_node.name(); }
+    size_t count = 0;
+    explicit operator bool() const { return at < count; }
+    const char* name() const { return parent->childAt(at)->m_node.name(); }
   };
 
-  std::span<XmlNode* const> children();
+  // How the child elements' wrappers are held: not made yet, side by side in the load's array,
+  // or in a list of their own.
+  enum class Kids : uint8_t { Unknown, Block, List };
+
+  size_t childCount() {
+    if (m_kids == Kids::Unknown) wrapChildren();
+    return m_childCount;
+  }
+  // Within childCount().
+  XmlNode* childAt(size_t index) const {
+    return m_kids == Kids::Block ? m_block + index : m_list[index];
+  }
+  // Wraps the child elements side by side in one array of the arena.
+  void wrapChildren();
+  // Turns the child elements into a list of their wrappers.
+  void listChildren();
+  // The slots of the list of `count` children: at least four, a power of two, so that the
+  // node needs no field for it.
+  static uint32_t listSlots(uint32_t count) { return std::bit_ceil(std::max(count, 4u)); }
 
   XmlFilerImpl* m_filer;
   pugi::xml_node m_node;
-  // The child elements' wrappers, an array in the filer's arena.
-  XmlNode** m_children = nullptr;
+  union {
+    XmlNode* m_block = nullptr;
+    XmlNode** m_list;
+  };
   uint32_t m_childCount = 0;
-  uint32_t m_childCapacity = 0;
-  bool m_childrenKnown = false;
+  Kids m_kids = Kids::Unknown;
   // What a reader looked at, for the content it did not (unreadContentOf).
   mutable bool m_read = false;
   mutable uint64_t m_readAttributes = 0;
@@ -388,8 +452,9 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
     if (!result) {
       reset();
       m_error = {result.description(), size_t(std::max<ptrdiff_t>(result.offset, 0))};
+      return false;
     }
-    return static_cast<bool>(result);
+    return true;
   }
 
   const std::optional<cuikit::XmlParseError>& parseError() const { return m_error; }
@@ -461,12 +526,16 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
   }
 
   void setLoadOption(bool keepWhitespaceText) override { m_keepWhitespace = keepWhitespaceText; }
+
   bool getLoadOption() const override { return m_keepWhitespace; }
 
   // Wrappers hold nothing but arena memory, so the arena drops them all at once, unvisited.
   XmlNode* wrap(pugi::xml_node node) {
     void* place = m_arena.allocate(sizeof(XmlNode), alignof(XmlNode));
     return new (place) XmlNode(this, node);
+  }
+  XmlNode* nodeBlock(size_t count) {
+    return static_cast<XmlNode*>(m_arena.allocate(count * sizeof(XmlNode), alignof(XmlNode)));
   }
   XmlNode** nodeArray(size_t count) {
     return static_cast<XmlNode**>(m_arena.allocate(count * sizeof(XmlNode*), alignof(XmlNode*)));
@@ -483,26 +552,29 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
 
   std::string m_bytes;
   pugi::xml_document m_doc;
-  std::pmr::monotonic_buffer_resource m_arena;
+  cuikit::NodeArena m_arena;
   XmlNode* m_root = nullptr;
   bool m_keepWhitespace = true;
   std::optional<cuikit::XmlParseError> m_error;
 };
 
-std::span<XmlNode* const> XmlNode::children() {
-  if (!m_childrenKnown) {
-    m_childrenKnown = true;
-    uint32_t count = 0;
-    for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling())
-      count += child.type() == pugi::node_element;
-    if (count) {
-      m_children = m_filer->nodeArray(count);
-      m_childCapacity = count;
-      for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element) m_children[m_childCount++] = m_filer->wrap(child);
-    }
-  }
-  return {m_children, m_childCount};
+void XmlNode::wrapChildren() {
+  uint32_t count = 0;
+  for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling())
+    count += child.type() == pugi::node_element;
+  m_block = count ? m_filer->nodeBlock(count) : nullptr;
+  for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling())
+    if (child.type() == pugi::node_element) new (m_block + m_childCount++) XmlNode(m_filer, child);
+  m_kids = Kids::Block;
+}
+
+void XmlNode::listChildren() {
+  if (m_kids == Kids::Unknown) wrapChildren();
+  if (m_kids == Kids::List) return;
+  XmlNode** list = m_filer->nodeArray(listSlots(m_childCount));
+  for (uint32_t i = 0; i < m_childCount; ++i) list[i] = m_block + i;
+  m_list = list;
+  m_kids = Kids::List;
 }
 
 // The namespace a node is in by default: the nearest "xmlns" attribute above or on it.
@@ -514,7 +586,7 @@ std::string defaultNamespace(pugi::xml_node node) {
 
 CKvUtXmlNode* XmlNode::addChild(const PdChar* name, const PdChar* nameSpace) {
   if (!name || !*name) return nullptr;
-  children();
+  listChildren();
   pugi::xml_node element = m_node.append_child(NarrowName(name).c_str());
   if (!element) return nullptr;
   if (nameSpace && *nameSpace) {
@@ -522,15 +594,13 @@ CKvUtXmlNode* XmlNode::addChild(const PdChar* name, const PdChar* nameSpace) {
     if (ns != defaultNamespace(m_node)) element.append_attribute("xmlns").set_value(ns.c_str());
   }
   XmlNode* child = m_filer->wrap(element);
-  if (m_childCount == m_childCapacity) {
+  if (m_childCount == listSlots(m_childCount)) {
     // The old array stays in the arena until the document goes.
-    uint32_t capacity = m_childCapacity ? m_childCapacity * 2 : 4;
-    XmlNode** grown = m_filer->nodeArray(capacity);
-    std::copy(m_children, m_children + m_childCount, grown);
-    m_children = grown;
-    m_childCapacity = capacity;
+    XmlNode** grown = m_filer->nodeArray(listSlots(m_childCount + 1));
+    std::copy(m_list, m_list + m_childCount, grown);
+    m_list = grown;
   }
-  m_children[m_childCount++] = child;
+  m_list[m_childCount++] = child;
   return child;
 }
 
@@ -594,26 +664,6 @@ std::string elementDocument(CKvUtXmlNode* node) {
 std::optional<XmlParseError> parseErrorOf(CKvUtXmlFiler* filer) {
   auto* own = dynamic_cast<XmlFilerImpl*>(filer);
   return own ? own->parseError() : std::nullopt;
-}
-
-TextPlace placeOfOffset(std::string_view text, size_t offset) {
-  TextPlace place{1, 1};
-  offset = std::min(offset, text.size());
-  for (size_t i = 0; i < offset; ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == '\n') {
-      ++place.line;
-      place.column = 1;
-    } else if (c == '\r') {
-      // A carriage return ends a line unless a line feed follows and ends it.
-      if (i + 1 < text.size() && text[i + 1] == '\n') continue;
-      ++place.line;
-      place.column = 1;
-    } else if ((c & 0xC0) != 0x80) {
-      ++place.column;  // the first byte of a character
-    }
-  }
-  return place;
 }
 
 NodeAccess attributeUtf8Of(CKvUtXmlNode* node, const PdChar* name, const char*& out) {
@@ -690,36 +740,6 @@ NodeAccess unreadContentOf(CKvUtXmlNode* node, UnreadContent& out) {
     out.elements.push_back(elementText(child));
   }
   return out.attributes.empty() && out.elements.empty() ? NodeAccess::No : NodeAccess::Yes;
-}
-
-namespace {
-constexpr unsigned kFragmentOptions = pugi::parse_default | pugi::parse_ws_pcdata;
-}  // namespace
-
-bool isElementText(std::string_view xml) {
-  pugi::xml_document doc;
-  if (!doc.load_buffer(xml.data(), xml.size(), kFragmentOptions, pugi::encoding_utf8)) return false;
-  // One element, nothing around it but white space.
-  int elements = 0;
-  for (pugi::xml_node child = doc.first_child(); child; child = child.next_sibling()) {
-    if (child.type() == pugi::node_element)
-      ++elements;
-    else if (child.type() != pugi::node_pcdata ||
-             std::string_view(child.value()).find_first_not_of(" \t\r\n") != std::string_view::npos)
-      return false;
-  }
-  return elements == 1;
-}
-
-bool isXmlName(std::string_view name) {
-  if (name.empty()) return false;
-  for (size_t i = 0; i < name.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(name[i]);
-    bool start = c >= 0x80 || std::isalpha(c) || c == '_' || c == ':';
-    bool rest = start || std::isdigit(c) || c == '-' || c == '.';
-    if (!(i == 0 ? start : rest)) return false;
-  }
-  return true;
 }
 
 NodeAccess appendUnreadContent(CKvUtXmlNode* node, const UnreadContent& content) {

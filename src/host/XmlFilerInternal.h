@@ -79,6 +79,8 @@ void markRead(CKvUtXmlNode* node);
 // name, ignoring case), then the elements. Texts that are not one element, or names that are
 // not names, are left out.
 NodeAccess appendUnreadContent(CKvUtXmlNode* node, const UnreadContent& content);
+// How a kept element's text is parsed, white space in text kept (pugixml's parse options).
+extern const unsigned kFragmentOptions;
 // Whether the text is one XML element, white space around it aside.
 bool isElementText(std::string_view xml);
 // Whether the text may stand as an element or attribute name.

@@ -7,7 +7,6 @@
 #include <memory>
 #include <span>
 #include <type_traits>
-#include <unordered_set>
 #include <vector>
 
 #include "../host/PdTypes.h"
@@ -71,10 +70,30 @@ bool moveByRule(std::vector<T>& list, int32_t from, int32_t to) {
   return true;
 }
 
+// A set of addresses in one array, open addressing with linear probing: no allocation per
+// element, which the node-based set made for every element a load created and a release freed.
+class AddressSet {
+ public:
+  AddressSet() = default;
+  AddressSet(const AddressSet&) = delete;
+  AddressSet& operator=(const AddressSet&) = delete;
+  void insert(const void* address);
+  void erase(const void* address);
+  bool contains(const void* address) const;
+  size_t size() const { return m_count; }
+
+ private:
+  size_t slotOf(const void* address) const;
+  void rehash(size_t capacity);
+
+  std::vector<const void*> m_slots;  // null is a free slot; the size is a power of two
+  size_t m_count = 0;
+};
+
 // The elements some owning list holds, process-wide, by their complete object's address: an
 // element handed to a list while another list still owns it would be deleted by both.
-inline std::unordered_set<const void*>& heldElements() {
-  static std::unordered_set<const void*> held;
+inline AddressSet& heldElements() {
+  static AddressSet held;
   return held;
 }
 
@@ -118,7 +137,7 @@ class OwningList {
   // Takes ownership of an element handed over by the index rule; a null element, or one this
   // or another list still holds (it would be deleted twice), is refused with false.
   bool adopt(int32_t index, T* item) {
-    if (!item || heldElements().count(key(item))) return false;
+    if (!item || heldElements().contains(key(item))) return false;
     insertAt(index, item);
     return true;
   }

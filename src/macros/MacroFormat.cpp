@@ -11,14 +11,13 @@ namespace cuikit {
 
 namespace {
 
-void readTriple(CKvUtXmlNode* node, NameTriple& triple, bool clearUidOnEmpty) {
-  readNameTriple(
-      node,
-      [&](const PdChar* t) {
-        triple.text = PdString(t);
-        if (clearUidOnEmpty && triple.text.isEmpty()) triple.uid = PdString();
-      },
-      [&](int32_t x) { triple.xlate = x; }, [&](const PdChar* u) { triple.uid = PdString(u); });
+// The text, "xlate" and "UID" of a name triple element, each taken straight into the record:
+// the UID read last stands whatever the text (so an empty text clears nothing here), and no
+// text is copied a second time on the way.
+void readTriple(CKvUtXmlNode* node, NameTriple& triple) {
+  triple.text = node->getText();
+  triple.xlate = readFlagAttribute(node, u"xlate");
+  readStringAttribute(node, u"UID", triple.uid);
 }
 
 // One "Macro" element into a record; absent children leave its fields as they are.
@@ -27,30 +26,31 @@ void readRecord(CKvUtXmlNode* node, MacroRecord& record, bool trimCommand) {
   if (readStringAttribute(node, u"type", text))
     record.type = readWord(kMenuMacroTypeWords, text.view(), 0);
   forEachChild(node, [&](CKvUtXmlNode* child) {
-    if (nameIs(child, "Revision")) {
+    const NodeName name(child);
+    if (name.is("Revision")) {
       record.revision = readRevision(child);
-    } else if (nameIs(child, "ModifiedRev")) {
+    } else if (name.is("ModifiedRev")) {
       record.modifiedRev = readRevision(child);
-    } else if (nameIs(child, "Name")) {
-      readTriple(child, record.name, false);
-    } else if (nameIs(child, "HelpString")) {
-      readTriple(child, record.helpString, true);
-    } else if (nameIs(child, "CLICommand")) {
-      readTriple(child, record.cliCommand, true);
-    } else if (nameIs(child, "Command")) {
+    } else if (name.is("Name")) {
+      readTriple(child, record.name);
+    } else if (name.is("HelpString")) {
+      readTriple(child, record.helpString);
+    } else if (name.is("CLICommand")) {
+      readTriple(child, record.cliCommand);
+    } else if (name.is("Command")) {
       record.command = child->getText();
       if (trimCommand) {
         Text trimmed = trimRight(record.command.view());
         if (trimmed.size() != record.command.getLength()) record.command = PdString(trimmed);
       }
-    } else if (nameIs(child, "SmallImage")) {
+    } else if (name.is("SmallImage")) {
       if (readImageName(child, text)) record.smallImage = std::move(text);
-    } else if (nameIs(child, "LargeImage")) {
+    } else if (name.is("LargeImage")) {
       if (readImageName(child, text)) record.largeImage = std::move(text);
-    } else if (nameIs(child, "Tags")) {
+    } else if (name.is("Tags")) {
       PdString tag = child->getText();
       record.tags.insertUntrimmedAt(tag.constPtr(), -1);
-    } else if (nameIs(child, "ToolTip")) {
+    } else if (name.is("ToolTip")) {
       if (readStringAttribute(child, u"HelpTopic", text)) record.toolTip = std::move(text);
     }
   });
