@@ -414,7 +414,7 @@ TEST_F(HostTest, EntriesThatCannotBeInflatedAreKeptAsStored) {
     plain("Header.cui", kHeader);
     plain("MenuGroup.cui", kMacros);
     add("Packed.bz2", "BZh91AY&SY data of a method this reader does not know", 0, 0, 0x1234, 90);
-    add("Packed.lzma", std::string("\x10\x02\x05\x00]\0\0\x80\0lzma", 15), 0, 2, 0x5678, 70);
+    add("Packed.lzma", std::string("\x10\x02\x05\x00]\0\0\x80\0lzma", 13), 0, 2, 0x5678, 70);
     add("Packed.zst", "(\xb5/\xfd zstd frame", 0, 0, 0x9ABC, 50);
     add("Sealed.aes", std::string(28, 's'), 0, 1, 0, 12, aesExtra);
     add("Notes.txt", "notes whose checksum is wrong", 0, 0, 0xDEADBEEF, 29);
