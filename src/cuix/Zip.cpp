@@ -222,6 +222,8 @@ std::unique_ptr<ZipReader> ZipReader::open(const PdString& path) {
   zlib_filefunc64_def functions = zipFileFunctions();
   reader->m_file = unzOpen2_64(native.c_str(), &functions);
   reader->m_path = native;
+  std::error_code ec;
+  if (uint64_t size = std::filesystem::file_size(native, ec); !ec) reader->m_size = size;
   if (!reader->m_file || !reader->list()) return nullptr;
   return reader;
 }
@@ -229,6 +231,7 @@ std::unique_ptr<ZipReader> ZipReader::open(const PdString& path) {
 std::unique_ptr<ZipReader> ZipReader::openBytes(std::string bytes) {
   std::unique_ptr<ZipReader> reader(new ZipReader());
   reader->m_memory.bytes = std::move(bytes);
+  reader->m_size = reader->m_memory.bytes.size();
   zlib_filefunc64_def functions = memoryFunctions(reader->m_memory);
   reader->m_file = unzOpen2_64("", &functions);
   if (!reader->m_file || !reader->list()) return nullptr;
@@ -310,13 +313,14 @@ ZipReader::ReadStatus ZipReader::readRawStatus(size_t index, std::string& bytes)
   if (!extra.empty() && unzGetLocalExtrafield(m_file, extra.data(), unsigned(extra.size())) < 0)
     extra.clear();
   m_entries[index].raw.localExtra = withoutZip64(extra);
-  // Read straight into the buffer: the claimed size first, growing only with data that did
-  // arrive, so a size that lies costs no more than the archive holds.
+  // Read straight into the buffer: the claimed size first (never more than the whole archive),
+  // growing only with data that did arrive, so a size that lies costs no more than the archive
+  // holds.
   constexpr size_t kFirst = size_t(64) << 20;
   ReadStatus status = ReadStatus::Ok;
   size_t done = 0;
   try {
-    bytes.resize(size_t(std::min<uint64_t>(m_entries[index].storedSize, kFirst)) + 1);
+    bytes.resize(size_t(std::min({m_entries[index].storedSize, uint64_t(kFirst), m_size})) + 1);
     for (;;) {
       if (done == bytes.size()) bytes.resize(bytes.size() * 2);
       unsigned room = unsigned(std::min<size_t>(bytes.size() - done, 1u << 30));

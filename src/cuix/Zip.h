@@ -65,6 +65,7 @@ class ZipReader {
   std::filesystem::path m_path;  // empty for an archive in memory
   void* m_inflater = nullptr;    // made on the first inflate, kept for the next entries
   MemoryArchive m_memory;
+  uint64_t m_size = UINT64_MAX;  // of the whole archive, where known
   std::vector<ZipEntry> m_entries;
   std::vector<std::pair<uint64_t, uint64_t>> m_positions;  // where each entry starts
 };
