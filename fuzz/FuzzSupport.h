@@ -25,6 +25,9 @@ inline const std::filesystem::path& workFolder() {
     if (!mkdtemp(pattern.data())) std::abort();
     static CKvDefaultSystem host(PdString::fromUtf8(pattern + "/root").constPtr());
     CKvSystem::setInstance(&host);
+    // Saves deflate in the calling thread: the same archive writer without starting and
+    // joining workers for every input (the pool has tests of its own).
+    cuikitSetSaveThreads(1);
     std::atexit([] {
       std::error_code ec;
       std::filesystem::remove_all(workFolder(), ec);
@@ -69,7 +72,9 @@ inline void writeParts(CKvCustSection* section) {
 }
 
 // Loads the input as a package of that name read from memory (no file is written for it),
-// then saves it as a package, so that the package writer sees whatever the reader kept.
+// then saves it as a package built in memory, so that the package writer and the archive
+// writer see whatever the reader kept. The save's temporary file, flushes and rename are the
+// same for every input; the package tests cover them.
 inline void loadPackageBytes(const std::string& name, const uint8_t* data, size_t size) {
   const PdString path = PdString::fromUtf8((workFolder() / name).string());
   CKvCustSection* section = createCustSection();
@@ -78,7 +83,11 @@ inline void loadPackageBytes(const std::string& name, const uint8_t* data, size_
     cuikit::PackageBytes bytes(path, std::string(reinterpret_cast<const char*>(data), size));
     loaded = section->load(path.constPtr());
   }
-  if (loaded) section->saveAs(PdString::fromUtf8((workFolder() / "out.cuix").string()).constPtr());
+  if (loaded) {
+    const PdString out = PdString::fromUtf8((workFolder() / "out.cuix").string());
+    cuikit::SavedPackageBytes saved(out);
+    section->saveAs(out.constPtr());
+  }
   section->release();
   clearWorkFolder();
 }

@@ -15,7 +15,10 @@ for t in "${targets[@]}"; do
   corpus="$build/fuzz-corpus/$t" findings="$build/fuzz-findings/$t"
   mkdir -p "$corpus" "$findings"
   cp -n fuzz/seeds/"$t"/* fuzz/regressions/"$t"/* "$corpus"/ 2>/dev/null || true
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536
+  # Without the entropic schedule: its bookkeeping of rare features costs more than the
+  # package target's own work on every input (about twice the executions without it, and the
+  # same coverage in a short run).
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -entropic=0
     -dict=fuzz/dict/"$t".dict -artifact_prefix="$findings"/ -print_final_stats=1)
   [ "$forks" -gt 1 ] && options+=(-fork="$forks" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
   "$build/fuzz/fuzz_$t" "${options[@]}" "$corpus" > "$build/fuzz-$t.log" 2>&1 &

@@ -35,6 +35,26 @@ class PackageBytes {
   PackageBytes* m_outer;
 };
 
+// While it lives, a package save to `path` on this thread builds the archive in memory and
+// leaves its bytes here instead of writing the file: the whole save runs, part writers, kept
+// entries and archive writer, without the temporary file, its flushes and its rename (the fuzz
+// targets save their inputs so). The bytes are those of the latest such save.
+class SavedPackageBytes {
+ public:
+  explicit SavedPackageBytes(const PdString& path);
+  ~SavedPackageBytes();
+  SavedPackageBytes(const SavedPackageBytes&) = delete;
+  SavedPackageBytes& operator=(const SavedPackageBytes&) = delete;
+  std::string& bytes() { return m_bytes; }
+  // The one standing in for the file at `path` on this thread, or null.
+  static SavedPackageBytes* at(const PdString& path);
+
+ private:
+  PdString m_path;
+  std::string m_bytes;
+  SavedPackageBytes* m_outer;
+};
+
 // A loader that leaves what it keeps of the package in `state`.
 std::unique_ptr<CKvDataLoader> createPackageLoader(PackageState& state);
 // Writes the whole model as a package at the target; the old target stays whole on failure.

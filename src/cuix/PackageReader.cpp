@@ -153,16 +153,21 @@ bool needsFolder(const std::vector<ListedEntry>& listed) {
 
 // Inflates an entry; one that cannot be is kept as stored and written back so, whatever its
 // method, and said so: a part of a known family goes back in place of its writer's output while
-// the family is unedited, as one that does not parse.
+// the family is unedited, as one that does not parse. Memory that runs out for the inflated
+// data is said as such, not as damage: the entry may be whole.
 std::optional<std::string> inflateEntry(ZipReader& zip, size_t index, const std::string& name,
                                         UnpackedEntries& out) {
   std::string bytes;
-  if (zip.read(index, bytes) == ZipReader::ReadStatus::Ok) return bytes;
+  const ZipReader::ReadStatus status = zip.read(index, bytes);
+  if (status == ZipReader::ReadStatus::Ok) return bytes;
   const ZipEntry& entry = zip.entries()[index];
   bool held = !isBookkeepingPart(name) && zip.readRaw(index, bytes);
-  reportEntry(entry, "entry-damaged",
-              std::string("the entry cannot be extracted: its data is damaged or compressed "
-                          "in a way this reader does not know") +
+  const bool outOfMemory = status == ZipReader::ReadStatus::OutOfMemory;
+  reportEntry(entry, outOfMemory ? "out-of-memory" : "entry-damaged",
+              std::string(outOfMemory ? "the entry cannot be extracted: memory ran out for its "
+                                        "data"
+                                      : "the entry cannot be extracted: its data is damaged or "
+                                        "compressed in a way this reader does not know") +
                   (held ? "; it is kept as stored" : "; it is left out of a save"));
   if (held)
     out.keep(name, std::move(bytes), entry.dosDate,

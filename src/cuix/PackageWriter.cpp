@@ -332,7 +332,12 @@ bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
 // folder nor a second save of the same target can take part in this one.
 class TemporaryArchive {
  public:
-  ZipWriter* create(const fs::path& target) {
+  // With `memory`, the archive is built in memory and its bytes left there.
+  ZipWriter* create(const fs::path& target, SavedPackageBytes* memory = nullptr) {
+    if ((m_memory = memory)) {
+      m_zip = ZipWriter::create();
+      return m_zip.get();
+    }
     if (std::error_code ec = m_file.open(target)) {
       reportError("save-failed", "the package cannot be written (" + ec.message() +
                                      "); the file on disk is unchanged");
@@ -345,6 +350,10 @@ class TemporaryArchive {
     if (!m_zip) return false;
     bool empty = m_zip->count() == 0;
     if (!m_zip->close() || empty) return false;
+    if (m_memory) {
+      m_memory->bytes() = std::move(m_zip->bytes());
+      return true;
+    }
     if (std::error_code ec = m_file.commit()) {
       reportError("save-failed", "the package cannot be written (" + ec.message() +
                                      "); the file on disk is unchanged");
@@ -355,6 +364,7 @@ class TemporaryArchive {
 
  private:
   ReplacementFile m_file;
+  SavedPackageBytes* m_memory = nullptr;
   std::unique_ptr<ZipWriter> m_zip;
 };
 
@@ -553,10 +563,32 @@ bool writeArchive(ZipWriter& zip, const PackagePlan& plan,
 
 }  // namespace
 
+namespace {
+
+SavedPackageBytes*& savedBytesOfThread() {
+  thread_local SavedPackageBytes* saved = nullptr;
+  return saved;
+}
+
+}  // namespace
+
+SavedPackageBytes::SavedPackageBytes(const PdString& path)
+    : m_path(path), m_outer(savedBytesOfThread()) {
+  savedBytesOfThread() = this;
+}
+
+SavedPackageBytes::~SavedPackageBytes() { savedBytesOfThread() = m_outer; }
+
+SavedPackageBytes* SavedPackageBytes::at(const PdString& path) {
+  for (SavedPackageBytes* saved = savedBytesOfThread(); saved; saved = saved->m_outer)
+    if (saved->m_path == path) return saved;
+  return nullptr;
+}
+
 bool savePackage(const PdString& targetText, CKvCustSection& section, const PackageState& state) {
   fs::path target = existingCaseOf(toPath(targetText));
   TemporaryArchive archive;
-  ZipWriter* zip = archive.create(target);
+  ZipWriter* zip = archive.create(target, SavedPackageBytes::at(targetText));
   if (!zip) return false;
   // The workers start now and write and deflate each part while the next one is built. The
   // pool ends before the plan, whose documents and bytes its workers read.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <new>
 
 #include "../host/FileSystem.h"
 #include "../host/HostServices.h"
@@ -166,13 +167,11 @@ uint32_t crcOf(std::string_view bytes) {
 }
 
 // Inflates raw deflate data into exactly `size` bytes; false when the data is bad, ends early
-// or holds more.
-bool inflateExactly(void*& inflater, std::string_view stored, uint64_t size, std::string& out) {
+// or holds more. Memory that runs out is thrown as std::bad_alloc, not taken for bad data.
+bool inflateExactly(void* inflater, std::string_view stored, uint64_t size, std::string& out) {
   if (size > stored.size() * kMaxInflateRatio + 1) return false;
   out.resize(size_t(size));
 #ifdef CUIKIT_HAVE_LIBDEFLATE
-  if (!inflater) inflater = libdeflate_alloc_decompressor();
-  if (!inflater) return false;
   size_t made = 0;
   return libdeflate_deflate_decompress(static_cast<libdeflate_decompressor*>(inflater),
                                        stored.data(), stored.size(), out.data(), out.size(),
@@ -181,7 +180,10 @@ bool inflateExactly(void*& inflater, std::string_view stored, uint64_t size, std
 #else
   (void)inflater;
   z_stream stream{};
-  if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return false;
+  if (int init = inflateInit2(&stream, -MAX_WBITS); init != Z_OK) {
+    if (init == Z_MEM_ERROR) throw std::bad_alloc();
+    return false;
+  }
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stored.data()));
   stream.next_out = reinterpret_cast<Bytef*>(out.data());
   int status = Z_OK;
@@ -200,6 +202,7 @@ bool inflateExactly(void*& inflater, std::string_view stored, uint64_t size, std
   }
   const bool whole = status == Z_STREAM_END && stream.total_out == size;
   inflateEnd(&stream);
+  if (status == Z_MEM_ERROR) throw std::bad_alloc();
   return whole;
 #endif
 }
@@ -219,6 +222,8 @@ std::unique_ptr<ZipReader> ZipReader::open(const PdString& path) {
   zlib_filefunc64_def functions = zipFileFunctions();
   reader->m_file = unzOpen2_64(native.c_str(), &functions);
   reader->m_path = native;
+  std::error_code ec;
+  if (uint64_t size = std::filesystem::file_size(native, ec); !ec) reader->m_size = size;
   if (!reader->m_file || !reader->list()) return nullptr;
   return reader;
 }
@@ -226,6 +231,7 @@ std::unique_ptr<ZipReader> ZipReader::open(const PdString& path) {
 std::unique_ptr<ZipReader> ZipReader::openBytes(std::string bytes) {
   std::unique_ptr<ZipReader> reader(new ZipReader());
   reader->m_memory.bytes = std::move(bytes);
+  reader->m_size = reader->m_memory.bytes.size();
   zlib_filefunc64_def functions = memoryFunctions(reader->m_memory);
   reader->m_file = unzOpen2_64("", &functions);
   if (!reader->m_file || !reader->list()) return nullptr;
@@ -269,63 +275,71 @@ ZipReader::ReadStatus ZipReader::read(size_t index, std::string& bytes) {
   // Encrypted data would inflate to noise; other methods are not known here.
   if (entry.raw.flag & 1u || (entry.raw.method != 0 && entry.raw.method != 8))
     return ReadStatus::Damaged;
-  bool ok = false;
+  ReadStatus status = ReadStatus::Damaged;
   try {
     std::string stored;
-    if (readRaw(index, stored)) {
+    status = readRawStatus(index, stored);
+    if (status == ReadStatus::Ok) {
+      bool ok = false;
       if (entry.raw.method == 0) {
         bytes = std::move(stored);
         ok = bytes.size() == entry.size;
       } else {
+#ifdef CUIKIT_HAVE_LIBDEFLATE
+        if (!m_inflater) m_inflater = libdeflate_alloc_decompressor();
+        if (!m_inflater) throw std::bad_alloc();
+#endif
         ok = inflateExactly(m_inflater, stored, entry.size, bytes);
       }
+      if (!ok || crcOf(bytes) != entry.raw.crc) status = ReadStatus::Damaged;
     }
-    ok = ok && crcOf(bytes) == entry.raw.crc;
   } catch (const std::bad_alloc&) {
-    ok = false;
+    status = ReadStatus::OutOfMemory;
   }
-  if (!ok) std::string().swap(bytes);
-  return ok ? ReadStatus::Ok : ReadStatus::Damaged;
+  if (status != ReadStatus::Ok) std::string().swap(bytes);
+  return status;
 }
 
-bool ZipReader::readRaw(size_t index, std::string& bytes) {
+ZipReader::ReadStatus ZipReader::readRawStatus(size_t index, std::string& bytes) {
   bytes.clear();
-  if (index >= m_entries.size()) return false;
+  if (index >= m_entries.size()) return ReadStatus::Damaged;
   unz64_file_pos pos{m_positions[index].first, m_positions[index].second};
   int method = 0, level = 0;
-  if (unzGoToFilePos64(m_file, &pos) != UNZ_OK) return false;
+  if (unzGoToFilePos64(m_file, &pos) != UNZ_OK) return ReadStatus::Damaged;
   // minizip opens only the methods it can inflate; the others are read from the archive.
-  if (unzOpenCurrentFile2(m_file, &method, &level, 1) != UNZ_OK) return readStored(index, bytes);
+  if (unzOpenCurrentFile2(m_file, &method, &level, 1) != UNZ_OK)
+    return readStored(index, bytes) ? ReadStatus::Ok : ReadStatus::Damaged;
   std::string extra(size_t(std::max(unzGetLocalExtrafield(m_file, nullptr, 0), 0)), '\0');
   if (!extra.empty() && unzGetLocalExtrafield(m_file, extra.data(), unsigned(extra.size())) < 0)
     extra.clear();
   m_entries[index].raw.localExtra = withoutZip64(extra);
-  // Read straight into the buffer: the claimed size first, growing only with data that did
-  // arrive, so a size that lies costs no more than the archive holds.
+  // Read straight into the buffer: the claimed size first (never more than the whole archive),
+  // growing only with data that did arrive, so a size that lies costs no more than the archive
+  // holds.
   constexpr size_t kFirst = size_t(64) << 20;
-  bool ok = true;
+  ReadStatus status = ReadStatus::Ok;
   size_t done = 0;
   try {
-    bytes.resize(size_t(std::min<uint64_t>(m_entries[index].storedSize, kFirst)) + 1);
+    bytes.resize(size_t(std::min({m_entries[index].storedSize, uint64_t(kFirst), m_size})) + 1);
     for (;;) {
       if (done == bytes.size()) bytes.resize(bytes.size() * 2);
       unsigned room = unsigned(std::min<size_t>(bytes.size() - done, 1u << 30));
       int n = unzReadCurrentFile(m_file, bytes.data() + done, room);
       if (n <= 0) {
-        ok = n == 0;
+        if (n < 0) status = ReadStatus::Damaged;
         break;
       }
       done += size_t(n);
     }
     bytes.resize(done);
   } catch (const std::bad_alloc&) {
-    ok = false;
+    status = ReadStatus::OutOfMemory;
   }
   // Raw data has no checksum of its own to check here: minizip's answer on close is about
   // the inflated data, which was not made.
   unzCloseCurrentFile(m_file);
-  if (!ok) std::string().swap(bytes);
-  return ok;
+  if (status != ReadStatus::Ok) std::string().swap(bytes);
+  return status;
 }
 
 bool ZipReader::readAt(uint64_t at, uint64_t size, std::string& bytes) {

@@ -40,14 +40,18 @@ class ZipReader {
   // An archive held in memory (the reader keeps the bytes).
   static std::unique_ptr<ZipReader> openBytes(std::string bytes);
   const std::vector<ZipEntry>& entries() const { return m_entries; }
-  enum class ReadStatus { Ok, Damaged };
+  enum class ReadStatus { Ok, Damaged, OutOfMemory };
   // Inflates one entry whole from its stored data; Damaged for a bad checksum, an unknown
-  // method, encryption, bad data or a declared size the data does not fill exactly. The buffer
-  // is never larger than the stored data could inflate to (a declared size is only a claim).
+  // method, encryption, bad data or a declared size the data does not fill exactly;
+  // OutOfMemory when the buffer for the data (or the inflater) cannot be had, which says
+  // nothing about the data. The buffer is never larger than the stored data could inflate to
+  // (a declared size is only a claim).
   ReadStatus read(size_t index, std::string& bytes);
   // The entry's data as stored, not inflated, whatever its method; the entry's `raw` then
   // holds its local extra field too. False when even that cannot be read.
-  bool readRaw(size_t index, std::string& bytes);
+  bool readRaw(size_t index, std::string& bytes) {
+    return readRawStatus(index, bytes) == ReadStatus::Ok;
+  }
 
  private:
   ZipReader() = default;
@@ -55,10 +59,13 @@ class ZipReader {
   // Bytes of the archive itself, for data of a method minizip will not open.
   bool readAt(uint64_t at, uint64_t size, std::string& bytes);
   bool readStored(size_t index, std::string& bytes);
+  // readRaw's answer, telling memory that ran out from data that cannot be read.
+  ReadStatus readRawStatus(size_t index, std::string& bytes);
   void* m_file = nullptr;
   std::filesystem::path m_path;  // empty for an archive in memory
   void* m_inflater = nullptr;    // made on the first inflate, kept for the next entries
   MemoryArchive m_memory;
+  uint64_t m_size = UINT64_MAX;  // of the whole archive, where known
   std::vector<ZipEntry> m_entries;
   std::vector<std::pair<uint64_t, uint64_t>> m_positions;  // where each entry starts
 };

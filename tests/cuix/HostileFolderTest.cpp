@@ -18,6 +18,7 @@
 #include "host/FileSystem.h"
 #include "host/Findings.h"
 #include "host/Paths.h"
+#include "support/AddressSpace.h"
 #include "support/Sanitizer.h"
 
 using namespace cuikit::test;
@@ -68,29 +69,6 @@ class OwnTempFolder {
  private:
   std::optional<std::string> m_old;
 };
-
-// The process's address space now, in bytes (the first field of /proc/self/statm, in pages).
-uint64_t addressSpaceInUse() {
-  std::ifstream statm("/proc/self/statm");
-  uint64_t pages = 0;
-  statm >> pages;
-  return pages * uint64_t(sysconf(_SC_PAGESIZE));
-}
-
-// Runs the check in a child whose address space may grow only by `extra` bytes: its answer, or
-// -1 when the child died (an exception thrown out of the library ends it).
-int withinAddressSpace(uint64_t extra, const std::function<bool()>& check) {
-  pid_t child = fork();
-  if (child == 0) {
-    rlim_t limit = rlim_t(addressSpaceInUse() + extra);
-    rlimit rl{limit, limit};
-    setrlimit(RLIMIT_AS, &rl);
-    _exit(check() ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 }  // namespace
 
