@@ -121,6 +121,7 @@ LoadedDocument::LoadedDocument(const PdChar* path, bool keepWhitespaceText)
     : m_filer(CKvUtXmlFiler::createInstance()) {
   if (!m_filer) return;
   m_filer->setLoadOption(keepWhitespaceText);
+  markReadOnce(m_filer);
   if (m_filer->load(path)) m_root = m_filer->getRootNode();
   if (!m_root) m_error = parseErrorOf(m_filer);
 }
@@ -129,6 +130,7 @@ LoadedDocument::LoadedDocument(std::string bytes, bool keepWhitespaceText)
     : m_filer(CKvUtXmlFiler::createInstance()) {
   if (!m_filer) return;
   m_filer->setLoadOption(keepWhitespaceText);
+  markReadOnce(m_filer);
   if (loadFilerBytes(m_filer, std::move(bytes))) m_root = m_filer->getRootNode();
   if (!m_root) m_error = parseErrorOf(m_filer);
 }

@@ -137,7 +137,8 @@ void forEachChild(CKvUtXmlNode* node, F f) {
     if (CKvUtXmlNode* child = node->getChild(i)) f(child);
 }
 
-// Loads a document with its own filer; destroys the filer at the end of the scope.
+// Loads a document with its own filer, read once (a reader may free what it is done with);
+// destroys the filer at the end of the scope.
 class LoadedDocument {
  public:
   explicit LoadedDocument(const PdChar* path, bool keepWhitespaceText = true);

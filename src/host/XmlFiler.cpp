@@ -298,6 +298,7 @@ class XmlNode final : public CKvUtXmlNode {
   // Whether a reader looked into the element: its text, an attribute or its children.
   bool wasRead() const { return m_read; }
   void markRead() { m_read = true; }
+  void releaseChildren();
   // The wrapper of the index-th child element when one was made; null before the children
   // were walked.
   XmlNode* wrappedChild(size_t index) const {
@@ -537,6 +538,10 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
   XmlNode* nodeBlock(size_t count) {
     return static_cast<XmlNode*>(m_arena.allocate(count * sizeof(XmlNode), alignof(XmlNode)));
   }
+  // Every wrapper made from `at` on goes.
+  void rewindTo(const void* at) { m_arena.rewindTo(at); }
+  bool readOnce() const { return m_readOnce; }
+  void setReadOnce() { m_readOnce = true; }
   XmlNode** nodeArray(size_t count) {
     return static_cast<XmlNode**>(m_arena.allocate(count * sizeof(XmlNode*), alignof(XmlNode*)));
   }
@@ -555,6 +560,7 @@ class XmlFilerImpl final : public CKvUtXmlFiler {
   cuikit::NodeArena m_arena;
   XmlNode* m_root = nullptr;
   bool m_keepWhitespace = true;
+  bool m_readOnce = false;
   std::optional<cuikit::XmlParseError> m_error;
 };
 
@@ -575,6 +581,21 @@ void XmlNode::listChildren() {
   for (uint32_t i = 0; i < m_childCount; ++i) list[i] = m_block + i;
   m_list = list;
   m_kids = Kids::List;
+}
+
+// The children's wrappers were made after this node's, and those of their descendants after
+// them, so rewinding the arena to the children's block frees them all. The XML library gives a
+// page of its nodes back once everything in it is removed.
+void XmlNode::releaseChildren() {
+  if (!m_filer->readOnce()) return;
+  if (m_kids == Kids::Block && m_block) m_filer->rewindTo(m_block);
+  if (m_kids != Kids::List) {
+    m_block = nullptr;
+    m_childCount = 0;
+    m_kids = Kids::Unknown;
+  }
+  m_read = true;
+  if (m_kids == Kids::Unknown) m_node.remove_children();
 }
 
 // The namespace a node is in by default: the nearest "xmlns" attribute above or on it.
@@ -716,6 +737,14 @@ std::string elementText(pugi::xml_node element) {
   return text.str();
 }
 }  // namespace
+
+void markReadOnce(CKvUtXmlFiler* filer) {
+  if (auto* own = dynamic_cast<XmlFilerImpl*>(filer)) own->setReadOnce();
+}
+
+void releaseChildren(CKvUtXmlNode* node) {
+  if (XmlNode* own = ownNode(node)) own->releaseChildren();
+}
 
 void markRead(CKvUtXmlNode* node) {
   if (XmlNode* own = ownNode(node)) own->markRead();

@@ -72,6 +72,14 @@ struct UnreadContent {
   bool operator==(const UnreadContent&) const = default;
 };
 NodeAccess unreadContentOf(CKvUtXmlNode* node, UnreadContent& out);
+// Marks the filer's document as read once: nothing looks at it after its reader, so the reader
+// may free what it is done with (releaseChildren). No effect on another implementation's filer.
+void markReadOnce(CKvUtXmlFiler* filer);
+// Frees an element's children once its reader has taken what it wants of them and kept what it
+// did not (unreadContentOf): their XML, and the wrappers made since the element's children
+// were wrapped, which must all be wrappers of its descendants. The element stays, read and
+// without children; every node below it is gone. Only on a document read once.
+void releaseChildren(CKvUtXmlNode* node);
 // Counts an element as read: what a reader leaves out on purpose (past a nesting limit) is
 // not kept either.
 void markRead(CKvUtXmlNode* node);

@@ -144,6 +144,8 @@ void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root) {
     keepUnread(child, macro);
   });
   keepUnread(node, group);
+  // A load's largest part is its macros: each group's XML goes once read, not at the end.
+  releaseChildren(node);
 }
 
 PartResult writeMenuGroupPart(const PdString& path, CKvCustSection* section, ImageList* images) {

@@ -140,3 +140,29 @@ TEST(XmlFilerNodesTest, AttributesAskedForAreTheOnesMarkedRead) {
     EXPECT_EQ(kept, c.kept) << c.element;
   }
 }
+
+// A document read once frees an element's children when asked: the element stays in its place,
+// without children, and the nodes handed out before it, or made after, stay sound. The freed
+// wrappers span memory of their own (the element's 3000 children side by side) and several of
+// the arena's blocks (their children).
+TEST(XmlFilerNodesTest, ADocumentReadOnceFreesAnElementsChildren) {
+  std::string xml = "<r><a><a1/></a><b>";
+  for (int i = 0; i < 3000; ++i) xml += "<m><n/></m>";
+  xml += "</b><c><c1/><c2><c21/></c2></c></r>";
+  Loaded doc(xml);
+  ASSERT_TRUE(doc.ok);
+  cuikit::markReadOnce(doc.filer);
+  CKvUtXmlNode* root = doc.filer->getRootNode();
+  CKvUtXmlNode* a1 = root->getChild(0)->getChild(0);
+  CKvUtXmlNode* b = root->getChild(1);
+  ASSERT_EQ(shape(b).size(), 2 + 3000 * 5);  // "b(", then "m(n)" and a comma or ")" each
+  cuikit::releaseChildren(b);
+  EXPECT_EQ(b->getChildCount(), 0);
+  EXPECT_EQ(shape(root), "r(a(a1),b,c(c1,c2(c21)))");
+  EXPECT_EQ(a1->getNarrowName(), "a1");
+  EXPECT_EQ(root->getChild(1), b);
+  std::string saved;
+  ASSERT_TRUE(cuikit::saveFilerBytes(doc.filer, saved));
+  EXPECT_EQ(saved.find("<m"), std::string::npos);
+  EXPECT_NE(saved.find("<c21 />"), std::string::npos);
+}

@@ -278,6 +278,27 @@ TEST_F(MacroFormatTest, ReadingPicksFirstAndLastRecord) {
   EXPECT_EQ(second->getMacroAt(0)->getCommand().view(), u"x");
 }
 
+// The package and document loaders free each macro group's XML once read; a document of the
+// host's own, handed to the reader, stays as it was.
+TEST_F(MacroFormatTest, AHostsDocumentIsLeftAsItWas) {
+  const std::string xml =
+      "<MenuGroup><MacroGroup Name=\"G\"><MenuMacro UID=\"A\"><Macro><Command>c</Command>"
+      "</Macro></MenuMacro></MacroGroup></MenuGroup>";
+  CKvUtXmlFiler* filer = CKvUtXmlFiler::createInstance();
+  ASSERT_TRUE(loadFilerBytes(filer, xml));
+  std::string before, after;
+  ASSERT_TRUE(saveFilerBytes(filer, before));
+  CKvCUILoader loader;
+  loader.attach(s.get());
+  EXPECT_TRUE(loader.readMenuGroup(filer->getRootNode()));
+  ASSERT_TRUE(saveFilerBytes(filer, after));
+  CKvUtXmlFiler::destroyInstance(filer);
+  EXPECT_EQ(after, before);
+  EXPECT_NE(after.find("<Command>c</Command>"), std::string::npos);
+  ASSERT_EQ(macros()->getMacroGroupCount(), 1);
+  EXPECT_EQ(macros()->getMacroGroupAt(0)->getMacroAt(0)->getCommand().view(), u"c");
+}
+
 TEST_F(MacroFormatTest, RecordFieldRules) {
   const std::string xml = R"(<MenuGroup>
   <MacroGroup Name="G">
