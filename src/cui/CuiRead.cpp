@@ -1,5 +1,7 @@
 #include "CuiRead.h"
 
+#include <cstring>
+
 #include "../families/Families.h"
 #include "../host/FindingLog.h"
 #include "../host/Paths.h"
@@ -35,9 +37,12 @@ NodeName::NodeName(CKvUtXmlNode* node) {
     m_foreign = node->getNarrowName();
     m_isForeign = true;
   }
+  const char* name = m_isForeign ? m_foreign.c_str() : m_stored ? m_stored : "";
+  m_size = m_isForeign ? m_foreign.size() : std::strlen(name);
+  m_first = asciiLower(name[0]);
 }
 
-bool NodeName::is(std::string_view name) const {
+bool NodeName::matches(std::string_view name) const {
   if (m_isForeign) return asciiEqualsIgnoringCase(m_foreign, name);
   return m_stored && storedNameIs(m_stored, name);
 }
@@ -65,13 +70,13 @@ bool hasStringAttribute(CKvUtXmlNode* node, const PdChar* name) {
 }
 
 namespace {
-// Calls read with an attribute's text (empty when absent). A short ASCII value of the filer's
-// own nodes (a number, a flag) is widened on the stack instead of copied into a new text.
+// Calls read with an attribute's text, found as UTF-8 (null when absent) or, for another
+// implementation's node, asked for again. A short ASCII value of the filer's own nodes (a
+// number, a flag) is widened on the stack instead of copied into a new text.
 template <class Read>
-int32_t withAttributeText(CKvUtXmlNode* node, const PdChar* name, Read read) {
-  const char* utf8 = nullptr;
-  NodeAccess got = node ? attributeUtf8Of(node, name, utf8) : NodeAccess::No;
-  if (got == NodeAccess::No) return read(Text());
+int32_t withValue(CKvUtXmlNode* node, const PdChar* name, NodeAccess got, const char* utf8,
+                  Read read) {
+  if (got == NodeAccess::No || (got == NodeAccess::Yes && !utf8)) return read(Text());
   if (got == NodeAccess::Yes) {
     char16_t wide[32];
     size_t n = 0;
@@ -81,10 +86,19 @@ int32_t withAttributeText(CKvUtXmlNode* node, const PdChar* name, Read read) {
   }
   return read(stringAttribute(node, name).view());
 }
+
+template <class Read>
+int32_t withAttributeText(CKvUtXmlNode* node, const PdChar* name, Read read) {
+  const char* utf8 = nullptr;
+  NodeAccess got = node ? attributeUtf8Of(node, name, utf8) : NodeAccess::No;
+  return withValue(node, name, got, utf8, read);
+}
+
+int32_t integerOf(Text text) { return leadingInteger(text); }
 }  // namespace
 
 int32_t readIntAttribute(CKvUtXmlNode* node, const PdChar* name) {
-  return withAttributeText(node, name, [](Text text) { return leadingInteger(text); });
+  return withAttributeText(node, name, integerOf);
 }
 
 int32_t readFlagAttribute(CKvUtXmlNode* node, const PdChar* name) {
@@ -92,9 +106,14 @@ int32_t readFlagAttribute(CKvUtXmlNode* node, const PdChar* name) {
                            [](Text text) { return int32_t(equalsIgnoringCase(text, u"true")); });
 }
 
+// The three numbers in one pass over the element's attributes (a load reads two stamps a
+// macro record).
 Revision readRevision(CKvUtXmlNode* node) {
-  return {readIntAttribute(node, u"MajorVersion"), readIntAttribute(node, u"MinorVersion"),
-          readIntAttribute(node, u"UserVersion")};
+  static constexpr const PdChar* kNames[] = {u"MajorVersion", u"MinorVersion", u"UserVersion"};
+  const char* values[3] = {};
+  NodeAccess got = node ? attributesUtf8Of(node, kNames, values) : NodeAccess::No;
+  auto number = [&](int i) { return withValue(node, kNames[i], got, values[i], integerOf); };
+  return {number(0), number(1), number(2)};
 }
 
 bool readMacroRef(CKvUtXmlNode* menuItem, PdString& uid) {

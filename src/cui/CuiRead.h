@@ -65,13 +65,20 @@ bool nameIs(CKvUtXmlNode* node, std::string_view name);
 class NodeName {
  public:
   explicit NodeName(CKvUtXmlNode* node);
-  // As nameIs.
-  bool is(std::string_view name) const;
+  // As nameIs. Names are compared ignoring ASCII case only, so one of another length never
+  // matches: a reader's list of names is mostly told apart by the length.
+  bool is(std::string_view name) const {
+    return m_size == name.size() && (!m_size || m_first == asciiLower(name[0])) && matches(name);
+  }
 
  private:
+  bool matches(std::string_view name) const;
+
   const char* m_stored = nullptr;  // the filer's own node's
   std::string m_foreign;           // another implementation's node's
   bool m_isForeign = false;
+  size_t m_size = 0;
+  char m_first = 0;  // the first letter, lower case
 };
 
 // Empties `out`, then fills it and answers true only when the attribute is present as text.

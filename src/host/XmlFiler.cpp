@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <sstream>
 #include <typeinfo>
 #include <vector>
@@ -31,6 +32,7 @@ namespace {
 using cuikit::asciiEqualsIgnoringCase;
 using cuikit::asciiLower;
 using cuikit::equalsIgnoringCase;
+using cuikit::valueUtf8;
 
 class XmlFilerImpl;
 
@@ -82,55 +84,6 @@ class NarrowName {
   const char* m_text;
 };
 
-// Characters XML 1.0 cannot hold, raw or as a reference: controls other than tab, line feed
-// and carriage return, U+FFFE, U+FFFF and surrogates without their partner.
-bool isXmlChar(std::u16string_view text, size_t i) {
-  char16_t c = text[i];
-  if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D;
-  if (c == 0xFFFE || c == 0xFFFF) return false;
-  if (c >= 0xD800 && c <= 0xDBFF)
-    return i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-  if (c >= 0xDC00 && c <= 0xDFFF) return i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF;
-  return true;
-}
-
-// The text without what XML cannot hold, reported once per text: a parser would otherwise
-// reject the whole part.
-std::u16string xmlSafeText(std::u16string_view text) {
-  std::u16string kept;
-  std::string dropped;
-  kept.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (isXmlChar(text, i)) {
-      kept += text[i];
-      continue;
-    }
-    char code[16];
-    std::snprintf(code, sizeof code, "%sU+%04X", dropped.empty() ? "" : ", ", unsigned(text[i]));
-    dropped += code;
-  }
-  if (!dropped.empty())
-    cuikit::reportWarning("character-dropped", "left out " + dropped +
-                                                   ", which XML cannot hold, of the text \"" +
-                                                   PdString(kept.substr(0, 60)).toUtf8() + "\"");
-  return kept;
-}
-
-// The UTF-8 of a value in a buffer the thread reuses until its next call: a save converts
-// every attribute and text once, and a new string for each was a good part of its cost.
-const char* valueUtf8(std::u16string_view text) {
-  thread_local std::string buffer;
-  buffer.resize(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] >= 0x80 || (text[i] < 0x20 && !isXmlChar(text, i))) {
-      buffer = PdString(xmlSafeText(text)).toUtf8();
-      break;
-    }
-    buffer[i] = static_cast<char>(text[i]);
-  }
-  return buffer.c_str();
-}
-
 bool isAscii(const PdChar* text) {
   for (; *text; ++text)
     if (*text >= 0x80) return false;
@@ -155,6 +108,21 @@ bool asciiNameIs(const char* stored, const PdChar* wanted, bool ignoreCase) {
     if (x != y) return false;
   }
   return !*stored && !*wanted;
+}
+
+// A stored UTF-8 name against a wanted one: 2 the same, 1 the same ignoring ASCII case, 0 not;
+// -1 when they differ at a letter that is not ASCII (only namesEqual's folding decides).
+int asciiSameName(const char* stored, const PdChar* wanted) {
+  int same = 2;
+  for (; *stored && *wanted; ++stored, ++wanted) {
+    PdChar x = static_cast<unsigned char>(*stored), y = *wanted;
+    if (x == y) continue;
+    if (x >= 0x80 || y >= 0x80) return -1;
+    if (asciiLower(x) != asciiLower(y)) return 0;
+    same = 1;
+  }
+  if (static_cast<unsigned char>(*stored) >= 0x80 || *wanted >= 0x80) return -1;
+  return *stored || *wanted ? 0 : same;
 }
 
 // Name look-up ignoring case with an exact match first. An ASCII name (what the readers ask
@@ -253,6 +221,32 @@ class XmlNode final : public CKvUtXmlNode {
     if (!found) return nullptr;
     if (at < 64) m_readAttributes |= uint64_t(1) << at;
     return found.value();
+  }
+
+  // attributeValue of several names in one pass over the attributes (a record's numbers): each
+  // the exact match, else the first ignoring ASCII case; letters not ASCII go one name a time.
+  void attributeValues(std::span<const PdChar* const> names, const char** out) const {
+    m_read = true;
+    std::fill(out, out + names.size(), nullptr);
+    unsigned found[8] = {};
+    bool exact[8] = {};
+    unsigned position = 0;
+    for (pugi::xml_attribute a = m_node.first_attribute(); a; a = a.next_attribute(), ++position) {
+      const char* stored = a.name();
+      for (size_t i = 0; i < names.size(); ++i) {
+        const int same = names.size() <= 8 && names[i] ? asciiSameName(stored, names[i]) : -1;
+        if (same < 0) {
+          for (size_t j = 0; j < names.size(); ++j) out[j] = attributeValue(names[j]);
+          return;
+        }
+        if (exact[i] || same == 0 || (same == 1 && out[i])) continue;
+        exact[i] = same == 2;
+        out[i] = a.value();
+        found[i] = position;
+      }
+    }
+    for (size_t i = 0; i < names.size(); ++i)
+      if (out[i] && found[i] < 64) m_readAttributes |= uint64_t(1) << found[i];
   }
 
   // findNamed's answer in one pass for the usual case, an ASCII name among ASCII names: the
@@ -646,12 +640,10 @@ const char* storedNameOf(CKvUtXmlNode* node) {
 }
 
 NodeAccess attributeTextOf(CKvUtXmlNode* node, const PdChar* name, PdString& out) {
-  XmlNode* own = ownNode(node);
-  if (!own) return NodeAccess::Foreign;
-  const char* value = own->attributeValue(name);
-  if (!value) return NodeAccess::No;
-  out = PdString::fromUtf8(value);
-  return NodeAccess::Yes;
+  const char* value = nullptr;
+  NodeAccess got = attributeUtf8Of(node, name, value);
+  if (got == NodeAccess::Yes) out = PdString::fromUtf8(value);
+  return got;
 }
 
 bool loadFilerBytes(CKvUtXmlFiler* filer, std::string bytes) {
@@ -693,6 +685,14 @@ NodeAccess attributeUtf8Of(CKvUtXmlNode* node, const PdChar* name, const char*& 
   const char* value = own->attributeValue(name);
   if (!value) return NodeAccess::No;
   out = value;
+  return NodeAccess::Yes;
+}
+
+NodeAccess attributesUtf8Of(CKvUtXmlNode* node, std::span<const PdChar* const> names,
+                            const char** out) {
+  XmlNode* own = ownNode(node);
+  if (!own) return NodeAccess::Foreign;
+  own->attributeValues(names, out);
   return NodeAccess::Yes;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,10 @@ const char* storedNameOf(CKvUtXmlNode* node);
 NodeAccess attributeTextOf(CKvUtXmlNode* node, const PdChar* name, PdString& out);
 // getAttribute as the stored UTF-8 value, valid while the node is unchanged.
 NodeAccess attributeUtf8Of(CKvUtXmlNode* node, const PdChar* name, const char*& out);
+// attributeUtf8Of of several names at once, each value null when absent: one pass over the
+// attributes for a reader that takes a few of them.
+NodeAccess attributesUtf8Of(CKvUtXmlNode* node, std::span<const PdChar* const> names,
+                            const char** out);
 // setAttribute with a text value.
 NodeAccess setAttributeTextOf(CKvUtXmlNode* node, const PdChar* name, std::u16string_view text);
 // What of an element its reader never looked at: the attributes it did not ask for and the
@@ -93,6 +98,9 @@ extern const unsigned kFragmentOptions;
 bool isElementText(std::string_view xml);
 // Whether the text may stand as an element or attribute name.
 bool isXmlName(std::string_view name);
+// The UTF-8 of a value without what XML cannot hold (each such text reported once), in a buffer
+// the thread reuses until its next call.
+const char* valueUtf8(std::u16string_view text);
 // setText with a text value.
 NodeAccess setTextOf(CKvUtXmlNode* node, std::u16string_view text);
 

@@ -1,13 +1,70 @@
 // Text questions about XML that need no filer: where an offset falls, whether a text is one
-// element, whether a word is a name.
+// element, whether a word is a name, a value as XML can hold it.
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cctype>
 
+#include <cstdio>
+#include <string>
+
+#include "FindingLog.h"
 #include "XmlFilerInternal.h"
 
 namespace cuikit {
+
+namespace {
+
+// Characters XML 1.0 cannot hold, raw or as a reference: controls other than tab, line feed
+// and carriage return, U+FFFE, U+FFFF and surrogates without their partner.
+bool isXmlChar(std::u16string_view text, size_t i) {
+  char16_t c = text[i];
+  if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D;
+  if (c == 0xFFFE || c == 0xFFFF) return false;
+  if (c >= 0xD800 && c <= 0xDBFF)
+    return i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+  if (c >= 0xDC00 && c <= 0xDFFF) return i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF;
+  return true;
+}
+
+// The text without what XML cannot hold, reported once per text: a parser would otherwise
+// reject the whole part.
+std::u16string xmlSafeText(std::u16string_view text) {
+  std::u16string kept;
+  std::string dropped;
+  kept.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (isXmlChar(text, i)) {
+      kept += text[i];
+      continue;
+    }
+    char code[16];
+    std::snprintf(code, sizeof code, "%sU+%04X", dropped.empty() ? "" : ", ", unsigned(text[i]));
+    dropped += code;
+  }
+  if (!dropped.empty())
+    cuikit::reportWarning("character-dropped", "left out " + dropped +
+                                                   ", which XML cannot hold, of the text \"" +
+                                                   PdString(kept.substr(0, 60)).toUtf8() + "\"");
+  return kept;
+}
+
+}  // namespace
+
+// The UTF-8 of a value in a buffer the thread reuses until its next call: a save converts
+// every attribute and text once, and a new string for each was a good part of its cost.
+const char* valueUtf8(std::u16string_view text) {
+  thread_local std::string buffer;
+  buffer.resize(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] >= 0x80 || (text[i] < 0x20 && !isXmlChar(text, i))) {
+      buffer = PdString(xmlSafeText(text)).toUtf8();
+      break;
+    }
+    buffer[i] = static_cast<char>(text[i]);
+  }
+  return buffer.c_str();
+}
 
 TextPlace placeOfOffset(std::string_view text, size_t offset) {
   TextPlace place{1, 1};

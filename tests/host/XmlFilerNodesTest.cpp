@@ -166,3 +166,62 @@ TEST(XmlFilerNodesTest, ADocumentReadOnceFreesAnElementsChildren) {
   EXPECT_EQ(saved.find("<m"), std::string::npos);
   EXPECT_NE(saved.find("<c21 />"), std::string::npos);
 }
+
+namespace {
+
+// What a reader learns by asking for each name alone: the values, and what stays unread.
+struct Answers {
+  std::vector<std::string> values;  // "-" for absent
+  cuikit::UnreadContent unread;
+  bool operator==(const Answers&) const = default;
+};
+
+Answers askOneByOne(const std::string& xml, const std::vector<const PdChar*>& names) {
+  Loaded doc(xml);
+  CKvUtXmlNode* root = doc.filer->getRootNode();
+  Answers out;
+  for (const PdChar* name : names) {
+    const char* value = nullptr;
+    bool found = cuikit::attributeUtf8Of(root, name, value) == cuikit::NodeAccess::Yes;
+    out.values.push_back(found ? value : "-");
+  }
+  cuikit::unreadContentOf(root, out.unread);
+  return out;
+}
+
+Answers askTogether(const std::string& xml, const std::vector<const PdChar*>& names) {
+  Loaded doc(xml);
+  CKvUtXmlNode* root = doc.filer->getRootNode();
+  std::vector<const char*> values(names.size());
+  EXPECT_EQ(cuikit::attributesUtf8Of(root, names, values.data()), cuikit::NodeAccess::Yes);
+  Answers out;
+  for (const char* value : values) out.values.push_back(value ? value : "-");
+  cuikit::unreadContentOf(root, out.unread);
+  return out;
+}
+
+}  // namespace
+
+// Several names in one pass answer as each name asked alone: an exact match over an earlier
+// one that differs in case, the first of two that differ in case, absent names, names that
+// are not ASCII (stored or wanted), and the same attributes left unread.
+TEST(XmlFilerNodesTest, SeveralAttributesAtOnceAnswerAsOneByOne) {
+  const std::vector<const PdChar*> revision = {u"MajorVersion", u"MinorVersion", u"UserVersion"};
+  struct Case {
+    std::string attributes;
+    std::vector<const PdChar*> names;
+  };
+  const std::vector<Case> cases = {
+      {R"(MajorVersion="1" MinorVersion="2" UserVersion="3" Other="x")", revision},
+      {R"(majorversion="9" MajorVersion="1" USERVERSION="3")", revision},
+      {R"(minorVERSION="7" MINORversion="8")", revision},
+      {R"(Kept="k")", revision},
+      {R"(Ünit="1" MajorVersion="2")", revision},
+      {R"(Ünit="1" ünit="2" Major="3")", {u"Ünit", u"Major"}},
+      {"", revision},
+  };
+  for (const Case& c : cases) {
+    const std::string xml = "<r " + c.attributes + "/>";
+    EXPECT_EQ(askTogether(xml, c.names), askOneByOne(xml, c.names)) << xml;
+  }
+}
