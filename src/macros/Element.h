@@ -90,8 +90,24 @@ class AddressSet {
   size_t m_count = 0;
 };
 
-// The elements some owning list holds, process-wide, by their complete object's address: an
+// Whether an owning list holds the element, kept in the element itself: taking and releasing
+// one of this library's elements touches only that element, however large the model. An
 // element handed to a list while another list still owns it would be deleted by both.
+class HeldByList {
+ public:
+  HeldByList() = default;
+  // A copy is a new element that no list holds yet.
+  HeldByList(const HeldByList&) {}
+  HeldByList& operator=(const HeldByList&) { return *this; }
+
+ private:
+  template <class T>
+  friend class OwningList;
+  bool m_heldByList = false;
+};
+
+// The held elements without that flag (a host's own), process-wide, by their complete
+// object's address.
 inline AddressSet& heldElements() {
   static AddressSet held;
   return held;
@@ -105,12 +121,18 @@ class OwningList {
   OwningList(const OwningList&) = delete;
   OwningList& operator=(const OwningList&) = delete;
   // The elements move with the list, still held.
-  OwningList(OwningList&& other) noexcept : m_items(std::move(other.m_items)) {}
+  OwningList(OwningList&& other) noexcept
+      : m_items(std::move(other.m_items)), m_unflagged(other.m_unflagged) {
+    other.m_items.clear();
+    other.m_unflagged = 0;
+  }
   OwningList& operator=(OwningList&& other) noexcept {
     if (this != &other) {
       clear();
       m_items = std::move(other.m_items);
+      m_unflagged = other.m_unflagged;
       other.m_items.clear();
+      other.m_unflagged = 0;
     }
     return *this;
   }
@@ -128,23 +150,30 @@ class OwningList {
       if (m_items[i].get() == item) return static_cast<int32_t>(i);
     return -1;
   }
-  T* insertAt(int32_t index, T* item) {
+  // An element of a class known here to carry the flag is marked without a look-up.
+  template <class U>
+  T* insertAt(int32_t index, U* item) {
+    static_assert(std::is_convertible_v<U*, T*>);
     insertAtIndexRule(m_items, index, std::unique_ptr<T>(item));
-    heldElements().insert(key(item));
+    setHeld(item, true);
     return item;
   }
-  T* append(T* item) { return insertAt(-1, item); }
+  template <class U>
+  T* append(U* item) {
+    return insertAt(-1, item);
+  }
   // Takes ownership of an element handed over by the index rule; a null element, or one this
   // or another list still holds (it would be deleted twice), is refused with false.
   bool adopt(int32_t index, T* item) {
-    if (!item || heldElements().contains(key(item))) return false;
+    if (!item || isHeld(item)) return false;
     insertAt(index, item);
     return true;
   }
   // Deletes the element; false when out of range.
   bool removeAt(int32_t index) {
     if (!inRange(index, size())) return false;
-    heldElements().erase(key(at(index)));
+    // A deleted element's flag goes with it; only an unflagged one has an entry to erase.
+    if (m_unflagged) setHeld(at(index), false);
     m_items.erase(m_items.begin() + index);
     return true;
   }
@@ -153,13 +182,14 @@ class OwningList {
   T* takeAt(int32_t index) {
     if (!inRange(index, size())) return nullptr;
     T* item = m_items[static_cast<size_t>(index)].release();
-    heldElements().erase(key(item));
+    setHeld(item, false);
     m_items.erase(m_items.begin() + index);
     return item;
   }
   bool move(int32_t from, int32_t to) { return moveByRule(m_items, from, to); }
   void clear() {
-    for (const auto& item : m_items) heldElements().erase(key(item.get()));
+    if (m_unflagged)
+      for (const auto& item : m_items) setHeld(item.get(), false);
     m_items.clear();
   }
   auto begin() const { return m_items.begin(); }
@@ -177,14 +207,41 @@ class OwningList {
   }
 
  private:
+  // The element's flag; null for an element without one.
+  template <class U>
+  static HeldByList* flagOf(U* item) {
+    if constexpr (std::is_base_of_v<HeldByList, U>)
+      return item;
+    else if constexpr (std::is_polymorphic_v<U>)
+      return dynamic_cast<HeldByList*>(item);
+    else
+      return nullptr;
+  }
   static const void* key(const T* item) {
     if constexpr (std::is_polymorphic_v<T>)
       return dynamic_cast<const void*>(item);
     else
       return item;
   }
+  static bool isHeld(T* item) {
+    if (HeldByList* flag = flagOf(item)) return flag->m_heldByList;
+    return heldElements().contains(key(item));
+  }
+  template <class U>
+  void setHeld(U* item, bool held) {
+    if (HeldByList* flag = flagOf(item)) {
+      flag->m_heldByList = held;
+    } else if (held) {
+      heldElements().insert(key(item));
+      ++m_unflagged;
+    } else {
+      heldElements().erase(key(item));
+      --m_unflagged;
+    }
+  }
 
   std::vector<std::unique_ptr<T>> m_items;
+  size_t m_unflagged = 0;  // the held elements without a flag, each in heldElements()
 };
 
 // Texts kept unique ignoring case: aliases (trimmed), tags and tab lists. Every change
@@ -272,10 +329,10 @@ PdString wordOf(WordTable table, int32_t value);
 // (null until there is something); a host's own elements have none.
 using ExtraContent = UnreadContent;
 
-class WithExtraContent {
+class WithExtraContent : public HeldByList {
  public:
   WithExtraContent() = default;
-  WithExtraContent(const WithExtraContent& other) { *this = other; }
+  WithExtraContent(const WithExtraContent& other) : HeldByList(other) { *this = other; }
   WithExtraContent& operator=(const WithExtraContent& other) {
     if (this != &other) setExtraContent(other.extraContent());
     return *this;

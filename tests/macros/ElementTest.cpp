@@ -57,6 +57,53 @@ TEST(OwningListTest, TakeRemoveAndFind) {
   EXPECT_EQ(*list.at(0), 2);
 }
 
+// An interface with an element class of ours (flagged) and a host's (kept by address).
+struct Face {
+  virtual ~Face() = default;
+};
+struct Ours : Face, WithExtraContent {};
+struct Hosts : Face {};
+
+// Each list refuses what any list holds, whichever way it was put in, and takes it back once
+// handed out; a copy of a held element is a new one. Every way out of a list also drops the
+// host's elements from the process-wide record, or a later element at the same address would
+// be refused.
+TEST(OwningListTest, RefusesWhatAnyListHoldsForOurElementsAndAHosts) {
+  const size_t recorded = heldElements().size();
+  {
+    OwningList<Face> first, second;
+    Ours* ours = new Ours;
+    first.append(ours);  // marked through its own class
+    Face* ourFace = new Ours;
+    Face* host = new Hosts;
+    Face* otherHost = new Hosts;
+    EXPECT_TRUE(first.adopt(-1, ourFace));  // marked through the interface
+    EXPECT_TRUE(first.adopt(-1, host));
+    EXPECT_TRUE(second.adopt(-1, otherHost));
+    EXPECT_EQ(heldElements().size(), recorded + 2);
+    for (Face* held : {static_cast<Face*>(ours), ourFace, host, otherHost}) {
+      EXPECT_FALSE(first.adopt(-1, held));
+      EXPECT_FALSE(second.adopt(-1, held));
+    }
+    EXPECT_TRUE(second.adopt(0, new Ours(*ours)));
+
+    std::unique_ptr<Face> taken(first.takeAt(first.indexOf(ours)));
+    std::unique_ptr<Face> takenHost(first.takeAt(first.indexOf(host)));
+    EXPECT_TRUE(second.adopt(-1, taken.release()));
+    EXPECT_TRUE(second.adopt(-1, takenHost.release()));
+    EXPECT_FALSE(first.adopt(-1, host));
+
+    EXPECT_TRUE(second.remove(otherHost));
+    EXPECT_EQ(heldElements().size(), recorded + 1);
+    first = std::move(second);  // what first held is deleted; the rest is held by first
+    OwningList<Face> third(std::move(first));
+    EXPECT_FALSE(second.adopt(-1, host));
+    EXPECT_EQ(third.count(), 3);
+    EXPECT_EQ(heldElements().size(), recorded + 1);
+  }
+  EXPECT_EQ(heldElements().size(), recorded);
+}
+
 TEST(AliasListTest, TrimsDropsEmptiesAndDuplicatesIgnoringCase) {
   AliasList aliases;
   EXPECT_TRUE(aliases.insertAt(u"  Ändern  ", -1));
