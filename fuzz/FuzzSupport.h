@@ -85,7 +85,7 @@ inline void loadPackageBytes(const std::string& name, const uint8_t* data, size_
   }
   if (loaded) {
     const PdString out = PdString::fromUtf8((workFolder() / "out.cuix").string());
-    cuikit::SavedPackageBytes saved(out);
+    cuikit::PackageBytes saved(out);
     section->saveAs(out.constPtr());
   }
   section->release();

@@ -18,41 +18,25 @@ struct PackageState {
   uint64_t iconLoad = 0;
 };
 
-// While it lives, a package load on this thread reads these bytes as the package at `path`
-// instead of the file there: the whole load runs, findings, icon resource and all, without the
-// package on disk (the fuzz targets load their inputs so).
+// While it lives, the package at `path` is these bytes on this thread, not the file there: a
+// load reads them, and a save builds its archive in memory and leaves its bytes here instead of
+// writing the file. The whole load or save runs, findings, part writers, kept entries and
+// archive writer, without the package on disk and without a temporary file, its flushes and its
+// rename (the fuzz targets load and save their inputs so).
 class PackageBytes {
  public:
-  PackageBytes(const PdString& path, std::string bytes);
+  explicit PackageBytes(const PdString& path, std::string bytes = {});
   ~PackageBytes();
   PackageBytes(const PackageBytes&) = delete;
   PackageBytes& operator=(const PackageBytes&) = delete;
+  std::string& bytes() { return m_bytes; }
+  // The one standing in for the package at `path` on this thread, or null.
+  static PackageBytes* at(const PdString& path);
 
  private:
-  friend class PackageBytesSource;
   PdString m_path;
   std::string m_bytes;
   PackageBytes* m_outer;
-};
-
-// While it lives, a package save to `path` on this thread builds the archive in memory and
-// leaves its bytes here instead of writing the file: the whole save runs, part writers, kept
-// entries and archive writer, without the temporary file, its flushes and its rename (the fuzz
-// targets save their inputs so). The bytes are those of the latest such save.
-class SavedPackageBytes {
- public:
-  explicit SavedPackageBytes(const PdString& path);
-  ~SavedPackageBytes();
-  SavedPackageBytes(const SavedPackageBytes&) = delete;
-  SavedPackageBytes& operator=(const SavedPackageBytes&) = delete;
-  std::string& bytes() { return m_bytes; }
-  // The one standing in for the file at `path` on this thread, or null.
-  static SavedPackageBytes* at(const PdString& path);
-
- private:
-  PdString m_path;
-  std::string m_bytes;
-  SavedPackageBytes* m_outer;
 };
 
 // A loader that leaves what it keeps of the package in `state`.

@@ -273,36 +273,16 @@ void readParts(ZipReader& zip, UnpackedEntries& unpacked, CKvCustSection* sectio
 
 }  // namespace
 
-// The bytes standing in for the package at a path on this thread, if any.
-class PackageBytesSource {
- public:
-  static PackageBytes*& current() {
-    thread_local PackageBytes* bytes = nullptr;
-    return bytes;
-  }
-  static std::optional<std::string> of(const PdString& path) {
-    for (PackageBytes* at = current(); at; at = at->m_outer)
-      if (at->m_path == path) return at->m_bytes;
-    return std::nullopt;
-  }
-};
-
-PackageBytes::PackageBytes(const PdString& path, std::string bytes)
-    : m_path(path), m_bytes(std::move(bytes)), m_outer(PackageBytesSource::current()) {
-  PackageBytesSource::current() = this;
-}
-
-PackageBytes::~PackageBytes() { PackageBytesSource::current() = m_outer; }
-
 namespace {
 
 // The archive at `package`, or the bytes standing in for it; null with the finding said.
 std::unique_ptr<ZipReader> openPackage(const PdString& package) {
-  std::optional<std::string> bytes = PackageBytesSource::of(package);
-  std::unique_ptr<ZipReader> zip = bytes ? ZipReader::openBytes(*bytes) : ZipReader::open(package);
+  PackageBytes* bytes = PackageBytes::at(package);
+  std::unique_ptr<ZipReader> zip =
+      bytes ? ZipReader::openBytes(bytes->bytes()) : ZipReader::open(package);
   if (!zip) {
     ArchiveTrouble trouble =
-        bytes ? archiveTroubleOf(std::string_view(*bytes)) : archiveTroubleOf(package);
+        bytes ? archiveTroubleOf(std::string_view(bytes->bytes())) : archiveTroubleOf(package);
     reportError(trouble.kind, trouble.message);
   }
   return zip;

@@ -333,7 +333,7 @@ bool addEntries(ZipWriter& zip, const std::vector<PackageEntry>& entries) {
 class TemporaryArchive {
  public:
   // With `memory`, the archive is built in memory and its bytes left there.
-  ZipWriter* create(const fs::path& target, SavedPackageBytes* memory = nullptr) {
+  ZipWriter* create(const fs::path& target, PackageBytes* memory = nullptr) {
     if ((m_memory = memory)) {
       m_zip = ZipWriter::create();
       return m_zip.get();
@@ -364,7 +364,7 @@ class TemporaryArchive {
 
  private:
   ReplacementFile m_file;
-  SavedPackageBytes* m_memory = nullptr;
+  PackageBytes* m_memory = nullptr;
   std::unique_ptr<ZipWriter> m_zip;
 };
 
@@ -563,32 +563,10 @@ bool writeArchive(ZipWriter& zip, const PackagePlan& plan,
 
 }  // namespace
 
-namespace {
-
-SavedPackageBytes*& savedBytesOfThread() {
-  thread_local SavedPackageBytes* saved = nullptr;
-  return saved;
-}
-
-}  // namespace
-
-SavedPackageBytes::SavedPackageBytes(const PdString& path)
-    : m_path(path), m_outer(savedBytesOfThread()) {
-  savedBytesOfThread() = this;
-}
-
-SavedPackageBytes::~SavedPackageBytes() { savedBytesOfThread() = m_outer; }
-
-SavedPackageBytes* SavedPackageBytes::at(const PdString& path) {
-  for (SavedPackageBytes* saved = savedBytesOfThread(); saved; saved = saved->m_outer)
-    if (saved->m_path == path) return saved;
-  return nullptr;
-}
-
 bool savePackage(const PdString& targetText, CKvCustSection& section, const PackageState& state) {
   fs::path target = existingCaseOf(toPath(targetText));
   TemporaryArchive archive;
-  ZipWriter* zip = archive.create(target, SavedPackageBytes::at(targetText));
+  ZipWriter* zip = archive.create(target, PackageBytes::at(targetText));
   if (!zip) return false;
   // The workers start now and write and deflate each part while the next one is built. The
   // pool ends before the plan, whose documents and bytes its workers read.

@@ -48,47 +48,27 @@ void copyMacro(CKvMenuGroup* from, CKvMenuGroup* to, const PdString& uid, bool r
   into->createMacro(uid.constPtr())->copyFrom(source);
 }
 
-void copyPopMenu(CKvMenuGroup* from, CKvMenuGroup* to, const PdString& uid, bool replace) {
-  CKvPopMenu* source = from->getPopMenuRoot()->findPopMenuByUID(uid.constPtr());
-  CKvPopMenuRoot* root = to->getPopMenuRoot();
-  CKvPopMenu* into = replace ? root->findPopMenuByUID(uid.constPtr()) : nullptr;
-  if (!into) into = root->createPopMenuAt(-1, uid.constPtr());
-  if (source) into->copyFrom(source);
+// The lists of the families copied by UID alone.
+CKvPopMenuRoot* popMenus(CKvMenuGroup* group) { return group->getPopMenuRoot(); }
+CKvToolbarRoot* toolbars(CKvMenuGroup* group) { return group->getToolbarRoot(); }
+CKvRibbonPanelSourceCollection* panels(CKvMenuGroup* group) {
+  return group->getRibbonRoot()->getPanelSourceCollection();
+}
+CKvRibbonTabSourceCollection* tabs(CKvMenuGroup* group) {
+  return group->getRibbonRoot()->getTabSourceCollection();
+}
+CKvQuickAccessToolbarRoot* quickAccess(CKvMenuGroup* group) {
+  return group->getQuickAccessToolbarRoot();
 }
 
-void copyToolbar(CKvMenuGroup* from, CKvMenuGroup* to, const PdString& uid, bool replace) {
-  CKvToolbar* source = from->getToolbarRoot()->findToolbarByUID(uid.constPtr());
-  CKvToolbarRoot* root = to->getToolbarRoot();
-  CKvToolbar* into = replace ? root->findToolbarByUID(uid.constPtr()) : nullptr;
-  if (!into) into = root->createToolbarAt(-1, uid.constPtr());
-  if (source) into->copyFrom(source);
-}
-
-void copyPanel(CKvMenuGroup* from, CKvMenuGroup* to, const PdString& uid, bool replace) {
-  CKvRibbonPanelSource* source =
-      from->getRibbonRoot()->getPanelSourceCollection()->findPanelSourceByUID(uid.constPtr());
-  CKvRibbonPanelSourceCollection* root = to->getRibbonRoot()->getPanelSourceCollection();
-  CKvRibbonPanelSource* into = replace ? root->findPanelSourceByUID(uid.constPtr()) : nullptr;
-  if (!into) into = root->createPanelSourceAt(-1, uid.constPtr());
-  if (source) into->copyFrom(source);
-}
-
-void copyTab(CKvMenuGroup* from, CKvMenuGroup* to, const PdString& uid, bool replace) {
-  CKvRibbonTabSource* source =
-      from->getRibbonRoot()->getTabSourceCollection()->findTabSourceByUID(uid.constPtr());
-  CKvRibbonTabSourceCollection* root = to->getRibbonRoot()->getTabSourceCollection();
-  CKvRibbonTabSource* into = replace ? root->findTabSourceByUID(uid.constPtr()) : nullptr;
-  if (!into) into = root->createTabSourceAt(-1, uid.constPtr());
-  if (source) into->copyFrom(source);
-}
-
-void copyQuickAccess(CKvMenuGroup* from, CKvMenuGroup* to, const PdString& uid, bool replace) {
-  CKvQuickAccessToolbar* source =
-      from->getQuickAccessToolbarRoot()->findQuickAccessToolbarByUID(uid.constPtr());
-  CKvQuickAccessToolbarRoot* root = to->getQuickAccessToolbarRoot();
-  CKvQuickAccessToolbar* into =
-      replace ? root->findQuickAccessToolbarByUID(uid.constPtr()) : nullptr;
-  if (!into) into = root->createQuickAccessToolbarAt(-1, uid.constPtr());
+// The element of that UID copied into the target's list: over the target's own with `replace`,
+// else into a new element appended there.
+template <auto list, auto find, auto create>
+void copyByUID(CKvMenuGroup* from, CKvMenuGroup* to, const PdString& uid, bool replace) {
+  auto* source = (list(from)->*find)(uid.constPtr());
+  auto* root = list(to);
+  decltype(source) into = replace ? (root->*find)(uid.constPtr()) : nullptr;
+  if (!into) into = (root->*create)(-1, uid.constPtr());
   if (source) into->copyFrom(source);
 }
 
@@ -99,9 +79,19 @@ struct FamilyRow {
   CopyInto copy;
 };
 constexpr FamilyRow kFamilies[] = {
-    {ReferenceKind::Macro, copyMacro},     {ReferenceKind::PopMenu, copyPopMenu},
-    {ReferenceKind::Toolbar, copyToolbar}, {ReferenceKind::RibbonPanel, copyPanel},
-    {ReferenceKind::RibbonTab, copyTab},   {ReferenceKind::QuickAccessToolbar, copyQuickAccess},
+    {ReferenceKind::Macro, copyMacro},
+    {ReferenceKind::PopMenu,
+     copyByUID<popMenus, &CKvPopMenuRoot::findPopMenuByUID, &CKvPopMenuRoot::createPopMenuAt>},
+    {ReferenceKind::Toolbar,
+     copyByUID<toolbars, &CKvToolbarRoot::findToolbarByUID, &CKvToolbarRoot::createToolbarAt>},
+    {ReferenceKind::RibbonPanel,
+     copyByUID<panels, &CKvRibbonPanelSourceCollection::findPanelSourceByUID,
+               &CKvRibbonPanelSourceCollection::createPanelSourceAt>},
+    {ReferenceKind::RibbonTab, copyByUID<tabs, &CKvRibbonTabSourceCollection::findTabSourceByUID,
+                                         &CKvRibbonTabSourceCollection::createTabSourceAt>},
+    {ReferenceKind::QuickAccessToolbar,
+     copyByUID<quickAccess, &CKvQuickAccessToolbarRoot::findQuickAccessToolbarByUID,
+               &CKvQuickAccessToolbarRoot::createQuickAccessToolbarAt>},
 };
 
 enum class Fate { New, Same, Rename, Replace };

@@ -1,5 +1,5 @@
 // Entries inflated in memory: what the archive reader accepts of an entry's claims, and a
-// package loaded from bytes standing in for its file.
+// package loaded from and saved into bytes standing in for its file.
 #include <zlib.h>
 
 #include "cuix/Package.h"
@@ -117,6 +117,33 @@ TEST_F(HostTest, PackageBytesStandInForTheFile) {
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].kind, kind);
   }
+}
+
+// A save to a path with bytes standing in for it: the same package as a save to the file, and
+// nothing written at the target.
+TEST_F(HostTest, SaveIntoMemoryIsTheSavedPackageWithoutTheFile) {
+  const std::string broken = "<?xml version=\"1.0\"?>\r\n<MenuGroup><Name>cut sh";
+  fs::path source = file("Source.cuix");
+  writeZip(source, {{"Header.cui", partXml("CustSection")},
+                    {"MenuGroup.cui", broken},
+                    {"Notes/readme.txt", "kept as it was"}});
+  SectionPtr section;
+  ASSERT_TRUE(section->load(pd(source).constPtr()));
+  const fs::path onDisk = file("OnDisk.cuix"), inMemory = file("InMemory.cuix");
+  std::string bytes;
+  {
+    PackageBytes saved(pd(inMemory));
+    ASSERT_TRUE(section->saveAs(pd(inMemory).constPtr()));
+    bytes = std::move(saved.bytes());
+  }
+  EXPECT_FALSE(fs::exists(inMemory));
+  // Only the save to that path goes to memory; the next one writes its file.
+  ASSERT_TRUE(section->saveAs(pd(onDisk).constPtr()));
+  write("FromMemory.cuix", bytes);
+  EXPECT_EQ(entryNames(file("FromMemory.cuix")), entryNames(onDisk));
+  std::map<std::string, std::string> entries = entryMap(file("FromMemory.cuix"));
+  EXPECT_EQ(entries["MenuGroup.cui"], broken);
+  EXPECT_EQ(entries["Notes/readme.txt"], "kept as it was");
 }
 
 }  // namespace
