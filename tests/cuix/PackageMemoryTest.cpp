@@ -22,7 +22,10 @@ void patchEntry(std::string& archive, const std::string& name, size_t localAt, s
 }
 
 std::string archiveOf(const Entries& entries, int level) {
-  fs::path path = fs::path(::testing::TempDir()) / "memory-test.zip";
+  // Named after the test: the tests run side by side in processes of their own, and a shared
+  // name let one test's archive replace another's between writing and reading it.
+  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  fs::path path = fs::path(::testing::TempDir()) / ("memory-test-" + test + ".zip");
   zlib_filefunc64_def files = zipFileFunctions();
   zipFile zip = zipOpen2_64(path.c_str(), APPEND_STATUS_CREATE, nullptr, &files);
   for (const auto& [name, bytes] : entries) {
