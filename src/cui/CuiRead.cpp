@@ -42,6 +42,11 @@ NodeName::NodeName(CKvUtXmlNode* node) {
   m_first = asciiLower(name[0]);
 }
 
+NodeName::NodeName(ElementView node) : m_stored(node ? node.name() : "") {
+  m_size = std::strlen(m_stored);
+  m_first = asciiLower(m_stored[0]);
+}
+
 bool NodeName::matches(std::string_view name) const {
   if (m_isForeign) return asciiEqualsIgnoringCase(m_foreign, name);
   return m_stored && storedNameIs(m_stored, name);
@@ -70,21 +75,26 @@ bool hasStringAttribute(CKvUtXmlNode* node, const PdChar* name) {
 }
 
 namespace {
-// Calls read with an attribute's text, found as UTF-8 (null when absent) or, for another
-// implementation's node, asked for again. A short ASCII value of the filer's own nodes (a
-// number, a flag) is widened on the stack instead of copied into a new text.
+// Calls read with a value found as UTF-8 (null when absent). A short ASCII value (a number, a
+// flag) is widened on the stack instead of copied into a new text.
+template <class Read>
+int32_t withUtf8Value(const char* utf8, Read read) {
+  if (!utf8) return read(Text());
+  char16_t wide[32];
+  size_t n = 0;
+  for (; n < std::size(wide) && utf8[n] && static_cast<unsigned char>(utf8[n]) < 0x80; ++n)
+    wide[n] = static_cast<char16_t>(utf8[n]);
+  if (!utf8[n]) return read(Text(wide, n));
+  return read(PdString::fromUtf8(utf8).view());
+}
+
+// withUtf8Value of an attribute's text, or, for another implementation's node, its text asked
+// for again.
 template <class Read>
 int32_t withValue(CKvUtXmlNode* node, const PdChar* name, NodeAccess got, const char* utf8,
                   Read read) {
-  if (got == NodeAccess::No || (got == NodeAccess::Yes && !utf8)) return read(Text());
-  if (got == NodeAccess::Yes) {
-    char16_t wide[32];
-    size_t n = 0;
-    for (; n < std::size(wide) && utf8[n] && static_cast<unsigned char>(utf8[n]) < 0x80; ++n)
-      wide[n] = static_cast<char16_t>(utf8[n]);
-    if (!utf8[n]) return read(Text(wide, n));
-  }
-  return read(stringAttribute(node, name).view());
+  if (got == NodeAccess::Foreign) return read(stringAttribute(node, name).view());
+  return withUtf8Value(got == NodeAccess::Yes ? utf8 : nullptr, read);
 }
 
 template <class Read>
@@ -95,6 +105,7 @@ int32_t withAttributeText(CKvUtXmlNode* node, const PdChar* name, Read read) {
 }
 
 int32_t integerOf(Text text) { return leadingInteger(text); }
+int32_t flagOfText(Text text) { return int32_t(equalsIgnoringCase(text, u"true")); }
 }  // namespace
 
 int32_t readIntAttribute(CKvUtXmlNode* node, const PdChar* name) {
@@ -102,8 +113,7 @@ int32_t readIntAttribute(CKvUtXmlNode* node, const PdChar* name) {
 }
 
 int32_t readFlagAttribute(CKvUtXmlNode* node, const PdChar* name) {
-  return withAttributeText(node, name,
-                           [](Text text) { return int32_t(equalsIgnoringCase(text, u"true")); });
+  return withAttributeText(node, name, flagOfText);
 }
 
 // The three numbers in one pass over the element's attributes (a load reads two stamps a
@@ -116,6 +126,23 @@ Revision readRevision(CKvUtXmlNode* node) {
   return {number(0), number(1), number(2)};
 }
 
+bool readStringAttribute(ElementView node, const PdChar* name, PdString& out) {
+  const char* value = node ? node.attribute(name) : nullptr;
+  out = value ? PdString::fromUtf8(value) : PdString();
+  return value != nullptr;
+}
+
+int32_t readFlagAttribute(ElementView node, const PdChar* name) {
+  return withUtf8Value(node ? node.attribute(name) : nullptr, flagOfText);
+}
+
+Revision readRevision(ElementView node) {
+  auto number = [&](const PdChar* name) {
+    return withUtf8Value(node ? node.attribute(name) : nullptr, integerOf);
+  };
+  return {number(u"MajorVersion"), number(u"MinorVersion"), number(u"UserVersion")};
+}
+
 bool readMacroRef(CKvUtXmlNode* menuItem, PdString& uid) {
   CKvUtXmlNode* ref = menuItem ? menuItem->findChild(u"MacroRef") : nullptr;
   if (!ref) return false;
@@ -125,15 +152,6 @@ bool readMacroRef(CKvUtXmlNode* menuItem, PdString& uid) {
 
 bool readMacroIdAttribute(CKvUtXmlNode* element, PdString& uid) {
   return readStringAttribute(element, u"MenuMacroID", uid);
-}
-
-bool readImageName(CKvUtXmlNode* image, PdString& name) {
-  if (readStringAttribute(image, u"Name", name)) return true;
-  PdString held = image->getText();
-  Text text = trim(held.view());
-  if (text.empty()) return false;
-  name = PdString(text);
-  return true;
 }
 
 LoadedDocument::LoadedDocument(const PdChar* path, bool keepWhitespaceText)

@@ -65,6 +65,7 @@ bool nameIs(CKvUtXmlNode* node, std::string_view name);
 class NodeName {
  public:
   explicit NodeName(CKvUtXmlNode* node);
+  explicit NodeName(ElementView node);
   // As nameIs. Names are compared ignoring ASCII case only, so one of another length never
   // matches: a reader's list of names is mostly told apart by the length.
   bool is(std::string_view name) const {
@@ -93,6 +94,17 @@ inline int32_t flagOf(const PdString& text) { return equalsIgnoringCase(text.vie
 
 // "MajorVersion", "MinorVersion", "UserVersion" of a "Revision" or "ModifiedRev" element.
 Revision readRevision(CKvUtXmlNode* node);
+
+// The same readings on a light view of an element (a reader that marks it read as a whole).
+bool readStringAttribute(ElementView node, const PdChar* name, PdString& out);
+int32_t readFlagAttribute(ElementView node, const PdChar* name);
+Revision readRevision(ElementView node);
+inline PdString elementText(CKvUtXmlNode* node) { return node->getText(); }
+inline PdString elementText(ElementView node) { return node.text(); }
+template <class F>
+void forEachChild(ElementView node, F f) {
+  for (ElementView child = node.firstChild(); child; child = child.nextSibling()) f(child);
+}
 // A "ModifiedRev" element into any element with the three version setters.
 template <class T>
 void applyRevision(T* element, CKvUtXmlNode* modifiedRev) {
@@ -119,7 +131,15 @@ bool readMacroRef(CKvUtXmlNode* menuItem, PdString& uid);
 bool readMacroIdAttribute(CKvUtXmlNode* element, PdString& uid);
 // The image name of a "SmallImage" or "LargeImage": its "Name", or else its trimmed text (the
 // form generator scripts write); false when it has neither.
-bool readImageName(CKvUtXmlNode* image, PdString& name);
+template <class Node>
+bool readImageName(Node image, PdString& name) {
+  if (readStringAttribute(image, u"Name", name)) return true;
+  PdString held = elementText(image);
+  Text text = trim(held.view());
+  if (text.empty()) return false;
+  name = PdString(text);
+  return true;
+}
 
 // Keeps with the element what of its node the reader did not look at (XmlFilerInternal.h's
 // unreadContentOf); each reader calls it once it has read the node, nested elements included.

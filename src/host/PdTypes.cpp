@@ -30,13 +30,22 @@ PdString::PdString(const PdChar* text) {
 }
 
 PdString PdString::fromUtf8(std::string_view utf8) {
-  // An ASCII run (most texts entirely) is copied unit for unit; the rest decodes as below.
+  // UTF-16 never takes more units than UTF-8 takes bytes, so the text is made once at the
+  // longest and cut to what the decoding wrote. The bytes are widened first in one plain loop
+  // (most texts are ASCII throughout); from the first byte that is not ASCII they decode.
   const size_t n = utf8.size();
+  std::u16string out(n, u'\0');
+  char16_t* to = out.data();
+  unsigned char seen = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const auto b = static_cast<unsigned char>(utf8[k]);
+    to[k] = b;
+    seen |= b;
+  }
+  if (seen < 0x80) return PdString(std::move(out));
   size_t i = 0;
-  while (i < n && static_cast<unsigned char>(utf8[i]) < 0x80) ++i;
-  std::u16string out(utf8.begin(), utf8.begin() + std::ptrdiff_t(i));
-  if (i == n) return PdString(std::move(out));
-  out.reserve(n);
+  while (static_cast<unsigned char>(utf8[i]) < 0x80) ++i;
+  size_t w = i;
   auto byte = [&](size_t k) { return static_cast<unsigned char>(utf8[k]); };
   while (i < n) {
     unsigned char b = byte(i);
@@ -63,12 +72,15 @@ PdString PdString::fromUtf8(std::string_view utf8) {
     i += len;
     if (c >= 0x10000) {
       c -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (c >> 10));
-      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+      to[w++] = static_cast<char16_t>(0xD800 + (c >> 10));
+      to[w++] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
     } else {
-      out += static_cast<char16_t>(c);
+      to[w++] = static_cast<char16_t>(c);
     }
   }
+  out.resize(w);
+  // Letters of three bytes (most scripts of Asia) would leave two thirds of the text unused.
+  if (w * 2 < n) out.shrink_to_fit();
   return PdString(std::move(out));
 }
 

@@ -26,6 +26,7 @@
 #include "Paths.h"
 #include "Text.h"
 #include "XmlEncoding.h"
+#include "XmlNamesInternal.h"
 
 namespace {
 
@@ -33,124 +34,12 @@ using cuikit::asciiEqualsIgnoringCase;
 using cuikit::asciiLower;
 using cuikit::equalsIgnoringCase;
 using cuikit::valueUtf8;
+using cuikit::xmlnames::asciiSameName;
+using cuikit::xmlnames::findNamed;
+using cuikit::xmlnames::NarrowName;
+using cuikit::xmlnames::utf8;
 
 class XmlFilerImpl;
-
-// Name comparison ignoring case: ASCII directly, anything else through the one folding rule.
-bool namesEqual(const char* stored, const std::string& wanted) {
-  std::string_view s(stored);
-  if (s == wanted) return true;
-  if (asciiEqualsIgnoringCase(s, wanted)) return true;
-  bool ascii = true;
-  for (char c : s) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  for (char c : wanted) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  return !ascii &&
-         equalsIgnoringCase(PdString::fromUtf8(s).view(), PdString::fromUtf8(wanted).view());
-}
-
-// UTF-8 of an interface text; an ASCII text (every element and attribute name the parts use)
-// is copied directly.
-std::string utf8(const PdChar* text) {
-  if (!text) return {};
-  size_t length = 0;
-  while (text[length]) {
-    if (text[length] >= 0x80) return PdString(text).toUtf8();
-    ++length;
-  }
-  std::string out(length, '\0');
-  for (size_t i = 0; i < length; ++i) out[i] = static_cast<char>(text[i]);
-  return out;
-}
-
-// The UTF-8 of an element or attribute name: the writers' names are short ASCII words, widened
-// into a buffer on the stack; anything else goes through the conversion.
-class NarrowName {
- public:
-  explicit NarrowName(const PdChar* name) {
-    size_t n = 0;
-    for (; n < sizeof m_short - 1 && name[n] && name[n] < 0x80; ++n)
-      m_short[n] = static_cast<char>(name[n]);
-    m_short[n] = '\0';
-    if (name[n]) m_long = utf8(name);
-    m_text = name[n] ? m_long.c_str() : m_short;
-  }
-  NarrowName(const NarrowName&) = delete;
-  NarrowName& operator=(const NarrowName&) = delete;
-  const char* c_str() const { return m_text; }
-
- private:
-  char m_short[64];
-  std::string m_long;
-  const char* m_text;
-};
-
-bool isAscii(const PdChar* text) {
-  for (; *text; ++text)
-    if (*text >= 0x80) return false;
-  return true;
-}
-
-bool isAscii(const char* text) {
-  for (; *text; ++text)
-    if (static_cast<unsigned char>(*text) >= 0x80) return false;
-  return true;
-}
-
-// A wanted name of ASCII letters against a stored UTF-8 name, without converting either:
-// exactly, or ignoring ASCII case.
-bool asciiNameIs(const char* stored, const PdChar* wanted, bool ignoreCase) {
-  for (; *stored && *wanted; ++stored, ++wanted) {
-    PdChar x = static_cast<unsigned char>(*stored), y = *wanted;
-    if (ignoreCase) {
-      x = asciiLower(x);
-      y = asciiLower(y);
-    }
-    if (x != y) return false;
-  }
-  return !*stored && !*wanted;
-}
-
-// A stored UTF-8 name against a wanted one: 2 the same, 1 the same ignoring ASCII case, 0 not;
-// -1 when they differ at a letter that is not ASCII (only namesEqual's folding decides).
-int asciiSameName(const char* stored, const PdChar* wanted) {
-  int same = 2;
-  for (; *stored && *wanted; ++stored, ++wanted) {
-    PdChar x = static_cast<unsigned char>(*stored), y = *wanted;
-    if (x == y) continue;
-    if (x >= 0x80 || y >= 0x80) return -1;
-    if (asciiLower(x) != asciiLower(y)) return 0;
-    same = 1;
-  }
-  if (static_cast<unsigned char>(*stored) >= 0x80 || *wanted >= 0x80) return -1;
-  return *stored || *wanted ? 0 : same;
-}
-
-// Name look-up ignoring case with an exact match first. An ASCII name (what the readers ask
-// for) is compared in place; a stored name that is not ASCII, or a wanted one that is not, goes
-// through the folding rule of namesEqual as before.
-template <class Item, class Next>
-Item findNamed(Item first, Next next, const PdChar* name) {
-  if (!isAscii(name)) {
-    std::string wanted = utf8(name);
-    for (Item item = first; item; item = next(item))
-      if (wanted == item.name()) return item;
-    for (Item item = first; item; item = next(item))
-      if (namesEqual(item.name(), wanted)) return item;
-    return Item();
-  }
-  for (Item item = first; item; item = next(item))
-    if (asciiNameIs(item.name(), name, false)) return item;
-  std::string wanted;
-  for (Item item = first; item; item = next(item)) {
-    if (isAscii(item.name())) {
-      if (asciiNameIs(item.name(), name, true)) return item;
-    } else {
-      if (wanted.empty()) wanted = utf8(name);
-      if (namesEqual(item.name(), wanted)) return item;
-    }
-  }
-  return Item();
-}
 
 class XmlNode final : public CKvUtXmlNode {
  public:
@@ -161,21 +50,7 @@ class XmlNode final : public CKvUtXmlNode {
 
   PdString getText() const override {
     m_read = true;
-    // The text children joined; one child (the usual case) converts without the join.
-    const char* only = nullptr;
-    std::string text;
-    int32_t parts = 0;
-    for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling())
-      if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-        if (++parts == 1) {
-          only = child.value();
-          continue;
-        }
-        if (parts == 2) text = only;
-        text += child.value();
-      }
-    if (parts == 1) return PdString::fromUtf8(only);
-    return PdString::fromUtf8(text);
+    return cuikit::xmlnames::elementText(m_node);
   }
 
   bool setText(const PdVariant& value) override {
@@ -208,16 +83,7 @@ class XmlNode final : public CKvUtXmlNode {
     m_read = true;
     if (!name) return nullptr;
     unsigned at = 0;
-    bool decided = false;
-    pugi::xml_attribute found = asciiAttribute(name, at, decided);
-    if (!decided) {
-      found = findNamed(
-          m_node.first_attribute(), [](pugi::xml_attribute a) { return a.next_attribute(); }, name);
-      at = 0;
-      for (pugi::xml_attribute a = m_node.first_attribute(); a && a != found;
-           a = a.next_attribute())
-        ++at;
-    }
+    pugi::xml_attribute found = cuikit::xmlnames::findAttribute(m_node, name, at);
     if (!found) return nullptr;
     if (at < 64) m_readAttributes |= uint64_t(1) << at;
     return found.value();
@@ -247,43 +113,6 @@ class XmlNode final : public CKvUtXmlNode {
     }
     for (size_t i = 0; i < names.size(); ++i)
       if (out[i] && found[i] < 64) m_readAttributes |= uint64_t(1) << found[i];
-  }
-
-  // findNamed's answer in one pass for the usual case, an ASCII name among ASCII names: the
-  // exact match, else the first that matches ignoring ASCII case, with its position in `at`.
-  // `decided` stays false when a name is not ASCII; the folding rule of findNamed then decides.
-  pugi::xml_attribute asciiAttribute(const PdChar* name, unsigned& at, bool& decided) const {
-    if (!isAscii(name)) return pugi::xml_attribute();
-    pugi::xml_attribute folded;
-    unsigned foldedAt = 0;
-    unsigned position = 0;
-    for (pugi::xml_attribute a = m_node.first_attribute(); a; a = a.next_attribute(), ++position) {
-      const char* stored = a.name();
-      const PdChar* wanted = name;
-      bool exact = true;
-      for (; *stored && *wanted; ++stored, ++wanted) {
-        PdChar x = static_cast<unsigned char>(*stored), y = *wanted;
-        if (x == y) continue;
-        exact = false;
-        if (x >= 0x80 || asciiLower(x) != asciiLower(y)) break;
-      }
-      if (!*stored && !*wanted) {
-        if (exact) {
-          at = position;
-          decided = true;
-          return a;
-        }
-        if (!folded) {
-          folded = a;
-          foldedAt = position;
-        }
-        continue;
-      }
-      if (!isAscii(stored)) return pugi::xml_attribute();
-    }
-    at = foldedAt;
-    decided = true;
-    return folded;
   }
 
   // Whether the reader asked for the attribute at that position; past the 64th every one
@@ -633,6 +462,11 @@ XmlNode* ownNode(CKvUtXmlNode* node) {
   return node && typeid(*node) == typeid(XmlNode) ? static_cast<XmlNode*>(node) : nullptr;
 }
 }  // namespace
+
+ElementView ElementView::of(CKvUtXmlNode* node) {
+  XmlNode* own = ownNode(node);
+  return own ? ElementView(own->node().internal_object()) : ElementView();
+}
 
 const char* storedNameOf(CKvUtXmlNode* node) {
   XmlNode* own = ownNode(node);

@@ -13,6 +13,10 @@
 
 #include "XmlFiler.h"
 
+namespace pugi {
+struct xml_node_struct;
+}
+
 namespace cuikit {
 
 enum class NodeAccess { No, Yes, Foreign };
@@ -88,6 +92,30 @@ void releaseChildren(CKvUtXmlNode* node);
 // Counts an element as read: what a reader leaves out on purpose (past a nesting limit) is
 // not kept either.
 void markRead(CKvUtXmlNode* node);
+
+// A light handle on one of the filer's elements, for a reader that takes an element and all
+// under it at once (a macro's record): walking it makes no wrapper and records nothing as read,
+// so the reader marks the element read itself (markRead). Names and values are as the node
+// interface finds them; empty for another implementation's node.
+class ElementView {
+ public:
+  ElementView() = default;
+  static ElementView of(CKvUtXmlNode* node);
+  explicit operator bool() const { return m_node != nullptr; }
+  // The stored UTF-8 name.
+  const char* name() const;
+  // The first child element; the next element after this one.
+  ElementView firstChild() const;
+  ElementView nextSibling() const;
+  // As getAttribute: the stored UTF-8 value, null when absent.
+  const char* attribute(const PdChar* name) const;
+  // As getText.
+  PdString text() const;
+
+ private:
+  explicit ElementView(pugi::xml_node_struct* node) : m_node(node) {}
+  pugi::xml_node_struct* m_node = nullptr;
+};
 // Appends kept content to an element being written: the attributes it does not have yet (by
 // name, ignoring case), then the elements. Texts that are not one element, or names that are
 // not names, are left out.

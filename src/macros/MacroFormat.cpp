@@ -14,18 +14,21 @@ namespace {
 // The text, "xlate" and "UID" of a name triple element, each taken straight into the record:
 // the UID read last stands whatever the text (so an empty text clears nothing here), and no
 // text is copied a second time on the way.
-void readTriple(CKvUtXmlNode* node, NameTriple& triple) {
-  triple.text = node->getText();
+template <class Node>
+void readTriple(Node node, NameTriple& triple) {
+  triple.text = elementText(node);
   triple.xlate = readFlagAttribute(node, u"xlate");
   readStringAttribute(node, u"UID", triple.uid);
 }
 
-// One "Macro" element into a record; absent children leave its fields as they are.
-void readRecord(CKvUtXmlNode* node, MacroRecord& record, bool trimCommand) {
+// One "Macro" element into a record; absent children leave its fields as they are. The record
+// is marked read as a whole, so the filer's own nodes are read through light views.
+template <class Node>
+void readRecordOf(Node node, MacroRecord& record, bool trimCommand) {
   PdString text;
   if (readStringAttribute(node, u"type", text))
     record.type = readWord(kMenuMacroTypeWords, text.view(), 0);
-  forEachChild(node, [&](CKvUtXmlNode* child) {
+  forEachChild(node, [&](Node child) {
     const NodeName name(child);
     if (name.is("Revision")) {
       record.revision = readRevision(child);
@@ -38,7 +41,7 @@ void readRecord(CKvUtXmlNode* node, MacroRecord& record, bool trimCommand) {
     } else if (name.is("CLICommand")) {
       readTriple(child, record.cliCommand);
     } else if (name.is("Command")) {
-      record.command = child->getText();
+      record.command = elementText(child);
       if (trimCommand) {
         Text trimmed = trimRight(record.command.view());
         if (trimmed.size() != record.command.getLength()) record.command = PdString(trimmed);
@@ -48,12 +51,19 @@ void readRecord(CKvUtXmlNode* node, MacroRecord& record, bool trimCommand) {
     } else if (name.is("LargeImage")) {
       if (readImageName(child, text)) record.largeImage = std::move(text);
     } else if (name.is("Tags")) {
-      PdString tag = child->getText();
+      PdString tag = elementText(child);
       record.tags.insertUntrimmedAt(tag.constPtr(), -1);
     } else if (name.is("ToolTip")) {
       if (readStringAttribute(child, u"HelpTopic", text)) record.toolTip = std::move(text);
     }
   });
+}
+
+void readRecord(CKvUtXmlNode* node, MacroRecord& record, bool trimCommand) {
+  if (ElementView view = ElementView::of(node))
+    readRecordOf(view, record, trimCommand);
+  else
+    readRecordOf(node, record, trimCommand);
 }
 
 bool isUserGroup(const PdString& name) { return equalsIgnoringCase(name.view(), u"User"); }

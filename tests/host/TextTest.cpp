@@ -146,6 +146,8 @@ TEST(PdStringTest, Utf8RoundTripAndNull) {
   EXPECT_EQ(PdString::fromUtf8("\xC0\xAFz").view(), u"\uFFFD\uFFFDz");
   // An ASCII start and then anything else, both ways.
   EXPECT_EQ(PdString::fromUtf8("ab \xC3\x84x\xF0\x9F\x98\x80").view(), u"ab \u00C4x\U0001F600");
+  EXPECT_EQ(PdString::fromUtf8("\xED\x95\x9C\xEA\xB8\x80\xED\x95\x9C\xEA\xB8\x80").view(),
+            u"\uD55C\uAE00\uD55C\uAE00");  // three bytes a letter throughout
   EXPECT_EQ(PdString(u"ab \u00C4x\U0001F600").toUtf8(), "ab \xC3\x84x\xF0\x9F\x98\x80");
   EXPECT_EQ(PdString(std::u16string{u'a', u'b', char16_t(0xD800)}).toUtf8(), "ab\xEF\xBF\xBD");
   PdString buffer;

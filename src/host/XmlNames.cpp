@@ -1,0 +1,144 @@
+// The filer's name matching (XmlNamesInternal.h).
+#include "XmlNamesInternal.h"
+
+namespace cuikit::xmlnames {
+
+bool namesEqual(const char* stored, const std::string& wanted) {
+  std::string_view s(stored);
+  if (s == wanted) return true;
+  if (asciiEqualsIgnoringCase(s, wanted)) return true;
+  bool ascii = true;
+  for (char c : s) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  for (char c : wanted) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  return !ascii &&
+         equalsIgnoringCase(PdString::fromUtf8(s).view(), PdString::fromUtf8(wanted).view());
+}
+
+std::string utf8(const PdChar* text) {
+  if (!text) return {};
+  size_t length = 0;
+  while (text[length]) {
+    if (text[length] >= 0x80) return PdString(text).toUtf8();
+    ++length;
+  }
+  std::string out(length, '\0');
+  for (size_t i = 0; i < length; ++i) out[i] = static_cast<char>(text[i]);
+  return out;
+}
+
+bool isAscii(const PdChar* text) {
+  for (; *text; ++text)
+    if (*text >= 0x80) return false;
+  return true;
+}
+
+bool isAscii(const char* text) {
+  for (; *text; ++text)
+    if (static_cast<unsigned char>(*text) >= 0x80) return false;
+  return true;
+}
+
+bool asciiNameIs(const char* stored, const PdChar* wanted, bool ignoreCase) {
+  for (; *stored && *wanted; ++stored, ++wanted) {
+    PdChar x = static_cast<unsigned char>(*stored), y = *wanted;
+    if (ignoreCase) {
+      x = asciiLower(x);
+      y = asciiLower(y);
+    }
+    if (x != y) return false;
+  }
+  return !*stored && !*wanted;
+}
+
+int asciiSameName(const char* stored, const PdChar* wanted) {
+  int same = 2;
+  for (; *stored && *wanted; ++stored, ++wanted) {
+    PdChar x = static_cast<unsigned char>(*stored), y = *wanted;
+    if (x == y) continue;
+    if (x >= 0x80 || y >= 0x80) return -1;
+    if (asciiLower(x) != asciiLower(y)) return 0;
+    same = 1;
+  }
+  if (static_cast<unsigned char>(*stored) >= 0x80 || *wanted >= 0x80) return -1;
+  return *stored || *wanted ? 0 : same;
+}
+
+namespace {
+// findNamed's answer in one pass for the usual case, an ASCII name among ASCII names: the exact
+// match, else the first that matches ignoring ASCII case, with its position in `at`. `decided`
+// stays false when a name is not ASCII; the folding rule of findNamed then decides.
+pugi::xml_attribute asciiAttribute(pugi::xml_node element, const PdChar* name, unsigned& at,
+                                   bool& decided) {
+  if (!isAscii(name)) return pugi::xml_attribute();
+  pugi::xml_attribute folded;
+  unsigned foldedAt = 0;
+  unsigned position = 0;
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute(), ++position) {
+    const char* stored = a.name();
+    const PdChar* wanted = name;
+    bool exact = true;
+    for (; *stored && *wanted; ++stored, ++wanted) {
+      PdChar x = static_cast<unsigned char>(*stored), y = *wanted;
+      if (x == y) continue;
+      exact = false;
+      if (x >= 0x80 || asciiLower(x) != asciiLower(y)) break;
+    }
+    if (!*stored && !*wanted) {
+      if (exact) {
+        at = position;
+        decided = true;
+        return a;
+      }
+      if (!folded) {
+        folded = a;
+        foldedAt = position;
+      }
+      continue;
+    }
+    if (!isAscii(stored)) return pugi::xml_attribute();
+  }
+  at = foldedAt;
+  decided = true;
+  return folded;
+}
+}  // namespace
+
+pugi::xml_attribute findAttribute(pugi::xml_node element, const PdChar* name, unsigned& at) {
+  // An exact ASCII name first, in one tight pass (what every file the writers wrote holds).
+  at = 0;
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute(), ++at) {
+    const char* stored = a.name();
+    const PdChar* wanted = name;
+    while (*wanted && *wanted < 0x80 && static_cast<unsigned char>(*stored) == *wanted)
+      ++stored, ++wanted;
+    if (!*stored && !*wanted) return a;
+  }
+  bool decided = false;
+  pugi::xml_attribute found = asciiAttribute(element, name, at, decided);
+  if (decided) return found;
+  found = findNamed(
+      element.first_attribute(), [](pugi::xml_attribute a) { return a.next_attribute(); }, name);
+  at = 0;
+  for (pugi::xml_attribute a = element.first_attribute(); a && a != found; a = a.next_attribute())
+    ++at;
+  return found;
+}
+
+PdString elementText(pugi::xml_node element) {
+  // One text child (the usual case) converts without the join.
+  const char* only = nullptr;
+  std::string text;
+  int32_t parts = 0;
+  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+      if (++parts == 1) {
+        only = child.value();
+        continue;
+      }
+      if (parts == 2) text = only;
+      text += child.value();
+    }
+  return PdString::fromUtf8(parts == 1 ? std::string_view(only) : std::string_view(text));
+}
+
+}  // namespace cuikit::xmlnames

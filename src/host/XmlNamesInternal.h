@@ -1,0 +1,91 @@
+// How the XML filer reads names and texts: names ignoring case, an exact match first, ASCII
+// compared in place and anything else through the one folding rule; an element's text as its
+// text children joined. Shared by the filer's nodes and its light element views.
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <string>
+#include <string_view>
+
+#include "PdTypes.h"
+#include "Text.h"
+
+namespace cuikit::xmlnames {
+
+// Name comparison ignoring case: ASCII directly, anything else through the one folding rule.
+bool namesEqual(const char* stored, const std::string& wanted);
+
+// UTF-8 of an interface text; an ASCII text (every element and attribute name the parts use)
+// is copied directly.
+std::string utf8(const PdChar* text);
+
+// The UTF-8 of an element or attribute name: the writers' names are short ASCII words, widened
+// into a buffer on the stack; anything else goes through the conversion.
+class NarrowName {
+ public:
+  explicit NarrowName(const PdChar* name) {
+    size_t n = 0;
+    for (; n < sizeof m_short - 1 && name[n] && name[n] < 0x80; ++n)
+      m_short[n] = static_cast<char>(name[n]);
+    m_short[n] = '\0';
+    if (name[n]) m_long = utf8(name);
+    m_text = name[n] ? m_long.c_str() : m_short;
+  }
+  NarrowName(const NarrowName&) = delete;
+  NarrowName& operator=(const NarrowName&) = delete;
+  const char* c_str() const { return m_text; }
+
+ private:
+  char m_short[64];
+  std::string m_long;
+  const char* m_text;
+};
+
+// Whether every letter is ASCII.
+bool isAscii(const PdChar* text);
+bool isAscii(const char* text);
+
+// A wanted name of ASCII letters against a stored UTF-8 name, without converting either:
+// exactly, or ignoring ASCII case.
+bool asciiNameIs(const char* stored, const PdChar* wanted, bool ignoreCase);
+
+// A stored UTF-8 name against a wanted one: 2 the same, 1 the same ignoring ASCII case, 0 not;
+// -1 when they differ at a letter that is not ASCII (only namesEqual's folding decides).
+int asciiSameName(const char* stored, const PdChar* wanted);
+
+// Name look-up ignoring case with an exact match first. An ASCII name (what the readers ask
+// for) is compared in place; a stored name that is not ASCII, or a wanted one that is not, goes
+// through the folding rule of namesEqual as before.
+template <class Item, class Next>
+Item findNamed(Item first, Next next, const PdChar* name) {
+  if (!isAscii(name)) {
+    std::string wanted = utf8(name);
+    for (Item item = first; item; item = next(item))
+      if (wanted == item.name()) return item;
+    for (Item item = first; item; item = next(item))
+      if (namesEqual(item.name(), wanted)) return item;
+    return Item();
+  }
+  for (Item item = first; item; item = next(item))
+    if (asciiNameIs(item.name(), name, false)) return item;
+  std::string wanted;
+  for (Item item = first; item; item = next(item)) {
+    if (isAscii(item.name())) {
+      if (asciiNameIs(item.name(), name, true)) return item;
+    } else {
+      if (wanted.empty()) wanted = utf8(name);
+      if (namesEqual(item.name(), wanted)) return item;
+    }
+  }
+  return Item();
+}
+
+// The attribute of that name (ignoring case, an exact match first) with its position among the
+// element's attributes in `at`; empty when absent.
+pugi::xml_attribute findAttribute(pugi::xml_node element, const PdChar* name, unsigned& at);
+
+// The element's text: its text and CDATA children joined.
+PdString elementText(pugi::xml_node element);
+
+}  // namespace cuikit::xmlnames
