@@ -132,6 +132,19 @@ bool readStringAttribute(ElementView node, const PdChar* name, PdString& out) {
   return value != nullptr;
 }
 
+bool appendAttribute(CKvUtXmlNode* node, const PdChar* name, std::u16string& out) {
+  PdString value;
+  if (!readStringAttribute(node, name, value)) return false;
+  out += value.view();
+  return true;
+}
+
+bool appendAttribute(ElementView node, const PdChar* name, std::u16string& out) {
+  const char* value = node ? node.attribute(name) : nullptr;
+  if (value) appendUtf8(out, value);
+  return value != nullptr;
+}
+
 int32_t readFlagAttribute(ElementView node, const PdChar* name) {
   return withUtf8Value(node ? node.attribute(name) : nullptr, flagOfText);
 }

@@ -101,6 +101,11 @@ int32_t readFlagAttribute(ElementView node, const PdChar* name);
 Revision readRevision(ElementView node);
 inline PdString elementText(CKvUtXmlNode* node) { return node->getText(); }
 inline PdString elementText(ElementView node) { return node.text(); }
+// The element's text, or an attribute's value (false when absent), appended to a text.
+inline void appendText(CKvUtXmlNode* node, std::u16string& out) { out += node->getText().view(); }
+inline void appendText(ElementView node, std::u16string& out) { node.appendText(out); }
+bool appendAttribute(CKvUtXmlNode* node, const PdChar* name, std::u16string& out);
+bool appendAttribute(ElementView node, const PdChar* name, std::u16string& out);
 template <class F>
 void forEachChild(ElementView node, F f) {
   for (ElementView child = node.firstChild(); child; child = child.nextSibling()) f(child);

@@ -56,10 +56,14 @@ PartResult PartDocument::save(const PdString& path) {
 }
 
 bool writeStringAttribute(CKvUtXmlNode* node, const PdChar* name, const PdString& text) {
+  return writeAttributeText(node, name, text.view());
+}
+
+bool writeAttributeText(CKvUtXmlNode* node, const PdChar* name, Text text) {
   if (!node) return false;
-  if (NodeAccess set = setAttributeTextOf(node, name, text.view()); set != NodeAccess::Foreign)
+  if (NodeAccess set = setAttributeTextOf(node, name, text); set != NodeAccess::Foreign)
     return set == NodeAccess::Yes;
-  return node->setAttribute(name, PdVariant(text));
+  return node->setAttribute(name, PdVariant(PdString(text)));
 }
 
 bool writeIntAttribute(CKvUtXmlNode* node, const PdChar* name, int32_t value) {
@@ -74,12 +78,12 @@ bool writeFlagAttribute(CKvUtXmlNode* node, const PdChar* name, int32_t flag) {
   return writeStringAttribute(node, name, word);
 }
 
-bool writeText(CKvUtXmlNode* node, const PdString& text) {
-  if (text.isEmpty()) return true;
+bool writeText(CKvUtXmlNode* node, Text text) {
+  if (text.empty()) return true;
   if (!node) return false;
-  if (NodeAccess set = setTextOf(node, text.view()); set != NodeAccess::Foreign)
+  if (NodeAccess set = setTextOf(node, text); set != NodeAccess::Foreign)
     return set == NodeAccess::Yes;
-  return node->setText(PdVariant(text));
+  return node->setText(PdVariant(PdString(text)));
 }
 
 namespace {
@@ -100,12 +104,12 @@ bool writeModifiedRev(CKvUtXmlNode* node, int32_t major, int32_t minor, int32_t 
   return writeStamp(node, u"ModifiedRev", major, minor, user);
 }
 
-bool writeLocalizedText(CKvUtXmlNode* node, const PdChar* element, const PdString& text,
-                        int32_t xlate, const PdString& uid) {
-  if (text.isEmpty() && uid.isEmpty()) return true;
+bool writeLocalizedText(CKvUtXmlNode* node, const PdChar* element, Text text, int32_t xlate,
+                        Text uid) {
+  if (text.empty() && uid.empty()) return true;
   CKvUtXmlNode* child = node ? node->addChild(element, nullptr) : nullptr;
   return child && writeFlagAttribute(child, u"xlate", xlate) &&
-         writeStringAttribute(child, u"UID", uid) && writeText(child, text);
+         writeAttributeText(child, u"UID", uid) && writeText(child, text);
 }
 
 bool writeKeyCombo(CKvUtXmlNode* node, const PdString& keys, const PdString& character,
@@ -116,12 +120,11 @@ bool writeKeyCombo(CKvUtXmlNode* node, const PdString& keys, const PdString& cha
          writeFlagAttribute(combo, u"bUseVirtual", isVirtual);
 }
 
-bool writeImage(CKvUtXmlNode* node, const PdChar* element, const PdString& name,
-                ImageList* images) {
-  if (name.isEmpty()) return true;
+bool writeImage(CKvUtXmlNode* node, const PdChar* element, Text name, ImageList* images) {
+  if (name.empty()) return true;
   CKvUtXmlNode* child = node ? node->addChild(element, nullptr) : nullptr;
-  if (!child || !writeStringAttribute(child, u"Name", name)) return false;
-  if (images) images->push_back(name);
+  if (!child || !writeAttributeText(child, u"Name", name)) return false;
+  if (images) images->push_back(PdString(name));
   return true;
 }
 

@@ -50,11 +50,15 @@ class PartDocument {
 };
 
 bool writeStringAttribute(CKvUtXmlNode* node, const PdChar* name, const PdString& text);
+bool writeAttributeText(CKvUtXmlNode* node, const PdChar* name, Text text);
 bool writeIntAttribute(CKvUtXmlNode* node, const PdChar* name, int32_t value);
 // "true" or "false".
 bool writeFlagAttribute(CKvUtXmlNode* node, const PdChar* name, int32_t flag);
 // Empty text writes nothing and succeeds.
-bool writeText(CKvUtXmlNode* node, const PdString& text);
+bool writeText(CKvUtXmlNode* node, Text text);
+inline bool writeText(CKvUtXmlNode* node, const PdString& text) {
+  return writeText(node, text.view());
+}
 bool writeRevision(CKvUtXmlNode* node, int32_t major, int32_t minor, int32_t user);
 bool writeModifiedRev(CKvUtXmlNode* node, int32_t major, int32_t minor, int32_t user);
 // The "ModifiedRev" of any element with the three version getters.
@@ -73,12 +77,20 @@ bool writeAliases(CKvUtXmlNode* node, T* element) {
   return true;
 }
 // Nothing when text and UID are both empty; else the element with "xlate", "UID" and the text.
-bool writeLocalizedText(CKvUtXmlNode* node, const PdChar* element, const PdString& text,
-                        int32_t xlate, const PdString& uid);
+bool writeLocalizedText(CKvUtXmlNode* node, const PdChar* element, Text text, int32_t xlate,
+                        Text uid);
+inline bool writeLocalizedText(CKvUtXmlNode* node, const PdChar* element, const PdString& text,
+                               int32_t xlate, const PdString& uid) {
+  return writeLocalizedText(node, element, text.view(), xlate, uid.view());
+}
 bool writeKeyCombo(CKvUtXmlNode* node, const PdString& keys, const PdString& character,
                    bool isVirtual);
 // Nothing when the name is empty; else the element with "Name", and the name is collected.
-bool writeImage(CKvUtXmlNode* node, const PdChar* element, const PdString& name, ImageList* images);
+bool writeImage(CKvUtXmlNode* node, const PdChar* element, Text name, ImageList* images);
+inline bool writeImage(CKvUtXmlNode* node, const PdChar* element, const PdString& name,
+                       ImageList* images) {
+  return writeImage(node, element, name.view(), images);
+}
 // What the element keeps that the model does not read, after what the writer wrote into its
 // node; each writer calls it last for the element's node.
 template <class Element>

@@ -1,5 +1,7 @@
 #include "PdTypes.h"
 
+#include "Text.h"
+
 #include <cstddef>
 #include <cstring>
 
@@ -29,20 +31,22 @@ PdString::PdString(const PdChar* text) {
   if (text) m_text = text;
 }
 
-PdString PdString::fromUtf8(std::string_view utf8) {
-  // UTF-16 never takes more units than UTF-8 takes bytes, so the text is made once at the
-  // longest and cut to what the decoding wrote. The bytes are widened first in one plain loop
-  // (most texts are ASCII throughout); from the first byte that is not ASCII they decode.
-  const size_t n = utf8.size();
-  std::u16string out(n, u'\0');
-  char16_t* to = out.data();
+namespace cuikit {
+
+void appendUtf8(std::u16string& out, std::string_view utf8) {
+  // UTF-16 never takes more units than UTF-8 takes bytes, so the text grows once by the most
+  // and is cut to what the decoding wrote. The bytes are widened first in one plain loop (most
+  // texts are ASCII throughout); from the first byte that is not ASCII they decode.
+  const size_t n = utf8.size(), start = out.size();
+  out.resize(start + n);
+  char16_t* to = out.data() + start;
   unsigned char seen = 0;
   for (size_t k = 0; k < n; ++k) {
     const auto b = static_cast<unsigned char>(utf8[k]);
     to[k] = b;
     seen |= b;
   }
-  if (seen < 0x80) return PdString(std::move(out));
+  if (seen < 0x80) return;
   size_t i = 0;
   while (static_cast<unsigned char>(utf8[i]) < 0x80) ++i;
   size_t w = i;
@@ -78,9 +82,16 @@ PdString PdString::fromUtf8(std::string_view utf8) {
       to[w++] = static_cast<char16_t>(c);
     }
   }
-  out.resize(w);
+  out.resize(start + w);
+}
+
+}  // namespace cuikit
+
+PdString PdString::fromUtf8(std::string_view utf8) {
+  std::u16string out;
+  cuikit::appendUtf8(out, utf8);
   // Letters of three bytes (most scripts of Asia) would leave two thirds of the text unused.
-  if (w * 2 < n) out.shrink_to_fit();
+  if (out.size() * 2 < utf8.size()) out.shrink_to_fit();
   return PdString(std::move(out));
 }
 

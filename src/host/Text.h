@@ -58,6 +58,8 @@ inline bool asciiEqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 bool isValidUtf8(std::string_view bytes);
+// Appends UTF-8 as UTF-16, as PdString::fromUtf8 reads it (a broken sequence gives U+FFFD).
+void appendUtf8(std::u16string& out, std::string_view utf8);
 bool isAscii(std::string_view bytes);
 
 // Bytes in the host's ANSI code page (windows-1252 when that one cannot be opened), or in

@@ -109,8 +109,9 @@ class ElementView {
   ElementView nextSibling() const;
   // As getAttribute: the stored UTF-8 value, null when absent.
   const char* attribute(const PdChar* name) const;
-  // As getText.
+  // As getText; or appended to a text.
   PdString text() const;
+  void appendText(std::u16string& out) const;
 
  private:
   explicit ElementView(pugi::xml_node_struct* node) : m_node(node) {}

@@ -124,21 +124,25 @@ pugi::xml_attribute findAttribute(pugi::xml_node element, const PdChar* name, un
   return found;
 }
 
+void appendElementText(pugi::xml_node element, std::u16string& out) {
+  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+      appendUtf8(out, child.value());
+}
+
 PdString elementText(pugi::xml_node element) {
   // One text child (the usual case) converts without the join.
-  const char* only = nullptr;
-  std::string text;
-  int32_t parts = 0;
+  pugi::xml_node only;
   for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
     if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-      if (++parts == 1) {
-        only = child.value();
-        continue;
+      if (only) {
+        std::u16string text;
+        appendElementText(element, text);
+        return PdString(std::move(text));
       }
-      if (parts == 2) text = only;
-      text += child.value();
+      only = child;
     }
-  return PdString::fromUtf8(parts == 1 ? std::string_view(only) : std::string_view(text));
+  return only ? PdString::fromUtf8(only.value()) : PdString();
 }
 
 }  // namespace cuikit::xmlnames

@@ -87,5 +87,6 @@ pugi::xml_attribute findAttribute(pugi::xml_node element, const PdChar* name, un
 
 // The element's text: its text and CDATA children joined.
 PdString elementText(pugi::xml_node element);
+void appendElementText(pugi::xml_node element, std::u16string& out);
 
 }  // namespace cuikit::xmlnames

@@ -32,4 +32,8 @@ const char* ElementView::attribute(const PdChar* name) const {
 
 PdString ElementView::text() const { return xmlnames::elementText(pugi::xml_node(m_node)); }
 
+void ElementView::appendText(std::u16string& out) const {
+  xmlnames::appendElementText(pugi::xml_node(m_node), out);
+}
+
 }  // namespace cuikit

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <span>
 #include <type_traits>
@@ -42,6 +43,59 @@ struct Revision {
   int32_t minor = 0;
   int32_t user = 0;
   bool operator==(const Revision&) const = default;
+};
+
+// Texts of one element side by side in one block of their own, each beginning where the one
+// before it ends. An element read from a file holds about ten short texts: a block each would
+// cost an allocation per text on every load and a free on every release, and scatter the
+// element over the heap. Changing one text lays the block out anew.
+template <size_t N>
+class PackedTexts {
+ public:
+  PackedTexts() = default;
+  PackedTexts(const PackedTexts& other) {
+    assign([&](size_t i) { return other.get(i); });
+  }
+  PackedTexts& operator=(const PackedTexts& other) {
+    if (this != &other) assign([&](size_t i) { return other.get(i); });
+    return *this;
+  }
+  PackedTexts(PackedTexts&&) noexcept = default;
+  PackedTexts& operator=(PackedTexts&&) noexcept = default;
+
+  Text get(size_t i) const {
+    const uint32_t begin = i ? m_end[i - 1] : 0;
+    return m_block ? Text(m_block.get() + begin, m_end[i] - begin) : Text();
+  }
+  PdString text(size_t i) const { return PdString(get(i)); }
+  void set(size_t i, Text value) {
+    assign([&](size_t k) { return k == i ? value : get(k); });
+  }
+  // Every text at once, the i-th from textAt(i) (which may read this element's texts).
+  template <class TextAt>
+  void assign(TextAt textAt) {
+    std::array<Text, N> texts;
+    size_t total = 0;
+    for (size_t i = 0; i < N; ++i) total += (texts[i] = textAt(i)).size();
+    std::unique_ptr<char16_t[]> block(total ? new char16_t[total] : nullptr);
+    std::array<uint32_t, N> ends{};
+    size_t at = 0;
+    for (size_t i = 0; i < N; ++i) {
+      std::copy(texts[i].begin(), texts[i].end(), block.get() + at);
+      ends[i] = static_cast<uint32_t>(at += texts[i].size());
+    }
+    m_block = std::move(block);
+    m_end = ends;
+  }
+  bool operator==(const PackedTexts& other) const {
+    for (size_t i = 0; i < N; ++i)
+      if (get(i) != other.get(i)) return false;
+    return true;
+  }
+
+ private:
+  std::unique_ptr<char16_t[]> m_block;  // null while every text is empty
+  std::array<uint32_t, N> m_end{};
 };
 
 inline bool inRange(int32_t index, size_t count) {

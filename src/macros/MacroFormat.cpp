@@ -1,7 +1,9 @@
 #include "MacroFormat.h"
 
+#include <array>
 #include <climits>
 #include <optional>
+#include <string>
 
 #include "../host/FindingLog.h"
 #include "../section/MenuGroup.h"
@@ -11,20 +13,89 @@ namespace cuikit {
 
 namespace {
 
-// The text, "xlate" and "UID" of a name triple element, each taken straight into the record:
-// the UID read last stands whatever the text (so an empty text clears nothing here), and no
-// text is copied a second time on the way.
+Text whole(Text text) { return text; }
+
+// The texts a reader finds for one record, gathered in one buffer that the group's reader
+// reuses and laid into the record's block once the record is read; a text not found keeps what
+// the record held.
+class RecordTextReader {
+ public:
+  explicit RecordTextReader(std::u16string& scratch) : m_scratch(scratch) { m_scratch.clear(); }
+  RecordTextReader(const RecordTextReader&) = delete;
+  RecordTextReader& operator=(const RecordTextReader&) = delete;
+
+  // Appends through `append`, which answers false when there is nothing (the field then stays
+  // as it was), and takes the part of what it added that `cut` keeps as the field's text.
+  template <class Append>
+  bool take(MacroText field, Append append, Text (*cut)(Text) = whole) {
+    const size_t begin = m_scratch.size();
+    if (!append(m_scratch)) {
+      m_scratch.resize(begin);
+      return false;
+    }
+    const Text added(m_scratch.data() + begin, m_scratch.size() - begin);
+    const Text kept = cut(added);
+    m_found[field] = Range{begin + size_t(kept.data() - added.data()), kept.size()};
+    return true;
+  }
+  template <class Node>
+  bool takeText(MacroText field, Node node, Text (*cut)(Text) = whole) {
+    return take(
+        field,
+        [&](std::u16string& out) {
+          appendText(node, out);
+          return true;
+        },
+        cut);
+  }
+  // An absent attribute leaves the field as it was, or, with `emptyWhenAbsent`, empties it.
+  template <class Node>
+  bool takeAttribute(MacroText field, Node node, const PdChar* name, bool emptyWhenAbsent = false) {
+    return take(field, [&](std::u16string& out) {
+      return appendAttribute(node, name, out) || emptyWhenAbsent;
+    });
+  }
+  bool empty(MacroText field) const { return m_found[field] && m_found[field]->size == 0; }
+  void drop(MacroText field) { m_found[field].reset(); }
+  void layInto(MacroRecord& record) const {
+    record.texts.assign([&](size_t k) {
+      return m_found[k] ? Text(m_scratch.data() + m_found[k]->begin, m_found[k]->size)
+                        : record.text(MacroText(k));
+    });
+  }
+
+ private:
+  struct Range {
+    size_t begin = 0;
+    size_t size = 0;
+  };
+  std::u16string& m_scratch;
+  std::array<std::optional<Range>, kMacroTextCount> m_found;
+};
+
+// The text, "xlate" and "UID" of a name triple element: the UID read last stands whatever the
+// text (so an empty text clears nothing here), an absent one empties it.
 template <class Node>
-void readTriple(Node node, NameTriple& triple) {
-  triple.text = elementText(node);
-  triple.xlate = readFlagAttribute(node, u"xlate");
-  readStringAttribute(node, u"UID", triple.uid);
+void readTriple(Node node, RecordTextReader& texts, MacroText text, MacroText uid, int32_t& xlate) {
+  texts.takeText(text, node);
+  xlate = readFlagAttribute(node, u"xlate");
+  texts.takeAttribute(uid, node, u"UID", true);
+}
+
+// An image's "Name", or else its trimmed text (the form generator scripts write); neither
+// leaves the field as it was.
+template <class Node>
+void readImage(Node image, RecordTextReader& texts, MacroText field) {
+  if (texts.takeAttribute(field, image, u"Name")) return;
+  texts.takeText(field, image, trim);
+  if (texts.empty(field)) texts.drop(field);
 }
 
 // One "Macro" element into a record; absent children leave its fields as they are. The record
 // is marked read as a whole, so the filer's own nodes are read through light views.
 template <class Node>
-void readRecordOf(Node node, MacroRecord& record, bool trimCommand) {
+void readRecordOf(Node node, MacroRecord& record, bool trimCommand, std::u16string& scratch) {
+  RecordTextReader texts(scratch);
   PdString text;
   if (readStringAttribute(node, u"type", text))
     record.type = readWord(kMenuMacroTypeWords, text.view(), 0);
@@ -35,35 +106,33 @@ void readRecordOf(Node node, MacroRecord& record, bool trimCommand) {
     } else if (name.is("ModifiedRev")) {
       record.modifiedRev = readRevision(child);
     } else if (name.is("Name")) {
-      readTriple(child, record.name);
+      readTriple(child, texts, kName, kNameUid, record.nameXlate);
     } else if (name.is("HelpString")) {
-      readTriple(child, record.helpString);
+      readTriple(child, texts, kHelpString, kHelpStringUid, record.helpStringXlate);
     } else if (name.is("CLICommand")) {
-      readTriple(child, record.cliCommand);
+      readTriple(child, texts, kCliCommand, kCliCommandUid, record.cliCommandXlate);
     } else if (name.is("Command")) {
-      record.command = elementText(child);
-      if (trimCommand) {
-        Text trimmed = trimRight(record.command.view());
-        if (trimmed.size() != record.command.getLength()) record.command = PdString(trimmed);
-      }
+      texts.takeText(kCommand, child, trimCommand ? trimRight : whole);
     } else if (name.is("SmallImage")) {
-      if (readImageName(child, text)) record.smallImage = std::move(text);
+      readImage(child, texts, kSmallImage);
     } else if (name.is("LargeImage")) {
-      if (readImageName(child, text)) record.largeImage = std::move(text);
+      readImage(child, texts, kLargeImage);
     } else if (name.is("Tags")) {
       PdString tag = elementText(child);
       record.tags.insertUntrimmedAt(tag.constPtr(), -1);
     } else if (name.is("ToolTip")) {
-      if (readStringAttribute(child, u"HelpTopic", text)) record.toolTip = std::move(text);
+      texts.takeAttribute(kToolTip, child, u"HelpTopic");
     }
   });
+  texts.layInto(record);
 }
 
-void readRecord(CKvUtXmlNode* node, MacroRecord& record, bool trimCommand) {
+void readRecord(CKvUtXmlNode* node, MacroRecord& record, bool trimCommand,
+                std::u16string& scratch) {
   if (ElementView view = ElementView::of(node))
-    readRecordOf(view, record, trimCommand);
+    readRecordOf(view, record, trimCommand, scratch);
   else
-    readRecordOf(node, record, trimCommand);
+    readRecordOf(node, record, trimCommand, scratch);
 }
 
 bool isUserGroup(const PdString& name) { return equalsIgnoringCase(name.view(), u"User"); }
@@ -77,16 +146,16 @@ bool writeRecord(CKvUtXmlNode* parent, const MacroRecord& r, const Revision& rev
     return false;
   for (const PdString& tag : r.tags.texts())
     if (!writeText(node->addChild(u"Tags", nullptr), tag)) return false;
-  return writeLocalizedText(node, u"Name", r.name.text, r.name.xlate, r.name.uid) &&
-         writeText(node->addChild(u"Command", nullptr), r.command) &&
-         writeLocalizedText(node, u"HelpString", r.helpString.text, r.helpString.xlate,
-                            r.helpString.uid) &&
-         writeImage(node, u"SmallImage", r.smallImage, images) &&
-         writeImage(node, u"LargeImage", r.largeImage, images) &&
-         writeLocalizedText(node, u"CLICommand", r.cliCommand.text, r.cliCommand.xlate,
-                            r.cliCommand.uid) &&
-         (r.toolTip.isEmpty() ||
-          writeStringAttribute(node->addChild(u"ToolTip", nullptr), u"HelpTopic", r.toolTip));
+  return writeLocalizedText(node, u"Name", r.text(kName), r.nameXlate, r.text(kNameUid)) &&
+         writeText(node->addChild(u"Command", nullptr), r.text(kCommand)) &&
+         writeLocalizedText(node, u"HelpString", r.text(kHelpString), r.helpStringXlate,
+                            r.text(kHelpStringUid)) &&
+         writeImage(node, u"SmallImage", r.text(kSmallImage), images) &&
+         writeImage(node, u"LargeImage", r.text(kLargeImage), images) &&
+         writeLocalizedText(node, u"CLICommand", r.text(kCliCommand), r.cliCommandXlate,
+                            r.text(kCliCommandUid)) &&
+         (r.text(kToolTip).empty() ||
+          writeAttributeText(node->addChild(u"ToolTip", nullptr), u"HelpTopic", r.text(kToolTip)));
 }
 
 bool writeMacro(CKvUtXmlNode* groupNode, const CMenuMacroImpl& macro, bool userGroup,
@@ -126,6 +195,7 @@ void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root) {
   PdString citizen;
   if (readStringAttribute(node, u"Citizen", citizen)) group->setCitizen(citizen.constPtr());
   const bool user = isUserGroup(group->getName());
+  std::u16string scratch;  // the records' texts on their way into each record's block
   forEachChild(node, [&](CKvUtXmlNode* child) {
     PdString uid;
     if (!nameIs(child, "MenuMacro")) return;
@@ -144,11 +214,11 @@ void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root) {
     });
     if (!first) return keepUnread(child, macro);
     MacroRecord current = macro->current();
-    readRecord(user ? last : first, current, true);
+    readRecord(user ? last : first, current, true, scratch);
     std::optional<MacroRecord> base;
     if (!user && last != first) {
       base = macro->base();
-      readRecord(last, *base, false);
+      readRecord(last, *base, false, scratch);
     }
     macro->setRecords(std::move(current), std::move(base));
     keepUnread(child, macro);

@@ -34,26 +34,27 @@ Own* ownOf(Interface* p) {
 }  // namespace
 
 // One record of a host's own macro, read through its getters (Prefix: empty or Base).
-#define CUIKIT_RECORD_OF(Prefix, m)                                                         \
-  [&] {                                                                                     \
-    MacroRecord r;                                                                          \
-    r.type = m.get##Prefix##Type();                                                         \
-    r.revision = {m.get##Prefix##RevisionMajor(), m.get##Prefix##RevisionMinor(),           \
-                  m.get##Prefix##RevisionUser()};                                           \
-    r.modifiedRev = {m.get##Prefix##MajorVersion(), m.get##Prefix##MinorVersion(),          \
-                     m.get##Prefix##UserVersion()};                                         \
-    r.name = {m.get##Prefix##Name(), m.get##Prefix##NameXlate(), m.get##Prefix##NameUID()}; \
-    r.command = m.get##Prefix##Command();                                                   \
-    r.helpString = {m.get##Prefix##HelpString(), m.get##Prefix##HelpStringXlate(),          \
-                    m.get##Prefix##HelpStringUID()};                                        \
-    r.cliCommand = {m.get##Prefix##CLICommand(), m.get##Prefix##CLICommandXlate(),          \
-                    m.get##Prefix##CLICommandUID()};                                        \
-    r.smallImage = m.get##Prefix##SmallImage();                                             \
-    r.largeImage = m.get##Prefix##LargeImage();                                             \
-    r.toolTip = m.get##Prefix##ToolTip();                                                   \
-    for (int32_t i = 0; i < m.get##Prefix##TagsCount(); ++i)                                \
-      r.tags.insertUntrimmedAt(m.get##Prefix##TagAt(i).constPtr(), -1);                     \
-    return r;                                                                               \
+#define CUIKIT_RECORD_OF(Prefix, m)                                                \
+  [&] {                                                                            \
+    MacroRecord r;                                                                 \
+    r.type = m.get##Prefix##Type();                                                \
+    r.revision = {m.get##Prefix##RevisionMajor(), m.get##Prefix##RevisionMinor(),  \
+                  m.get##Prefix##RevisionUser()};                                  \
+    r.modifiedRev = {m.get##Prefix##MajorVersion(), m.get##Prefix##MinorVersion(), \
+                     m.get##Prefix##UserVersion()};                                \
+    r.nameXlate = m.get##Prefix##NameXlate();                                      \
+    r.helpStringXlate = m.get##Prefix##HelpStringXlate();                          \
+    r.cliCommandXlate = m.get##Prefix##CLICommandXlate();                          \
+    const PdString texts[kMacroTextCount] =                                        \
+        {m.get##Prefix##Name(),          m.get##Prefix##NameUID(),                 \
+         m.get##Prefix##Command(),       m.get##Prefix##HelpString(),              \
+         m.get##Prefix##HelpStringUID(), m.get##Prefix##CLICommand(),              \
+         m.get##Prefix##CLICommandUID(), m.get##Prefix##SmallImage(),              \
+         m.get##Prefix##LargeImage(),    m.get##Prefix##ToolTip()};                \
+    r.texts.assign([&](size_t i) { return texts[i].view(); });                     \
+    for (int32_t i = 0; i < m.get##Prefix##TagsCount(); ++i)                       \
+      r.tags.insertUntrimmedAt(m.get##Prefix##TagAt(i).constPtr(), -1);            \
+    return r;                                                                      \
   }()
 
 void CMenuMacroImpl::copyFrom(CKvMenuMacro* other) {
@@ -79,24 +80,21 @@ PdString CMenuMacroImpl::getMenuGroupName() const { return cuikit::menuGroupName
 
 bool CMenuMacroImpl::isSameAs(CKvMenuMacro* other) const {
   return other && equalsIgnoringCase(m_uid.view(), other->getUID().view()) &&
-         equalsIgnoringCase(m_current.name.text.view(), other->getName().view()) &&
-         equalsIgnoringCase(m_current.command.view(), other->getCommand().view());
+         equalsIgnoringCase(m_current.text(kName), other->getName().view()) &&
+         equalsIgnoringCase(m_current.text(kCommand), other->getCommand().view());
 }
 
 bool CMenuMacroImpl::isUnchanged() const {
   if (!m_base) return true;
   const MacroRecord& c = m_current;
   const MacroRecord& b = *m_base;
-  auto same = [](const PdString& x, const PdString& y) {
-    return equalsIgnoringCase(x.view(), y.view());
-  };
-  if (c.type != b.type || !same(c.name.text, b.name.text) || c.command != b.command ||
-      !same(c.helpString.text, b.helpString.text) || !same(c.cliCommand.text, b.cliCommand.text) ||
-      !same(c.toolTip, b.toolTip) || !same(c.smallImage, b.smallImage) ||
-      !same(c.largeImage, b.largeImage) || c.tags.count() != b.tags.count())
+  auto same = [&](MacroText field) { return equalsIgnoringCase(c.text(field), b.text(field)); };
+  if (c.type != b.type || !same(kName) || c.text(kCommand) != b.text(kCommand) ||
+      !same(kHelpString) || !same(kCliCommand) || !same(kToolTip) || !same(kSmallImage) ||
+      !same(kLargeImage) || c.tags.count() != b.tags.count())
     return false;
   for (int32_t i = 0; i < c.tags.count(); ++i)
-    if (!same(c.tags.at(i), b.tags.at(i))) return false;
+    if (!equalsIgnoringCase(c.tags.at(i).view(), b.tags.at(i).view())) return false;
   return true;
 }
 

@@ -10,20 +10,44 @@
 
 namespace cuikit {
 
-// The fields of one "Macro" element: a macro has a current and a base record.
+// The texts of a macro record, in their order in the record's block.
+enum MacroText : size_t {
+  kName,
+  kNameUid,
+  kCommand,
+  kHelpString,
+  kHelpStringUid,
+  kCliCommand,
+  kCliCommandUid,
+  kSmallImage,
+  kLargeImage,
+  kToolTip,
+  kMacroTextCount
+};
+
+// The fields of one "Macro" element: a macro has a current and a base record. The three
+// localizable texts (name, help string, command line command) each have an "xlate" flag.
 struct MacroRecord {
   int32_t type = 0;
   Revision revision;
   Revision modifiedRev;
-  NameTriple name;
-  PdString command;
-  NameTriple helpString;
-  NameTriple cliCommand;
-  PdString smallImage;
-  PdString largeImage;
-  PdString toolTip;
+  int32_t nameXlate = 1;
+  int32_t helpStringXlate = 1;
+  int32_t cliCommandXlate = 1;
+  PackedTexts<kMacroTextCount> texts;
   AliasList tags;
+  Text text(MacroText field) const { return texts.get(field); }
 };
+
+// Sets one text of a record; a localizable text set empty takes its UID with it.
+inline void setRecordText(MacroRecord& record, MacroText field, Text text) {
+  record.texts.set(field, text);
+}
+inline void setLocalizedText(MacroRecord& record, MacroText field, MacroText uid, Text text) {
+  record.texts.assign([&](size_t k) {
+    return k == field ? text : k == uid && text.empty() ? Text() : record.text(MacroText(k));
+  });
+}
 
 // Marks the macro group root of the owner's menu group.
 void markMacroGroupRoot(CKvCustSection* owner);
@@ -35,68 +59,107 @@ extern const WordTable kMenuMacroTypeWords;
 
 // Getters and setters of one record; Prefix is empty for the current record and Base for
 // the base record; getters read `read`, setters change `write`.
-#define CUIKIT_RECORD_ACCESSORS(Prefix, read, write, trimCommand)                                  \
-  int32_t get##Prefix##Type() const override { return read.type; }                                 \
-  int32_t get##Prefix##RevisionMajor() const override { return read.revision.major; }              \
-  int32_t get##Prefix##RevisionMinor() const override { return read.revision.minor; }              \
-  int32_t get##Prefix##RevisionUser() const override { return read.revision.user; }                \
-  int32_t get##Prefix##MajorVersion() const override { return read.modifiedRev.major; }            \
-  int32_t get##Prefix##MinorVersion() const override { return read.modifiedRev.minor; }            \
-  int32_t get##Prefix##UserVersion() const override { return read.modifiedRev.user; }              \
-  PdString get##Prefix##Name() const override { return read.name.text; }                           \
-  int32_t get##Prefix##NameXlate() const override { return read.name.xlate; }                      \
-  PdString get##Prefix##NameUID() const override { return read.name.uid; }                         \
-  PdString get##Prefix##Command() const override { return read.command; }                          \
-  PdString get##Prefix##HelpString() const override { return read.helpString.text; }               \
-  int32_t get##Prefix##HelpStringXlate() const override { return read.helpString.xlate; }          \
-  PdString get##Prefix##HelpStringUID() const override { return read.helpString.uid; }             \
-  PdString get##Prefix##CLICommand() const override { return read.cliCommand.text; }               \
-  int32_t get##Prefix##CLICommandXlate() const override { return read.cliCommand.xlate; }          \
-  PdString get##Prefix##CLICommandUID() const override { return read.cliCommand.uid; }             \
-  PdString get##Prefix##SmallImage() const override { return read.smallImage; }                    \
-  PdString get##Prefix##LargeImage() const override { return read.largeImage; }                    \
-  PdString get##Prefix##ToolTip() const override { return read.toolTip; }                          \
-  void set##Prefix##Type(int32_t v) override { store(write.type, v); }                             \
-  void set##Prefix##RevisionMajor(int32_t v) override { store(write.revision.major, v); }          \
-  void set##Prefix##RevisionMinor(int32_t v) override { store(write.revision.minor, v); }          \
-  void set##Prefix##RevisionUser(int32_t v) override { store(write.revision.user, v); }            \
-  void set##Prefix##MajorVersion(int32_t v) override { store(write.modifiedRev.major, v); }        \
-  void set##Prefix##MinorVersion(int32_t v) override { store(write.modifiedRev.minor, v); }        \
-  void set##Prefix##UserVersion(int32_t v) override { store(write.modifiedRev.user, v); }          \
-  void set##Prefix##Name(const PdChar* t) override { store(write.name.text, PdString(t)); }        \
-  void set##Prefix##NameXlate(int32_t v) override { store(write.name.xlate, v); }                  \
-  void set##Prefix##NameUID(const PdChar* t) override { store(write.name.uid, PdString(t)); }      \
-  void set##Prefix##Command(const PdChar* t) override {                                            \
-    store(write.command,                                                                           \
-          trimCommand ? PdString(cuikit::trimRight(cuikit::textOf(t))) : PdString(t));             \
-    keysChanged();                                                                                 \
-  }                                                                                                \
-  void set##Prefix##HelpString(const PdChar* t) override { storeClearing(write.helpString, t); }   \
-  void set##Prefix##HelpStringXlate(int32_t v) override { store(write.helpString.xlate, v); }      \
-  void set##Prefix##HelpStringUID(const PdChar* t) override {                                      \
-    store(write.helpString.uid, PdString(t));                                                      \
-  }                                                                                                \
-  void set##Prefix##CLICommand(const PdChar* t) override { storeClearing(write.cliCommand, t); }   \
-  void set##Prefix##CLICommandXlate(int32_t v) override { store(write.cliCommand.xlate, v); }      \
-  void set##Prefix##CLICommandUID(const PdChar* t) override {                                      \
-    store(write.cliCommand.uid, PdString(t));                                                      \
-  }                                                                                                \
-  void set##Prefix##SmallImage(const PdChar* t) override { store(write.smallImage, PdString(t)); } \
-  void set##Prefix##LargeImage(const PdChar* t) override { store(write.largeImage, PdString(t)); } \
-  void set##Prefix##ToolTip(const PdChar* t) override { store(write.toolTip, PdString(t)); }       \
-  void add##Prefix##Tag(const PdChar* t) override {                                                \
-    if (write.tags.insertUntrimmedAt(t, -1)) mark();                                               \
-  }                                                                                                \
-  void remove##Prefix##Tag(const PdChar* t) override {                                             \
-    if (write.tags.remove(t)) mark();                                                              \
-  }                                                                                                \
-  void remove##Prefix##TagAt(int32_t i) override {                                                 \
-    if (write.tags.removeAt(i)) mark();                                                            \
-  }                                                                                                \
-  int32_t get##Prefix##TagsCount() const override { return read.tags.count(); }                    \
-  PdString get##Prefix##TagAt(int32_t i) const override { return read.tags.at(i); }                \
-  void clear##Prefix##Tags() override {                                                            \
-    if (write.tags.clear()) mark();                                                                \
+#define CUIKIT_RECORD_ACCESSORS(Prefix, read, write, trimCommand)                              \
+  int32_t get##Prefix##Type() const override { return read.type; }                             \
+  int32_t get##Prefix##RevisionMajor() const override { return read.revision.major; }          \
+  int32_t get##Prefix##RevisionMinor() const override { return read.revision.minor; }          \
+  int32_t get##Prefix##RevisionUser() const override { return read.revision.user; }            \
+  int32_t get##Prefix##MajorVersion() const override { return read.modifiedRev.major; }        \
+  int32_t get##Prefix##MinorVersion() const override { return read.modifiedRev.minor; }        \
+  int32_t get##Prefix##UserVersion() const override { return read.modifiedRev.user; }          \
+  PdString get##Prefix##Name() const override { return read.texts.text(cuikit::kName); }       \
+  int32_t get##Prefix##NameXlate() const override { return read.nameXlate; }                   \
+  PdString get##Prefix##NameUID() const override { return read.texts.text(cuikit::kNameUid); } \
+  PdString get##Prefix##Command() const override { return read.texts.text(cuikit::kCommand); } \
+  PdString get##Prefix##HelpString() const override {                                          \
+    return read.texts.text(cuikit::kHelpString);                                               \
+  }                                                                                            \
+  int32_t get##Prefix##HelpStringXlate() const override { return read.helpStringXlate; }       \
+  PdString get##Prefix##HelpStringUID() const override {                                       \
+    return read.texts.text(cuikit::kHelpStringUid);                                            \
+  }                                                                                            \
+  PdString get##Prefix##CLICommand() const override {                                          \
+    return read.texts.text(cuikit::kCliCommand);                                               \
+  }                                                                                            \
+  int32_t get##Prefix##CLICommandXlate() const override { return read.cliCommandXlate; }       \
+  PdString get##Prefix##CLICommandUID() const override {                                       \
+    return read.texts.text(cuikit::kCliCommandUid);                                            \
+  }                                                                                            \
+  PdString get##Prefix##SmallImage() const override {                                          \
+    return read.texts.text(cuikit::kSmallImage);                                               \
+  }                                                                                            \
+  PdString get##Prefix##LargeImage() const override {                                          \
+    return read.texts.text(cuikit::kLargeImage);                                               \
+  }                                                                                            \
+  PdString get##Prefix##ToolTip() const override { return read.texts.text(cuikit::kToolTip); } \
+  void set##Prefix##Type(int32_t v) override { store(write.type, v); }                         \
+  void set##Prefix##RevisionMajor(int32_t v) override { store(write.revision.major, v); }      \
+  void set##Prefix##RevisionMinor(int32_t v) override { store(write.revision.minor, v); }      \
+  void set##Prefix##RevisionUser(int32_t v) override { store(write.revision.user, v); }        \
+  void set##Prefix##MajorVersion(int32_t v) override { store(write.modifiedRev.major, v); }    \
+  void set##Prefix##MinorVersion(int32_t v) override { store(write.modifiedRev.minor, v); }    \
+  void set##Prefix##UserVersion(int32_t v) override { store(write.modifiedRev.user, v); }      \
+  void set##Prefix##Name(const PdChar* t) override {                                           \
+    cuikit::setRecordText(write, cuikit::kName, cuikit::textOf(t));                            \
+    mark();                                                                                    \
+  }                                                                                            \
+  void set##Prefix##NameXlate(int32_t v) override { store(write.nameXlate, v); }               \
+  void set##Prefix##NameUID(const PdChar* t) override {                                        \
+    cuikit::setRecordText(write, cuikit::kNameUid, cuikit::textOf(t));                         \
+    mark();                                                                                    \
+  }                                                                                            \
+  void set##Prefix##Command(const PdChar* t) override {                                        \
+    cuikit::Text command = cuikit::textOf(t);                                                  \
+    cuikit::setRecordText(write, cuikit::kCommand,                                             \
+                          trimCommand ? cuikit::trimRight(command) : command);                 \
+    mark();                                                                                    \
+    keysChanged();                                                                             \
+  }                                                                                            \
+  void set##Prefix##HelpString(const PdChar* t) override {                                     \
+    cuikit::setLocalizedText(write, cuikit::kHelpString, cuikit::kHelpStringUid,               \
+                             cuikit::textOf(t));                                               \
+    mark();                                                                                    \
+  }                                                                                            \
+  void set##Prefix##HelpStringXlate(int32_t v) override { store(write.helpStringXlate, v); }   \
+  void set##Prefix##HelpStringUID(const PdChar* t) override {                                  \
+    cuikit::setRecordText(write, cuikit::kHelpStringUid, cuikit::textOf(t));                   \
+    mark();                                                                                    \
+  }                                                                                            \
+  void set##Prefix##CLICommand(const PdChar* t) override {                                     \
+    cuikit::setLocalizedText(write, cuikit::kCliCommand, cuikit::kCliCommandUid,               \
+                             cuikit::textOf(t));                                               \
+    mark();                                                                                    \
+  }                                                                                            \
+  void set##Prefix##CLICommandXlate(int32_t v) override { store(write.cliCommandXlate, v); }   \
+  void set##Prefix##CLICommandUID(const PdChar* t) override {                                  \
+    cuikit::setRecordText(write, cuikit::kCliCommandUid, cuikit::textOf(t));                   \
+    mark();                                                                                    \
+  }                                                                                            \
+  void set##Prefix##SmallImage(const PdChar* t) override {                                     \
+    cuikit::setRecordText(write, cuikit::kSmallImage, cuikit::textOf(t));                      \
+    mark();                                                                                    \
+  }                                                                                            \
+  void set##Prefix##LargeImage(const PdChar* t) override {                                     \
+    cuikit::setRecordText(write, cuikit::kLargeImage, cuikit::textOf(t));                      \
+    mark();                                                                                    \
+  }                                                                                            \
+  void set##Prefix##ToolTip(const PdChar* t) override {                                        \
+    cuikit::setRecordText(write, cuikit::kToolTip, cuikit::textOf(t));                         \
+    mark();                                                                                    \
+  }                                                                                            \
+  void add##Prefix##Tag(const PdChar* t) override {                                            \
+    if (write.tags.insertUntrimmedAt(t, -1)) mark();                                           \
+  }                                                                                            \
+  void remove##Prefix##Tag(const PdChar* t) override {                                         \
+    if (write.tags.remove(t)) mark();                                                          \
+  }                                                                                            \
+  void remove##Prefix##TagAt(int32_t i) override {                                             \
+    if (write.tags.removeAt(i)) mark();                                                        \
+  }                                                                                            \
+  int32_t get##Prefix##TagsCount() const override { return read.tags.count(); }                \
+  PdString get##Prefix##TagAt(int32_t i) const override { return read.tags.at(i); }            \
+  void clear##Prefix##Tags() override {                                                        \
+    if (write.tags.clear()) mark();                                                            \
   }
 
 class CMacroGroupImpl;
@@ -111,7 +174,7 @@ class CMenuMacroImpl final : public CKvMenuMacro, public cuikit::WithExtraConten
   void copyFrom(CKvMenuMacro* other) override;
   PdString getUID() const override { return m_uid; }
   cuikit::Text uidView() const { return m_uid.view(); }
-  cuikit::Text commandView() const { return m_current.command.view(); }
+  cuikit::Text commandView() const { return m_current.text(cuikit::kCommand); }
   void setUID(const PdChar* uid) override {
     store(m_uid, PdString(uid));
     keysChanged();
@@ -163,10 +226,6 @@ class CMenuMacroImpl final : public CKvMenuMacro, public cuikit::WithExtraConten
   template <class T>
   void store(T& field, T value) {
     field = std::move(value);
-    mark();
-  }
-  void storeClearing(cuikit::NameTriple& triple, const PdChar* text) {
-    cuikit::setTripleText(triple, text, true);
     mark();
   }
 

@@ -75,7 +75,6 @@ class HostMacro final : public CKvMenuMacro {
   void store(T& field, T value) {
     field = std::move(value);
   }
-  void storeClearing(NameTriple& triple, const PdChar* text) { setTripleText(triple, text, true); }
   void mark() {}
   void keysChanged() {}
   PdString m_uid;

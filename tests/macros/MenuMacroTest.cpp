@@ -216,8 +216,8 @@ TEST(MenuMacroTest, TheTwoRecordsStaySeparateWhenOneChanges) {
   auto read = [] {
     auto macro = std::make_unique<CMenuMacroImpl>(nullptr);
     cuikit::MacroRecord record;
-    record.name.text = PdString(u"Line");
-    record.command = PdString(u"_line");
+    record.texts.set(cuikit::kName, u"Line");
+    record.texts.set(cuikit::kCommand, u"_line");
     record.tags.insertUntrimmedAt(u"draw", -1);
     macro->setRecords(std::move(record), std::nullopt);
     return macro;
