@@ -49,7 +49,9 @@ NodeName::NodeName(ElementView node) : m_stored(node ? node.name() : "") {
 
 bool NodeName::matches(std::string_view name) const {
   if (m_isForeign) return asciiEqualsIgnoringCase(m_foreign, name);
-  return m_stored && storedNameIs(m_stored, name);
+  // The same length already: the exact name (what the writers write) is compared as bytes.
+  return m_stored &&
+         (std::memcmp(m_stored, name.data(), name.size()) == 0 || storedNameIs(m_stored, name));
 }
 
 bool readStringAttribute(CKvUtXmlNode* node, const PdChar* name, PdString& out) {
@@ -150,10 +152,11 @@ int32_t readFlagAttribute(ElementView node, const PdChar* name) {
 }
 
 Revision readRevision(ElementView node) {
-  auto number = [&](const PdChar* name) {
-    return withUtf8Value(node ? node.attribute(name) : nullptr, integerOf);
-  };
-  return {number(u"MajorVersion"), number(u"MinorVersion"), number(u"UserVersion")};
+  static constexpr const PdChar* kNames[] = {u"MajorVersion", u"MinorVersion", u"UserVersion"};
+  const char* values[3] = {};
+  if (node) node.attributes(kNames, values);
+  return {withUtf8Value(values[0], integerOf), withUtf8Value(values[1], integerOf),
+          withUtf8Value(values[2], integerOf)};
 }
 
 bool readMacroRef(CKvUtXmlNode* menuItem, PdString& uid) {

@@ -1,6 +1,8 @@
 // The filer's name matching (XmlNamesInternal.h).
 #include "XmlNamesInternal.h"
 
+#include <cstring>
+
 namespace cuikit::xmlnames {
 
 bool namesEqual(const char* stored, const std::string& wanted) {
@@ -104,14 +106,12 @@ pugi::xml_attribute asciiAttribute(pugi::xml_node element, const PdChar* name, u
 }  // namespace
 
 pugi::xml_attribute findAttribute(pugi::xml_node element, const PdChar* name, unsigned& at) {
-  // An exact ASCII name first, in one tight pass (what every file the writers wrote holds).
-  at = 0;
-  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute(), ++at) {
-    const char* stored = a.name();
-    const PdChar* wanted = name;
-    while (*wanted && *wanted < 0x80 && static_cast<unsigned char>(*stored) == *wanted)
-      ++stored, ++wanted;
-    if (!*stored && !*wanted) return a;
+  // A short ASCII name exactly first, compared as bytes (what every file the writers wrote
+  // holds).
+  if (AsciiName narrow(name); narrow) {
+    at = 0;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute(), ++at)
+      if (std::strcmp(a.name(), narrow.c_str()) == 0) return a;
   }
   bool decided = false;
   pugi::xml_attribute found = asciiAttribute(element, name, at, decided);

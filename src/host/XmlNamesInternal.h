@@ -42,6 +42,24 @@ class NarrowName {
   const char* m_text;
 };
 
+// A short ASCII name as bytes on the stack; false for any other name.
+class AsciiName {
+ public:
+  explicit AsciiName(const PdChar* name) {
+    size_t n = 0;
+    for (; n < sizeof m_text - 1 && name[n] && name[n] < 0x80; ++n)
+      m_text[n] = static_cast<char>(name[n]);
+    m_text[n] = '\0';
+    m_ok = !name[n];
+  }
+  explicit operator bool() const { return m_ok; }
+  const char* c_str() const { return m_text; }
+
+ private:
+  char m_text[32];
+  bool m_ok = false;
+};
+
 // Whether every letter is ASCII.
 bool isAscii(const PdChar* text);
 bool isAscii(const char* text);

@@ -1,6 +1,10 @@
 // The filer's light element views (XmlFilerInternal.h): pugixml's nodes read in place.
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
 #include "XmlFilerInternal.h"
 #include "XmlNamesInternal.h"
 
@@ -28,6 +32,28 @@ const char* ElementView::attribute(const PdChar* name) const {
   pugi::xml_attribute found =
       name ? xmlnames::findAttribute(pugi::xml_node(m_node), name, at) : pugi::xml_attribute();
   return found ? found.value() : nullptr;
+}
+
+void ElementView::attributes(std::span<const PdChar* const> names, const char** out) const {
+  constexpr size_t kMost = 8;
+  std::fill(out, out + names.size(), nullptr);
+  size_t left = 0;
+  if (names.size() <= kMost) {
+    std::optional<xmlnames::AsciiName> narrow[kMost];
+    for (size_t i = 0; i < names.size(); ++i)
+      if (narrow[i].emplace(names[i]); *narrow[i]) ++left;
+    for (pugi::xml_attribute a = pugi::xml_node(m_node).first_attribute(); a && left;
+         a = a.next_attribute())
+      for (size_t i = 0; i < names.size(); ++i)
+        if (!out[i] && *narrow[i] && std::strcmp(a.name(), narrow[i]->c_str()) == 0) {
+          out[i] = a.value();
+          --left;
+          break;
+        }
+  }
+  // A name not there exactly goes by the folding rules.
+  for (size_t i = 0; i < names.size(); ++i)
+    if (!out[i]) out[i] = attribute(names[i]);
 }
 
 PdString ElementView::text() const { return xmlnames::elementText(pugi::xml_node(m_node)); }
