@@ -152,7 +152,7 @@ int32_t readFlagAttribute(ElementView node, const PdChar* name) {
 }
 
 Revision readRevision(ElementView node) {
-  static constexpr const PdChar* kNames[] = {u"MajorVersion", u"MinorVersion", u"UserVersion"};
+  static constexpr const char* kNames[] = {"MajorVersion", "MinorVersion", "UserVersion"};
   const char* values[3] = {};
   if (node) node.attributes(kNames, values);
   return {withUtf8Value(values[0], integerOf), withUtf8Value(values[1], integerOf),

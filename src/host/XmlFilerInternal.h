@@ -109,8 +109,8 @@ class ElementView {
   ElementView nextSibling() const;
   // As getAttribute: the stored UTF-8 value, null when absent.
   const char* attribute(const PdChar* name) const;
-  // attribute() of a few names at once: the exact names in one pass over the attributes.
-  void attributes(std::span<const PdChar* const> names, const char** out) const;
+  // attribute() of a few ASCII names at once: the exact names in one pass over the attributes.
+  void attributes(std::span<const char* const> names, const char** out) const;
   // As getText; or appended to a text.
   PdString text() const;
   void appendText(std::u16string& out) const;

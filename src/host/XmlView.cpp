@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
+#include <string>
 
 #include "XmlFilerInternal.h"
 #include "XmlNamesInternal.h"
@@ -34,26 +34,29 @@ const char* ElementView::attribute(const PdChar* name) const {
   return found ? found.value() : nullptr;
 }
 
-void ElementView::attributes(std::span<const PdChar* const> names, const char** out) const {
-  constexpr size_t kMost = 8;
+void ElementView::attributes(std::span<const char* const> names, const char** out) const {
   std::fill(out, out + names.size(), nullptr);
-  size_t left = 0;
-  if (names.size() <= kMost) {
-    std::optional<xmlnames::AsciiName> narrow[kMost];
-    for (size_t i = 0; i < names.size(); ++i)
-      if (narrow[i].emplace(names[i]); *narrow[i]) ++left;
-    for (pugi::xml_attribute a = pugi::xml_node(m_node).first_attribute(); a && left;
-         a = a.next_attribute())
-      for (size_t i = 0; i < names.size(); ++i)
-        if (!out[i] && *narrow[i] && std::strcmp(a.name(), narrow[i]->c_str()) == 0) {
-          out[i] = a.value();
-          --left;
-          break;
-        }
+  size_t left = names.size();
+  // The attributes mostly stand in the order asked for: the name at the same place first.
+  size_t place = 0;
+  for (pugi::xml_attribute a = pugi::xml_node(m_node).first_attribute(); a && left;
+       a = a.next_attribute(), ++place) {
+    const char* stored = a.name();
+    for (size_t k = 0; k < names.size(); ++k) {
+      const size_t i = (place + k) % names.size();
+      if (!out[i] && std::strcmp(stored, names[i]) == 0) {
+        out[i] = a.value();
+        --left;
+        break;
+      }
+    }
   }
   // A name not there exactly goes by the folding rules.
-  for (size_t i = 0; i < names.size(); ++i)
-    if (!out[i]) out[i] = attribute(names[i]);
+  for (size_t i = 0; i < names.size() && left; ++i) {
+    if (out[i]) continue;
+    std::u16string wide(names[i], names[i] + std::strlen(names[i]));
+    out[i] = attribute(wide.c_str());
+  }
 }
 
 PdString ElementView::text() const { return xmlnames::elementText(pugi::xml_node(m_node)); }

@@ -308,6 +308,12 @@ class AliasList {
   bool insertUntrimmedAt(const PdChar* text, int32_t index) {
     return insertText(textOf(text), index);
   }
+  // Appends a text as insertUntrimmedAt does, keeping the text given (a reader's).
+  bool insertUntrimmed(PdString text) {
+    if (text.isEmpty() || contains(text.view())) return false;
+    m_texts.push_back(std::move(text));
+    return true;
+  }
   bool removeAt(int32_t index) {
     if (!inRange(index, m_texts.size())) return false;
     m_texts.erase(m_texts.begin() + index);

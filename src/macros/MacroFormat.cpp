@@ -118,8 +118,7 @@ void readRecordOf(Node node, MacroRecord& record, bool trimCommand, std::u16stri
     } else if (name.is("LargeImage")) {
       readImage(child, texts, kLargeImage);
     } else if (name.is("Tags")) {
-      PdString tag = elementText(child);
-      record.tags.insertUntrimmedAt(tag.constPtr(), -1);
+      record.tags.insertUntrimmed(elementText(child));
     } else if (name.is("ToolTip")) {
       texts.takeAttribute(kToolTip, child, u"HelpTopic");
     }
@@ -201,7 +200,9 @@ void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root) {
     if (!nameIs(child, "MenuMacro")) return;
     if (!readStringAttribute(child, u"UID", uid))
       return reportWarning("element-skipped", "a \"MenuMacro\" without a UID is skipped");
-    auto* macro = static_cast<CMenuMacroImpl*>(group->createMacro(uid.constPtr()));
+    auto* ownGroup = dynamic_cast<CMacroGroupImpl*>(group);
+    auto* macro = static_cast<CMenuMacroImpl*>(ownGroup ? ownGroup->createMacro(std::move(uid))
+                                                        : group->createMacro(uid.constPtr()));
     CKvUtXmlNode* first = nullptr;
     CKvUtXmlNode* last = nullptr;
     forEachChild(child, [&](CKvUtXmlNode* record) {

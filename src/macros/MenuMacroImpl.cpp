@@ -247,12 +247,14 @@ CKvMenuMacro* CMacroGroupImpl::findMacroByUIDAndCommand(const PdChar* uid, const
       index);
 }
 
-CKvMenuMacro* CMacroGroupImpl::createMacro(const PdChar* uid) {
-  CKvMenuMacro* macro = findMacroByUID(uid, nullptr);
+CKvMenuMacro* CMacroGroupImpl::createMacro(const PdChar* uid) { return createMacro(PdString(uid)); }
+
+CKvMenuMacro* CMacroGroupImpl::createMacro(PdString uid) {
+  CKvMenuMacro* macro = findMacroByUID(uid.constPtr(), nullptr);
   if (!macro) {
     auto* created = new CMenuMacroImpl(m_owner);
     m_macros.append(created);
-    created->setUID(uid);
+    created->takeUID(std::move(uid));
     took(created);
     macro = created;
   }

@@ -175,8 +175,9 @@ class CMenuMacroImpl final : public CKvMenuMacro, public cuikit::WithExtraConten
   PdString getUID() const override { return m_uid; }
   cuikit::Text uidView() const { return m_uid.view(); }
   cuikit::Text commandView() const { return m_current.text(cuikit::kCommand); }
-  void setUID(const PdChar* uid) override {
-    store(m_uid, PdString(uid));
+  void setUID(const PdChar* uid) override { takeUID(PdString(uid)); }
+  void takeUID(PdString uid) {
+    store(m_uid, std::move(uid));
     keysChanged();
   }
 
@@ -252,6 +253,8 @@ class CMacroGroupImpl final : public CKvMacroGroup, public cuikit::WithExtraCont
   CKvMenuMacro* findMacroByUIDAndCommand(const PdChar* uid, const PdChar* command,
                                          int32_t* index) const override;
   CKvMenuMacro* createMacro(const PdChar* uid) override;
+  // createMacro keeping the text it is given (a reader's).
+  CKvMenuMacro* createMacro(PdString uid);
   void addMacro(CKvMenuMacro* macro) override;
   void insertMacroAt(CKvMenuMacro* macro, int32_t index) override;
   void removeMacroAt(int32_t index) override;
