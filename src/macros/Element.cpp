@@ -58,10 +58,10 @@ void AddressSet::erase(const void* address) {
 }
 
 int32_t readWord(WordTable table, Text text, int32_t fallback) {
-  int32_t value = fallback;
-  for (const Word& entry : table)
-    if (equalsIgnoringCase(entry.word, text)) value = entry.value;
-  return value;
+  // The last word that matches stands.
+  for (size_t i = table.size(); i-- > 0;)
+    if (equalsIgnoringCase(table[i].word, text)) return table[i].value;
+  return fallback;
 }
 
 PdString wordOf(WordTable table, int32_t value) {

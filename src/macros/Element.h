@@ -369,7 +369,7 @@ bool hasAliasOf(const Element& element, Text key) {
 
 // One enumeration: its words with their values, in table order.
 struct Word {
-  const char16_t* word;
+  std::u16string_view word;
   int32_t value;
 };
 using WordTable = std::span<const Word>;

@@ -195,12 +195,12 @@ void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root) {
   if (readStringAttribute(node, u"Citizen", citizen)) group->setCitizen(citizen.constPtr());
   const bool user = isUserGroup(group->getName());
   std::u16string scratch;  // the records' texts on their way into each record's block
+  auto* ownGroup = dynamic_cast<CMacroGroupImpl*>(group);
   forEachChild(node, [&](CKvUtXmlNode* child) {
     PdString uid;
     if (!nameIs(child, "MenuMacro")) return;
     if (!readStringAttribute(child, u"UID", uid))
       return reportWarning("element-skipped", "a \"MenuMacro\" without a UID is skipped");
-    auto* ownGroup = dynamic_cast<CMacroGroupImpl*>(group);
     auto* macro = static_cast<CMenuMacroImpl*>(ownGroup ? ownGroup->createMacro(std::move(uid))
                                                         : group->createMacro(uid.constPtr()));
     CKvUtXmlNode* first = nullptr;

@@ -391,7 +391,7 @@ const KindRow* kindRowOf(CKvRibbonItem* item) {
 
 const PdChar* elementOf(int32_t kind) {
   for (const Word& entry : kRibbonItemKindWords)
-    if (entry.value == kind) return entry.word;
+    if (entry.value == kind) return entry.word.data();  // a literal, so ended by a zero
   return nullptr;
 }
 
