@@ -107,6 +107,7 @@ int32_t withAttributeText(CKvUtXmlNode* node, const PdChar* name, Read read) {
 }
 
 int32_t integerOf(Text text) { return leadingInteger(text); }
+constexpr const char* kRevisionNames[] = {"MajorVersion", "MinorVersion", "UserVersion"};
 int32_t flagOfText(Text text) { return int32_t(equalsIgnoringCase(text, u"true")); }
 }  // namespace
 
@@ -123,7 +124,7 @@ int32_t readFlagAttribute(CKvUtXmlNode* node, const PdChar* name) {
 Revision readRevision(CKvUtXmlNode* node) {
   static constexpr const PdChar* kNames[] = {u"MajorVersion", u"MinorVersion", u"UserVersion"};
   const char* values[3] = {};
-  NodeAccess got = node ? attributesUtf8Of(node, kNames, values) : NodeAccess::No;
+  NodeAccess got = node ? attributesUtf8Of(node, kRevisionNames, values) : NodeAccess::No;
   auto number = [&](int i) { return withValue(node, kNames[i], got, values[i], integerOf); };
   return {number(0), number(1), number(2)};
 }
@@ -152,9 +153,8 @@ int32_t readFlagAttribute(ElementView node, const PdChar* name) {
 }
 
 Revision readRevision(ElementView node) {
-  static constexpr const char* kNames[] = {"MajorVersion", "MinorVersion", "UserVersion"};
   const char* values[3] = {};
-  if (node) node.attributes(kNames, values);
+  if (node) node.attributes(kRevisionNames, values);
   return {withUtf8Value(values[0], integerOf), withUtf8Value(values[1], integerOf),
           withUtf8Value(values[2], integerOf)};
 }

@@ -34,7 +34,6 @@ using cuikit::asciiEqualsIgnoringCase;
 using cuikit::asciiLower;
 using cuikit::equalsIgnoringCase;
 using cuikit::valueUtf8;
-using cuikit::xmlnames::asciiSameName;
 using cuikit::xmlnames::findNamed;
 using cuikit::xmlnames::NarrowName;
 using cuikit::xmlnames::utf8;
@@ -89,30 +88,20 @@ class XmlNode final : public CKvUtXmlNode {
     return found.value();
   }
 
-  // attributeValue of several names in one pass over the attributes (a record's numbers): each
-  // the exact match, else the first ignoring ASCII case; letters not ASCII go one name a time.
-  void attributeValues(std::span<const PdChar* const> names, const char** out) const {
+  // attributeValue of a few names (UTF-8) in one pass over the attributes (a record's numbers).
+  void attributeValues(std::span<const char* const> names, const char** out) const {
     m_read = true;
-    std::fill(out, out + names.size(), nullptr);
-    unsigned found[8] = {};
-    bool exact[8] = {};
-    unsigned position = 0;
-    for (pugi::xml_attribute a = m_node.first_attribute(); a; a = a.next_attribute(), ++position) {
-      const char* stored = a.name();
-      for (size_t i = 0; i < names.size(); ++i) {
-        const int same = names.size() <= 8 && names[i] ? asciiSameName(stored, names[i]) : -1;
-        if (same < 0) {
-          for (size_t j = 0; j < names.size(); ++j) out[j] = attributeValue(names[j]);
-          return;
-        }
-        if (exact[i] || same == 0 || (same == 1 && out[i])) continue;
-        exact[i] = same == 2;
-        out[i] = a.value();
-        found[i] = position;
+    constexpr size_t kMost = 8;
+    pugi::xml_attribute_struct* found[kMost];
+    unsigned at[kMost];
+    for (size_t i = 0; i < names.size(); i += kMost) {
+      const size_t n = std::min(kMost, names.size() - i);
+      cuikit::xmlnames::findAttributes(m_node, names.subspan(i, n), found, at);
+      for (size_t k = 0; k < n; ++k) {
+        out[i + k] = found[k] ? pugi::xml_attribute(found[k]).value() : nullptr;
+        if (found[k] && at[k] < 64) m_readAttributes |= uint64_t(1) << at[k];
       }
     }
-    for (size_t i = 0; i < names.size(); ++i)
-      if (out[i] && found[i] < 64) m_readAttributes |= uint64_t(1) << found[i];
   }
 
   // Whether the reader asked for the attribute at that position; past the 64th every one
@@ -522,7 +511,7 @@ NodeAccess attributeUtf8Of(CKvUtXmlNode* node, const PdChar* name, const char*& 
   return NodeAccess::Yes;
 }
 
-NodeAccess attributesUtf8Of(CKvUtXmlNode* node, std::span<const PdChar* const> names,
+NodeAccess attributesUtf8Of(CKvUtXmlNode* node, std::span<const char* const> names,
                             const char** out) {
   XmlNode* own = ownNode(node);
   if (!own) return NodeAccess::Foreign;

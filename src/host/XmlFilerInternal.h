@@ -64,9 +64,9 @@ const char* storedNameOf(CKvUtXmlNode* node);
 NodeAccess attributeTextOf(CKvUtXmlNode* node, const PdChar* name, PdString& out);
 // getAttribute as the stored UTF-8 value, valid while the node is unchanged.
 NodeAccess attributeUtf8Of(CKvUtXmlNode* node, const PdChar* name, const char*& out);
-// attributeUtf8Of of several names at once, each value null when absent: one pass over the
+// attributeUtf8Of of several names (UTF-8) at once, each value null when absent: one pass over the
 // attributes for a reader that takes a few of them.
-NodeAccess attributesUtf8Of(CKvUtXmlNode* node, std::span<const PdChar* const> names,
+NodeAccess attributesUtf8Of(CKvUtXmlNode* node, std::span<const char* const> names,
                             const char** out);
 // setAttribute with a text value.
 NodeAccess setAttributeTextOf(CKvUtXmlNode* node, const PdChar* name, std::u16string_view text);
@@ -109,7 +109,7 @@ class ElementView {
   ElementView nextSibling() const;
   // As getAttribute: the stored UTF-8 value, null when absent.
   const char* attribute(const PdChar* name) const;
-  // attribute() of a few ASCII names at once: the exact names in one pass over the attributes.
+  // attribute() of a few names (UTF-8) at once: the exact names in one pass over the attributes.
   void attributes(std::span<const char* const> names, const char** out) const;
   // As getText; or appended to a text.
   PdString text() const;

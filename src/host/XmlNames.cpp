@@ -1,6 +1,7 @@
 // The filer's name matching (XmlNamesInternal.h).
 #include "XmlNamesInternal.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace cuikit::xmlnames {
@@ -50,19 +51,6 @@ bool asciiNameIs(const char* stored, const PdChar* wanted, bool ignoreCase) {
     if (x != y) return false;
   }
   return !*stored && !*wanted;
-}
-
-int asciiSameName(const char* stored, const PdChar* wanted) {
-  int same = 2;
-  for (; *stored && *wanted; ++stored, ++wanted) {
-    PdChar x = static_cast<unsigned char>(*stored), y = *wanted;
-    if (x == y) continue;
-    if (x >= 0x80 || y >= 0x80) return -1;
-    if (asciiLower(x) != asciiLower(y)) return 0;
-    same = 1;
-  }
-  if (static_cast<unsigned char>(*stored) >= 0x80 || *wanted >= 0x80) return -1;
-  return *stored || *wanted ? 0 : same;
 }
 
 namespace {
@@ -122,6 +110,32 @@ pugi::xml_attribute findAttribute(pugi::xml_node element, const PdChar* name, un
   for (pugi::xml_attribute a = element.first_attribute(); a && a != found; a = a.next_attribute())
     ++at;
   return found;
+}
+
+void findAttributes(pugi::xml_node element, std::span<const char* const> names,
+                    pugi::xml_attribute_struct** found, unsigned* at) {
+  std::fill(found, found + names.size(), nullptr);
+  size_t left = names.size();
+  // The attributes mostly stand in the order asked for: the name at the same place first.
+  unsigned place = 0;
+  for (pugi::xml_attribute a = element.first_attribute(); a && left;
+       a = a.next_attribute(), ++place) {
+    const char* stored = a.name();
+    for (size_t k = 0; k < names.size(); ++k) {
+      const size_t i = (place + k) % names.size();
+      if (!found[i] && std::strcmp(stored, names[i]) == 0) {
+        found[i] = a.internal_object();
+        at[i] = place;
+        --left;
+        break;
+      }
+    }
+  }
+  // A name not there exactly goes by the folding rules.
+  for (size_t i = 0; i < names.size() && left; ++i)
+    if (!found[i])
+      found[i] =
+          findAttribute(element, PdString::fromUtf8(names[i]).constPtr(), at[i]).internal_object();
 }
 
 void appendElementText(pugi::xml_node element, std::u16string& out) {

@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -68,10 +69,6 @@ bool isAscii(const char* text);
 // exactly, or ignoring ASCII case.
 bool asciiNameIs(const char* stored, const PdChar* wanted, bool ignoreCase);
 
-// A stored UTF-8 name against a wanted one: 2 the same, 1 the same ignoring ASCII case, 0 not;
-// -1 when they differ at a letter that is not ASCII (only namesEqual's folding decides).
-int asciiSameName(const char* stored, const PdChar* wanted);
-
 // Name look-up ignoring case with an exact match first. An ASCII name (what the readers ask
 // for) is compared in place; a stored name that is not ASCII, or a wanted one that is not, goes
 // through the folding rule of namesEqual as before.
@@ -102,6 +99,10 @@ Item findNamed(Item first, Next next, const PdChar* name) {
 // The attribute of that name (ignoring case, an exact match first) with its position among the
 // element's attributes in `at`; empty when absent.
 pugi::xml_attribute findAttribute(pugi::xml_node element, const PdChar* name, unsigned& at);
+// findAttribute of a few names (UTF-8) at once: the exact names in one pass over the attributes.
+// Each found attribute is left in `found` (null when absent) with its position in `at`.
+void findAttributes(pugi::xml_node element, std::span<const char* const> names,
+                    pugi::xml_attribute_struct** found, unsigned* at);
 
 // The element's text: its text and CDATA children joined.
 PdString elementText(pugi::xml_node element);

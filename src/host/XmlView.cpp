@@ -35,27 +35,14 @@ const char* ElementView::attribute(const PdChar* name) const {
 }
 
 void ElementView::attributes(std::span<const char* const> names, const char** out) const {
-  std::fill(out, out + names.size(), nullptr);
-  size_t left = names.size();
-  // The attributes mostly stand in the order asked for: the name at the same place first.
-  size_t place = 0;
-  for (pugi::xml_attribute a = pugi::xml_node(m_node).first_attribute(); a && left;
-       a = a.next_attribute(), ++place) {
-    const char* stored = a.name();
-    for (size_t k = 0; k < names.size(); ++k) {
-      const size_t i = (place + k) % names.size();
-      if (!out[i] && std::strcmp(stored, names[i]) == 0) {
-        out[i] = a.value();
-        --left;
-        break;
-      }
-    }
-  }
-  // A name not there exactly goes by the folding rules.
-  for (size_t i = 0; i < names.size() && left; ++i) {
-    if (out[i]) continue;
-    std::u16string wide(names[i], names[i] + std::strlen(names[i]));
-    out[i] = attribute(wide.c_str());
+  constexpr size_t kMost = 8;
+  pugi::xml_attribute_struct* found[kMost];
+  unsigned at[kMost];
+  for (size_t i = 0; i < names.size(); i += kMost) {
+    const size_t n = std::min(kMost, names.size() - i);
+    xmlnames::findAttributes(pugi::xml_node(m_node), names.subspan(i, n), found, at);
+    for (size_t k = 0; k < n; ++k)
+      out[i + k] = found[k] ? pugi::xml_attribute(found[k]).value() : nullptr;
   }
 }
 

@@ -192,8 +192,11 @@ Answers askOneByOne(const std::string& xml, const std::vector<const PdChar*>& na
 Answers askTogether(const std::string& xml, const std::vector<const PdChar*>& names) {
   Loaded doc(xml);
   CKvUtXmlNode* root = doc.filer->getRootNode();
-  std::vector<const char*> values(names.size());
-  EXPECT_EQ(cuikit::attributesUtf8Of(root, names, values.data()), cuikit::NodeAccess::Yes);
+  std::vector<std::string> utf8;
+  for (const PdChar* name : names) utf8.push_back(PdString(name).toUtf8());
+  std::vector<const char*> asked, values(names.size());
+  for (const std::string& name : utf8) asked.push_back(name.c_str());
+  EXPECT_EQ(cuikit::attributesUtf8Of(root, asked, values.data()), cuikit::NodeAccess::Yes);
   Answers out;
   for (const char* value : values) out.values.push_back(value ? value : "-");
   cuikit::unreadContentOf(root, out.unread);
