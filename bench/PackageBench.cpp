@@ -2,6 +2,8 @@
 // reads and parsing them (load), or deflating the parts the saver writes (save).
 #include <minizip/zip.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -38,6 +40,54 @@ void BaselineInflateAndParse(benchmark::State& state) {
 void BaselineLibdeflateInflateAndParse(benchmark::State& state) {
   const fs::path& package = Workspace::get().package(int32_t(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(inflateAllLibdeflate(package, true));
+  setSize(state, package);
+}
+
+// The load and its two baselines in turns within one case: each iteration runs one of each,
+// the order turning by one every iteration, so that whatever the machine does over a run (its
+// other work, its clock) weighs on all three alike. The iteration's time is the load's; the
+// counters are the medians of each and the ratios of the medians.
+void PackageLoadPaired(benchmark::State& state) {
+  const fs::path& package = Workspace::get().package(int32_t(state.range(0)));
+  const PdString path = PdString::fromUtf8(package.string());
+  auto load = [&] {
+    CKvCustSection* section = createCustSection();
+    if (!section->load(path.constPtr())) state.SkipWithError("load failed");
+    section->release();
+  };
+  auto zlib = [&] { benchmark::DoNotOptimize(inflateAll(package, true)); };
+  auto libdeflate = [&] { benchmark::DoNotOptimize(inflateAllLibdeflate(package, true)); };
+  std::vector<double> times[3];
+  size_t turn = 0;
+  for (auto _ : state) {
+    double loadTime = 0;
+    for (size_t k = 0; k < 3; ++k) {
+      const size_t which = (turn + k) % 3;
+      const auto start = std::chrono::steady_clock::now();
+      if (which == 0)
+        load();
+      else if (which == 1)
+        zlib();
+      else
+        libdeflate();
+      const double seconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      times[which].push_back(seconds);
+      if (which == 0) loadTime = seconds;
+    }
+    ++turn;
+    state.SetIterationTime(loadTime);
+  }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  const double l = median(times[0]), z = median(times[1]), d = median(times[2]);
+  state.counters["loadMs"] = l * 1e3;
+  state.counters["zlibBaselineMs"] = z * 1e3;
+  state.counters["libdeflateBaselineMs"] = d * 1e3;
+  state.counters["ratio"] = z > 0 ? l / z : 0;
+  state.counters["libdeflateRatio"] = d > 0 ? l / d : 0;
   setSize(state, package);
 }
 
@@ -194,6 +244,12 @@ BENCHMARK(BaselineLibdeflateInflateAndParse)
     ->Arg(kSmall)
     ->Arg(kMedium)
     ->Arg(kLarge)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(PackageLoadPaired)
+    ->Arg(kSmall)
+    ->Arg(kMedium)
+    ->Arg(kLarge)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(PackageSave)->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(PackageSaveSerial)->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond);
