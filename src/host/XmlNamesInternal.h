@@ -21,28 +21,6 @@ bool namesEqual(const char* stored, const std::string& wanted);
 // is copied directly.
 std::string utf8(const PdChar* text);
 
-// The UTF-8 of an element or attribute name: the writers' names are short ASCII words, widened
-// into a buffer on the stack; anything else goes through the conversion.
-class NarrowName {
- public:
-  explicit NarrowName(const PdChar* name) {
-    size_t n = 0;
-    for (; n < sizeof m_short - 1 && name[n] && name[n] < 0x80; ++n)
-      m_short[n] = static_cast<char>(name[n]);
-    m_short[n] = '\0';
-    if (name[n]) m_long = utf8(name);
-    m_text = name[n] ? m_long.c_str() : m_short;
-  }
-  NarrowName(const NarrowName&) = delete;
-  NarrowName& operator=(const NarrowName&) = delete;
-  const char* c_str() const { return m_text; }
-
- private:
-  char m_short[64];
-  std::string m_long;
-  const char* m_text;
-};
-
 // A short ASCII name as bytes on the stack; false for any other name.
 class AsciiName {
  public:
@@ -57,8 +35,24 @@ class AsciiName {
   const char* c_str() const { return m_text; }
 
  private:
-  char m_text[32];
+  char m_text[64];
   bool m_ok = false;
+};
+
+// The UTF-8 of an element or attribute name: the writers' names are short ASCII words, widened
+// into a buffer on the stack; anything else goes through the conversion.
+class NarrowName {
+ public:
+  explicit NarrowName(const PdChar* name) : m_ascii(name) {
+    if (!m_ascii) m_long = utf8(name);
+  }
+  NarrowName(const NarrowName&) = delete;
+  NarrowName& operator=(const NarrowName&) = delete;
+  const char* c_str() const { return m_ascii ? m_ascii.c_str() : m_long.c_str(); }
+
+ private:
+  AsciiName m_ascii;
+  std::string m_long;
 };
 
 // Whether every letter is ASCII.

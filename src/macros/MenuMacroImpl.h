@@ -57,109 +57,85 @@ extern const WordTable kMenuMacroTypeWords;
 
 }  // namespace cuikit
 
+// A getter and a setter of one text of a record.
+#define CUIKIT_RECORD_TEXT_GETTER(Name, read, field) \
+  PdString get##Name() const override { return read.texts.text(field); }
+#define CUIKIT_RECORD_TEXT_SETTER(Name, write, field)       \
+  void set##Name(const PdChar* t) override {                \
+    cuikit::setRecordText(write, field, cuikit::textOf(t)); \
+    mark();                                                 \
+  }
+
 // Getters and setters of one record; Prefix is empty for the current record and Base for
 // the base record; getters read `read`, setters change `write`.
-#define CUIKIT_RECORD_ACCESSORS(Prefix, read, write, trimCommand)                              \
-  int32_t get##Prefix##Type() const override { return read.type; }                             \
-  int32_t get##Prefix##RevisionMajor() const override { return read.revision.major; }          \
-  int32_t get##Prefix##RevisionMinor() const override { return read.revision.minor; }          \
-  int32_t get##Prefix##RevisionUser() const override { return read.revision.user; }            \
-  int32_t get##Prefix##MajorVersion() const override { return read.modifiedRev.major; }        \
-  int32_t get##Prefix##MinorVersion() const override { return read.modifiedRev.minor; }        \
-  int32_t get##Prefix##UserVersion() const override { return read.modifiedRev.user; }          \
-  PdString get##Prefix##Name() const override { return read.texts.text(cuikit::kName); }       \
-  int32_t get##Prefix##NameXlate() const override { return read.nameXlate; }                   \
-  PdString get##Prefix##NameUID() const override { return read.texts.text(cuikit::kNameUid); } \
-  PdString get##Prefix##Command() const override { return read.texts.text(cuikit::kCommand); } \
-  PdString get##Prefix##HelpString() const override {                                          \
-    return read.texts.text(cuikit::kHelpString);                                               \
-  }                                                                                            \
-  int32_t get##Prefix##HelpStringXlate() const override { return read.helpStringXlate; }       \
-  PdString get##Prefix##HelpStringUID() const override {                                       \
-    return read.texts.text(cuikit::kHelpStringUid);                                            \
-  }                                                                                            \
-  PdString get##Prefix##CLICommand() const override {                                          \
-    return read.texts.text(cuikit::kCliCommand);                                               \
-  }                                                                                            \
-  int32_t get##Prefix##CLICommandXlate() const override { return read.cliCommandXlate; }       \
-  PdString get##Prefix##CLICommandUID() const override {                                       \
-    return read.texts.text(cuikit::kCliCommandUid);                                            \
-  }                                                                                            \
-  PdString get##Prefix##SmallImage() const override {                                          \
-    return read.texts.text(cuikit::kSmallImage);                                               \
-  }                                                                                            \
-  PdString get##Prefix##LargeImage() const override {                                          \
-    return read.texts.text(cuikit::kLargeImage);                                               \
-  }                                                                                            \
-  PdString get##Prefix##ToolTip() const override { return read.texts.text(cuikit::kToolTip); } \
-  void set##Prefix##Type(int32_t v) override { store(write.type, v); }                         \
-  void set##Prefix##RevisionMajor(int32_t v) override { store(write.revision.major, v); }      \
-  void set##Prefix##RevisionMinor(int32_t v) override { store(write.revision.minor, v); }      \
-  void set##Prefix##RevisionUser(int32_t v) override { store(write.revision.user, v); }        \
-  void set##Prefix##MajorVersion(int32_t v) override { store(write.modifiedRev.major, v); }    \
-  void set##Prefix##MinorVersion(int32_t v) override { store(write.modifiedRev.minor, v); }    \
-  void set##Prefix##UserVersion(int32_t v) override { store(write.modifiedRev.user, v); }      \
-  void set##Prefix##Name(const PdChar* t) override {                                           \
-    cuikit::setRecordText(write, cuikit::kName, cuikit::textOf(t));                            \
-    mark();                                                                                    \
-  }                                                                                            \
-  void set##Prefix##NameXlate(int32_t v) override { store(write.nameXlate, v); }               \
-  void set##Prefix##NameUID(const PdChar* t) override {                                        \
-    cuikit::setRecordText(write, cuikit::kNameUid, cuikit::textOf(t));                         \
-    mark();                                                                                    \
-  }                                                                                            \
-  void set##Prefix##Command(const PdChar* t) override {                                        \
-    cuikit::Text command = cuikit::textOf(t);                                                  \
-    cuikit::setRecordText(write, cuikit::kCommand,                                             \
-                          trimCommand ? cuikit::trimRight(command) : command);                 \
-    mark();                                                                                    \
-    keysChanged();                                                                             \
-  }                                                                                            \
-  void set##Prefix##HelpString(const PdChar* t) override {                                     \
-    cuikit::setLocalizedText(write, cuikit::kHelpString, cuikit::kHelpStringUid,               \
-                             cuikit::textOf(t));                                               \
-    mark();                                                                                    \
-  }                                                                                            \
-  void set##Prefix##HelpStringXlate(int32_t v) override { store(write.helpStringXlate, v); }   \
-  void set##Prefix##HelpStringUID(const PdChar* t) override {                                  \
-    cuikit::setRecordText(write, cuikit::kHelpStringUid, cuikit::textOf(t));                   \
-    mark();                                                                                    \
-  }                                                                                            \
-  void set##Prefix##CLICommand(const PdChar* t) override {                                     \
-    cuikit::setLocalizedText(write, cuikit::kCliCommand, cuikit::kCliCommandUid,               \
-                             cuikit::textOf(t));                                               \
-    mark();                                                                                    \
-  }                                                                                            \
-  void set##Prefix##CLICommandXlate(int32_t v) override { store(write.cliCommandXlate, v); }   \
-  void set##Prefix##CLICommandUID(const PdChar* t) override {                                  \
-    cuikit::setRecordText(write, cuikit::kCliCommandUid, cuikit::textOf(t));                   \
-    mark();                                                                                    \
-  }                                                                                            \
-  void set##Prefix##SmallImage(const PdChar* t) override {                                     \
-    cuikit::setRecordText(write, cuikit::kSmallImage, cuikit::textOf(t));                      \
-    mark();                                                                                    \
-  }                                                                                            \
-  void set##Prefix##LargeImage(const PdChar* t) override {                                     \
-    cuikit::setRecordText(write, cuikit::kLargeImage, cuikit::textOf(t));                      \
-    mark();                                                                                    \
-  }                                                                                            \
-  void set##Prefix##ToolTip(const PdChar* t) override {                                        \
-    cuikit::setRecordText(write, cuikit::kToolTip, cuikit::textOf(t));                         \
-    mark();                                                                                    \
-  }                                                                                            \
-  void add##Prefix##Tag(const PdChar* t) override {                                            \
-    if (write.tags.insertUntrimmedAt(t, -1)) mark();                                           \
-  }                                                                                            \
-  void remove##Prefix##Tag(const PdChar* t) override {                                         \
-    if (write.tags.remove(t)) mark();                                                          \
-  }                                                                                            \
-  void remove##Prefix##TagAt(int32_t i) override {                                             \
-    if (write.tags.removeAt(i)) mark();                                                        \
-  }                                                                                            \
-  int32_t get##Prefix##TagsCount() const override { return read.tags.count(); }                \
-  PdString get##Prefix##TagAt(int32_t i) const override { return read.tags.at(i); }            \
-  void clear##Prefix##Tags() override {                                                        \
-    if (write.tags.clear()) mark();                                                            \
+#define CUIKIT_RECORD_ACCESSORS(Prefix, read, write, trimCommand)                            \
+  int32_t get##Prefix##Type() const override { return read.type; }                           \
+  int32_t get##Prefix##RevisionMajor() const override { return read.revision.major; }        \
+  int32_t get##Prefix##RevisionMinor() const override { return read.revision.minor; }        \
+  int32_t get##Prefix##RevisionUser() const override { return read.revision.user; }          \
+  int32_t get##Prefix##MajorVersion() const override { return read.modifiedRev.major; }      \
+  int32_t get##Prefix##MinorVersion() const override { return read.modifiedRev.minor; }      \
+  int32_t get##Prefix##UserVersion() const override { return read.modifiedRev.user; }        \
+  CUIKIT_RECORD_TEXT_GETTER(Prefix##Name, read, cuikit::kName)                               \
+  int32_t get##Prefix##NameXlate() const override { return read.nameXlate; }                 \
+  CUIKIT_RECORD_TEXT_GETTER(Prefix##NameUID, read, cuikit::kNameUid)                         \
+  CUIKIT_RECORD_TEXT_GETTER(Prefix##Command, read, cuikit::kCommand)                         \
+  CUIKIT_RECORD_TEXT_GETTER(Prefix##HelpString, read, cuikit::kHelpString)                   \
+  int32_t get##Prefix##HelpStringXlate() const override { return read.helpStringXlate; }     \
+  CUIKIT_RECORD_TEXT_GETTER(Prefix##HelpStringUID, read, cuikit::kHelpStringUid)             \
+  CUIKIT_RECORD_TEXT_GETTER(Prefix##CLICommand, read, cuikit::kCliCommand)                   \
+  int32_t get##Prefix##CLICommandXlate() const override { return read.cliCommandXlate; }     \
+  CUIKIT_RECORD_TEXT_GETTER(Prefix##CLICommandUID, read, cuikit::kCliCommandUid)             \
+  CUIKIT_RECORD_TEXT_GETTER(Prefix##SmallImage, read, cuikit::kSmallImage)                   \
+  CUIKIT_RECORD_TEXT_GETTER(Prefix##LargeImage, read, cuikit::kLargeImage)                   \
+  CUIKIT_RECORD_TEXT_GETTER(Prefix##ToolTip, read, cuikit::kToolTip)                         \
+  void set##Prefix##Type(int32_t v) override { store(write.type, v); }                       \
+  void set##Prefix##RevisionMajor(int32_t v) override { store(write.revision.major, v); }    \
+  void set##Prefix##RevisionMinor(int32_t v) override { store(write.revision.minor, v); }    \
+  void set##Prefix##RevisionUser(int32_t v) override { store(write.revision.user, v); }      \
+  void set##Prefix##MajorVersion(int32_t v) override { store(write.modifiedRev.major, v); }  \
+  void set##Prefix##MinorVersion(int32_t v) override { store(write.modifiedRev.minor, v); }  \
+  void set##Prefix##UserVersion(int32_t v) override { store(write.modifiedRev.user, v); }    \
+  CUIKIT_RECORD_TEXT_SETTER(Prefix##Name, write, cuikit::kName)                              \
+  void set##Prefix##NameXlate(int32_t v) override { store(write.nameXlate, v); }             \
+  CUIKIT_RECORD_TEXT_SETTER(Prefix##NameUID, write, cuikit::kNameUid)                        \
+  void set##Prefix##Command(const PdChar* t) override {                                      \
+    cuikit::Text command = cuikit::textOf(t);                                                \
+    cuikit::setRecordText(write, cuikit::kCommand,                                           \
+                          trimCommand ? cuikit::trimRight(command) : command);               \
+    mark();                                                                                  \
+    keysChanged();                                                                           \
+  }                                                                                          \
+  void set##Prefix##HelpString(const PdChar* t) override {                                   \
+    cuikit::setLocalizedText(write, cuikit::kHelpString, cuikit::kHelpStringUid,             \
+                             cuikit::textOf(t));                                             \
+    mark();                                                                                  \
+  }                                                                                          \
+  void set##Prefix##HelpStringXlate(int32_t v) override { store(write.helpStringXlate, v); } \
+  CUIKIT_RECORD_TEXT_SETTER(Prefix##HelpStringUID, write, cuikit::kHelpStringUid)            \
+  void set##Prefix##CLICommand(const PdChar* t) override {                                   \
+    cuikit::setLocalizedText(write, cuikit::kCliCommand, cuikit::kCliCommandUid,             \
+                             cuikit::textOf(t));                                             \
+    mark();                                                                                  \
+  }                                                                                          \
+  void set##Prefix##CLICommandXlate(int32_t v) override { store(write.cliCommandXlate, v); } \
+  CUIKIT_RECORD_TEXT_SETTER(Prefix##CLICommandUID, write, cuikit::kCliCommandUid)            \
+  CUIKIT_RECORD_TEXT_SETTER(Prefix##SmallImage, write, cuikit::kSmallImage)                  \
+  CUIKIT_RECORD_TEXT_SETTER(Prefix##LargeImage, write, cuikit::kLargeImage)                  \
+  CUIKIT_RECORD_TEXT_SETTER(Prefix##ToolTip, write, cuikit::kToolTip)                        \
+  void add##Prefix##Tag(const PdChar* t) override {                                          \
+    if (write.tags.insertUntrimmedAt(t, -1)) mark();                                         \
+  }                                                                                          \
+  void remove##Prefix##Tag(const PdChar* t) override {                                       \
+    if (write.tags.remove(t)) mark();                                                        \
+  }                                                                                          \
+  void remove##Prefix##TagAt(int32_t i) override {                                           \
+    if (write.tags.removeAt(i)) mark();                                                      \
+  }                                                                                          \
+  int32_t get##Prefix##TagsCount() const override { return read.tags.count(); }              \
+  PdString get##Prefix##TagAt(int32_t i) const override { return read.tags.at(i); }          \
+  void clear##Prefix##Tags() override {                                                      \
+    if (write.tags.clear()) mark();                                                          \
   }
 
 class CMacroGroupImpl;
