@@ -40,21 +40,36 @@ uint32_t crcOf(std::string_view bytes) {
       crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), z_size_t(bytes.size())));
 }
 
-struct Stream {
+}  // namespace
+
+struct Deflater::State {
   z_stream z{};
   bool open = false;
-  ~Stream() {
+  ~State() {
     if (open) deflateEnd(&z);
   }
 };
 
-// Deflates input[begin, end) primed with the window before it; the last piece finishes the
-// stream, any other ends on a byte boundary. Never throws.
-bool deflatePiece(std::string_view input, size_t begin, size_t end, bool last, std::string& out) {
-  if (failThisPiece()) return false;
-  Stream s;
-  if (deflateInit2(&s.z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
-  s.open = true;
+Deflater::Deflater() = default;
+Deflater::~Deflater() = default;
+
+bool Deflater::piece(std::string_view input, size_t begin, size_t end, bool last,
+                     std::string& out) {
+  try {
+    if (!m_state) m_state = std::make_unique<State>();
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  State& s = *m_state;
+  if (s.open && deflateReset(&s.z) != Z_OK) {
+    deflateEnd(&s.z);
+    s.open = false;
+  }
+  if (!s.open) {
+    s.z = z_stream{};
+    if (deflateInit2(&s.z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    s.open = true;
+  }
   const auto* bytes = reinterpret_cast<const Bytef*>(input.data());
   const size_t primed = std::min(begin, kWindow);
   if (primed && deflateSetDictionary(&s.z, bytes + begin - primed, uInt(primed)) != Z_OK)
@@ -94,6 +109,16 @@ bool deflatePiece(std::string_view input, size_t begin, size_t end, bool last, s
   out.resize(written);
   return true;
 }
+
+std::optional<DeflatedStream> Deflater::whole(std::string_view input) {
+  DeflatedStream stream;
+  if (!piece(input, 0, input.size(), true, stream.bytes)) return std::nullopt;
+  stream.crc = crcOf(input);
+  stream.size = input.size();
+  return stream;
+}
+
+namespace {
 
 struct Piece {
   size_t input, begin, end;
@@ -143,6 +168,7 @@ struct DeflatePool::State {
   // Takes jobs and pieces until, for a worker, the lists are closed and taken, or for the
   // caller, until they are taken and no job is still being made; or until one failed.
   void work(bool caller) noexcept {
+    Deflater deflater;  // one for every piece this thread takes
     std::unique_lock lock(mutex);
     for (;;) {
       more.wait(lock, [&] {
@@ -175,7 +201,8 @@ struct DeflatePool::State {
       Piece& piece = pieces[next++];
       const std::string_view input = inputs[piece.input];
       lock.unlock();
-      const bool ok = deflatePiece(input, piece.begin, piece.end, piece.last, piece.bytes);
+      const bool ok = !failThisPiece() &&
+                      deflater.piece(input, piece.begin, piece.end, piece.last, piece.bytes);
       if (ok) piece.crc = crcOf(input.substr(piece.begin, piece.end - piece.begin));
       lock.lock();
       if (!ok) return fail();
