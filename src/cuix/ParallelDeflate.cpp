@@ -45,6 +45,9 @@ uint32_t crcOf(std::string_view bytes) {
 struct Deflater::State {
   z_stream z{};
   bool open = false;
+  // Where each input is deflated, kept for the next one: sized to the worst case, which is
+  // about the input's size, and cleared only when it grows; the output takes what was made.
+  std::string buffer;
   ~State() {
     if (open) deflateEnd(&z);
   }
@@ -74,9 +77,11 @@ bool Deflater::piece(std::string_view input, size_t begin, size_t end, bool last
   const size_t primed = std::min(begin, kWindow);
   if (primed && deflateSetDictionary(&s.z, bytes + begin - primed, uInt(primed)) != Z_OK)
     return false;
+  std::string& buffer = s.buffer;
+  const size_t bound =
+      std::min<size_t>(deflateBound(&s.z, uLong(std::min(end - begin, kChunk))), kChunk) + 64;
   try {
-    out.resize(std::min<size_t>(deflateBound(&s.z, uLong(std::min(end - begin, kChunk))), kChunk) +
-               64);
+    if (buffer.size() < bound) buffer.resize(bound);
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -89,15 +94,15 @@ bool Deflater::piece(std::string_view input, size_t begin, size_t end, bool last
       next += n;
     }
     const int flush = next < end || s.z.avail_in ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH;
-    if (out.size() - written < 64) {
+    if (buffer.size() - written < 64) {
       try {
-        out.resize(out.size() + std::min(out.size(), kChunk));
+        buffer.resize(buffer.size() + std::min(buffer.size(), kChunk));
       } catch (const std::bad_alloc&) {
         return false;
       }
     }
-    s.z.next_out = reinterpret_cast<Bytef*>(out.data() + written);
-    s.z.avail_out = uInt(std::min(out.size() - written, kChunk));
+    s.z.next_out = reinterpret_cast<Bytef*>(buffer.data() + written);
+    s.z.avail_out = uInt(std::min(buffer.size() - written, kChunk));
     const uInt room = s.z.avail_out;
     const int rc = deflate(&s.z, flush);
     written += room - s.z.avail_out;
@@ -106,7 +111,11 @@ bool Deflater::piece(std::string_view input, size_t begin, size_t end, bool last
     // A sync flush is complete once it leaves room unused.
     if (flush == Z_SYNC_FLUSH && s.z.avail_out != 0) break;
   }
-  out.resize(written);
+  try {
+    out.assign(buffer, 0, written);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   return true;
 }
 
