@@ -20,6 +20,7 @@ namespace {
 
 constexpr size_t kWindow = 32768;           // how far back a deflate match reaches
 constexpr size_t kChunk = size_t(1) << 30;  // zlib counts in 32 bits
+constexpr size_t kRoom = size_t(1) << 20;   // deflated bytes held before they go to the output
 constexpr unsigned kMostWorkers = 64;
 
 std::atomic<unsigned> g_threads{0};  // 0: follow the machine
@@ -45,8 +46,8 @@ uint32_t crcOf(std::string_view bytes) {
 struct Deflater::State {
   z_stream z{};
   bool open = false;
-  // Where each input is deflated, kept for the next one: sized to the worst case, which is
-  // about the input's size, and cleared only when it grows; the output takes what was made.
+  // Where each input is deflated, kept for the next one: the worst case of a small input, at
+  // most 1 MiB, cleared only when it grows.
   std::string buffer;
   ~State() {
     if (open) deflateEnd(&z);
@@ -77,15 +78,27 @@ bool Deflater::piece(std::string_view input, size_t begin, size_t end, bool last
   const size_t primed = std::min(begin, kWindow);
   if (primed && deflateSetDictionary(&s.z, bytes + begin - primed, uInt(primed)) != Z_OK)
     return false;
+  // Output goes through the kept buffer into `out` a buffer at a time: a large input holds
+  // its deflated bytes and the buffer, not zlib's worst case for the whole input.
   std::string& buffer = s.buffer;
-  const size_t bound =
-      std::min<size_t>(deflateBound(&s.z, uLong(std::min(end - begin, kChunk))), kChunk) + 64;
+  const size_t want =
+      std::min<size_t>(deflateBound(&s.z, uLong(std::min(end - begin, kChunk))), kRoom) + 64;
+  size_t next = begin, filled = 0;
+  auto drain = [&] {
+    try {
+      out.append(buffer, 0, filled);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    filled = 0;
+    return true;
+  };
   try {
-    if (buffer.size() < bound) buffer.resize(bound);
+    if (buffer.size() < want) buffer.resize(want);
+    out.clear();
   } catch (const std::bad_alloc&) {
     return false;
   }
-  size_t next = begin, written = 0;
   for (;;) {
     if (s.z.avail_in == 0 && next < end) {
       const size_t n = std::min(end - next, kChunk);
@@ -94,29 +107,18 @@ bool Deflater::piece(std::string_view input, size_t begin, size_t end, bool last
       next += n;
     }
     const int flush = next < end || s.z.avail_in ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH;
-    if (buffer.size() - written < 64) {
-      try {
-        buffer.resize(buffer.size() + std::min(buffer.size(), kChunk));
-      } catch (const std::bad_alloc&) {
-        return false;
-      }
-    }
-    s.z.next_out = reinterpret_cast<Bytef*>(buffer.data() + written);
-    s.z.avail_out = uInt(std::min(buffer.size() - written, kChunk));
+    if (buffer.size() - filled < 64 && !drain()) return false;
+    s.z.next_out = reinterpret_cast<Bytef*>(buffer.data() + filled);
+    s.z.avail_out = uInt(buffer.size() - filled);
     const uInt room = s.z.avail_out;
     const int rc = deflate(&s.z, flush);
-    written += room - s.z.avail_out;
+    filled += room - s.z.avail_out;
     if (rc == Z_STREAM_END) break;
     if (rc != Z_OK && rc != Z_BUF_ERROR) return false;
     // A sync flush is complete once it leaves room unused.
     if (flush == Z_SYNC_FLUSH && s.z.avail_out != 0) break;
   }
-  try {
-    out.assign(buffer, 0, written);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  return true;
+  return drain();
 }
 
 std::optional<DeflatedStream> Deflater::whole(std::string_view input) {

@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "cuix/PackageSupport.h"
 #include "cuix/ParallelDeflate.h"
@@ -89,12 +90,17 @@ TEST(ParallelDeflate, InflatesToTheInputAroundThePieceBoundaries) {
 }
 
 // One deflate state for entry after entry, as an archive writes them: each stream stands alone,
-// a small one after a large one holds nothing of the large one's, and a primed piece after a
-// whole stream is primed with its own input only.
+// a small one after a large one holds nothing of the large one's, output larger than the
+// deflater's buffer (noise of 3 MiB) comes whole, and a primed piece after a whole stream is
+// primed with its own input only.
 TEST(ParallelDeflate, AReusedDeflaterMakesEachStreamAlone) {
   Deflater deflater;
   const std::string large = sampleText(20 * kPiece), small = sampleText(100);
-  for (const std::string* input : {&large, &small, &large, &small}) {
+  std::string noise;
+  uint32_t state = 7;
+  while (noise.size() < (size_t(3) << 20))
+    noise += char((state = state * 1103515245u + 12345u) >> 24);
+  for (const std::string* input : {&large, &small, &std::as_const(noise), &small, &large}) {
     std::optional<DeflatedStream> out = deflater.whole(*input);
     ASSERT_TRUE(out);
     EXPECT_EQ(out->size, input->size());
