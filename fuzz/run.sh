@@ -20,7 +20,14 @@ for t in "${targets[@]}"; do
   # same coverage in a short run).
   options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -entropic=0
     -dict=fuzz/dict/"$t".dict -artifact_prefix="$findings"/ -print_final_stats=1)
-  [ "$forks" -gt 1 ] && options+=(-fork="$forks" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
+  # One process alone writes its corpus: rereading the whole folder every second, for inputs
+  # other processes would have added, read and hashed every file again (a twentieth of the
+  # package target's time, more as its corpus grows).
+  if [ "$forks" -gt 1 ]; then
+    options+=(-fork="$forks" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
+  else
+    options+=(-reload=0)
+  fi
   "$build/fuzz/fuzz_$t" "${options[@]}" "$corpus" > "$build/fuzz-$t.log" 2>&1 &
 done
 wait || true

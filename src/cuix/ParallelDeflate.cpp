@@ -20,6 +20,7 @@ namespace {
 
 constexpr size_t kWindow = 32768;           // how far back a deflate match reaches
 constexpr size_t kChunk = size_t(1) << 30;  // zlib counts in 32 bits
+constexpr size_t kRoom = size_t(1) << 20;   // deflated bytes held before they go to the output
 constexpr unsigned kMostWorkers = 64;
 
 std::atomic<unsigned> g_threads{0};  // 0: follow the machine
@@ -40,32 +41,64 @@ uint32_t crcOf(std::string_view bytes) {
       crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), z_size_t(bytes.size())));
 }
 
-struct Stream {
+}  // namespace
+
+struct Deflater::State {
   z_stream z{};
   bool open = false;
-  ~Stream() {
+  // Where each input is deflated, kept for the next one: the worst case of a small input, at
+  // most 1 MiB, cleared only when it grows.
+  std::string buffer;
+  ~State() {
     if (open) deflateEnd(&z);
   }
 };
 
-// Deflates input[begin, end) primed with the window before it; the last piece finishes the
-// stream, any other ends on a byte boundary. Never throws.
-bool deflatePiece(std::string_view input, size_t begin, size_t end, bool last, std::string& out) {
-  if (failThisPiece()) return false;
-  Stream s;
-  if (deflateInit2(&s.z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
-  s.open = true;
+Deflater::Deflater() = default;
+Deflater::~Deflater() = default;
+
+bool Deflater::piece(std::string_view input, size_t begin, size_t end, bool last,
+                     std::string& out) {
+  try {
+    if (!m_state) m_state = std::make_unique<State>();
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  State& s = *m_state;
+  if (s.open && deflateReset(&s.z) != Z_OK) {
+    deflateEnd(&s.z);
+    s.open = false;
+  }
+  if (!s.open) {
+    s.z = z_stream{};
+    if (deflateInit2(&s.z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    s.open = true;
+  }
   const auto* bytes = reinterpret_cast<const Bytef*>(input.data());
   const size_t primed = std::min(begin, kWindow);
   if (primed && deflateSetDictionary(&s.z, bytes + begin - primed, uInt(primed)) != Z_OK)
     return false;
+  // Output goes through the kept buffer into `out` a buffer at a time: a large input holds
+  // its deflated bytes and the buffer, not zlib's worst case for the whole input.
+  std::string& buffer = s.buffer;
+  const size_t want =
+      std::min<size_t>(deflateBound(&s.z, uLong(std::min(end - begin, kChunk))), kRoom) + 64;
+  size_t next = begin, filled = 0;
+  auto drain = [&] {
+    try {
+      out.append(buffer, 0, filled);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    filled = 0;
+    return true;
+  };
   try {
-    out.resize(std::min<size_t>(deflateBound(&s.z, uLong(std::min(end - begin, kChunk))), kChunk) +
-               64);
+    if (buffer.size() < want) buffer.resize(want);
+    out.clear();
   } catch (const std::bad_alloc&) {
     return false;
   }
-  size_t next = begin, written = 0;
   for (;;) {
     if (s.z.avail_in == 0 && next < end) {
       const size_t n = std::min(end - next, kChunk);
@@ -74,26 +107,29 @@ bool deflatePiece(std::string_view input, size_t begin, size_t end, bool last, s
       next += n;
     }
     const int flush = next < end || s.z.avail_in ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH;
-    if (out.size() - written < 64) {
-      try {
-        out.resize(out.size() + std::min(out.size(), kChunk));
-      } catch (const std::bad_alloc&) {
-        return false;
-      }
-    }
-    s.z.next_out = reinterpret_cast<Bytef*>(out.data() + written);
-    s.z.avail_out = uInt(std::min(out.size() - written, kChunk));
+    if (buffer.size() - filled < 64 && !drain()) return false;
+    s.z.next_out = reinterpret_cast<Bytef*>(buffer.data() + filled);
+    s.z.avail_out = uInt(buffer.size() - filled);
     const uInt room = s.z.avail_out;
     const int rc = deflate(&s.z, flush);
-    written += room - s.z.avail_out;
+    filled += room - s.z.avail_out;
     if (rc == Z_STREAM_END) break;
     if (rc != Z_OK && rc != Z_BUF_ERROR) return false;
     // A sync flush is complete once it leaves room unused.
     if (flush == Z_SYNC_FLUSH && s.z.avail_out != 0) break;
   }
-  out.resize(written);
-  return true;
+  return drain();
 }
+
+std::optional<DeflatedStream> Deflater::whole(std::string_view input) {
+  DeflatedStream stream;
+  if (!piece(input, 0, input.size(), true, stream.bytes)) return std::nullopt;
+  stream.crc = crcOf(input);
+  stream.size = input.size();
+  return stream;
+}
+
+namespace {
 
 struct Piece {
   size_t input, begin, end;
@@ -143,6 +179,7 @@ struct DeflatePool::State {
   // Takes jobs and pieces until, for a worker, the lists are closed and taken, or for the
   // caller, until they are taken and no job is still being made; or until one failed.
   void work(bool caller) noexcept {
+    Deflater deflater;  // one for every piece this thread takes
     std::unique_lock lock(mutex);
     for (;;) {
       more.wait(lock, [&] {
@@ -175,7 +212,8 @@ struct DeflatePool::State {
       Piece& piece = pieces[next++];
       const std::string_view input = inputs[piece.input];
       lock.unlock();
-      const bool ok = deflatePiece(input, piece.begin, piece.end, piece.last, piece.bytes);
+      const bool ok = !failThisPiece() &&
+                      deflater.piece(input, piece.begin, piece.end, piece.last, piece.bytes);
       if (ok) piece.crc = crcOf(input.substr(piece.begin, piece.end - piece.begin));
       lock.lock();
       if (!ok) return fail();

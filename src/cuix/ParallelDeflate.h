@@ -25,6 +25,26 @@ struct DeflatedStream {
   uint64_t size = 0;  // bytes of the input
 };
 
+// One level-9 raw deflate state for one input after another: zlib's tables (about 256 KiB) are
+// made for the first input and only reset for the next ones, where making them for every entry
+// of a save cost more than deflating a small entry.
+class Deflater {
+ public:
+  Deflater();
+  ~Deflater();
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+  // input[begin, end) primed with the window before it; the last piece finishes the stream, any
+  // other ends on a byte boundary. False when zlib fails or memory runs out; never throws.
+  bool piece(std::string_view input, size_t begin, size_t end, bool last, std::string& out);
+  // The whole input as one stream, with its CRC and size; empty as above.
+  std::optional<DeflatedStream> whole(std::string_view input);
+
+ private:
+  struct State;
+  std::unique_ptr<State> m_state;
+};
+
 // Pieces smaller than this gain nothing from a thread of their own.
 constexpr size_t kDeflatePiece = size_t(1) << 20;
 

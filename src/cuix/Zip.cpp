@@ -419,15 +419,16 @@ std::unique_ptr<ZipWriter> ZipWriter::create() {
   return writer;
 }
 
-bool ZipWriter::open(const std::string& name, uint32_t dosDate, uint64_t size, bool raw) {
+// A deflated entry whose data the caller deflated already.
+bool ZipWriter::open(const std::string& name, uint32_t dosDate, uint64_t size) {
   zip_fileinfo info{};
   info.dosDate = dosDate;
   bool ascii = true;
   for (char c : name) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
   const int zip64 = size >= 0xFFFFFFFFull ? 1 : 0;
   return zipOpenNewFileInZip4_64(m_file, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                 Z_DEFLATED, 9, raw ? 1 : 0, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY,
-                                 nullptr, 0, 0, ascii ? 0 : (1u << 11), zip64) == ZIP_OK;
+                                 Z_DEFLATED, 9, 1, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 0,
+                                 ascii ? 0 : (1u << 11), zip64) == ZIP_OK;
 }
 
 bool ZipWriter::write(std::string_view bytes) {
@@ -439,17 +440,15 @@ bool ZipWriter::write(std::string_view bytes) {
   return true;
 }
 
+// Deflated here rather than by minizip, which would make zlib's tables anew for every entry.
 bool ZipWriter::add(const std::string& name, const std::string& bytes, uint32_t dosDate) {
-  if (!open(name, dosDate, bytes.size(), false)) return false;
-  bool ok = write(bytes);
-  ok = zipCloseFileInZip(m_file) == ZIP_OK && ok;
-  if (ok) ++m_count;
-  return ok;
+  std::optional<DeflatedStream> deflated = m_deflater.whole(bytes);
+  return deflated && addDeflated(name, *deflated, dosDate);
 }
 
 bool ZipWriter::addDeflated(const std::string& name, const DeflatedStream& deflated,
                             uint32_t dosDate) {
-  if (!open(name, dosDate, deflated.size, true)) return false;
+  if (!open(name, dosDate, deflated.size)) return false;
   bool ok = write(deflated.bytes);
   ok = zipCloseFileInZipRaw64(m_file, deflated.size, deflated.crc) == ZIP_OK && ok;
   if (ok) ++m_count;

@@ -95,7 +95,7 @@ class ZipWriter {
 
  private:
   ZipWriter() = default;
-  bool open(const std::string& name, uint32_t dosDate, uint64_t size, bool raw);
+  bool open(const std::string& name, uint32_t dosDate, uint64_t size);
   bool write(std::string_view bytes);
   uint64_t position() const { return m_output.file ? m_output.at : m_memory.at; }
   // Overwrites bytes written earlier; the next write still goes at the end.
@@ -107,6 +107,7 @@ class ZipWriter {
     unsigned method, versionNeeded;
   };
   std::vector<Renamed> m_renamed;
+  Deflater m_deflater;  // for every entry `add` deflates
   void* m_file = nullptr;
   size_t m_count = 0;
   MemoryArchive m_memory;

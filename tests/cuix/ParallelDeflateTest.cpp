@@ -1,7 +1,7 @@
-// The pieced deflate: its stream inflates to the input at every size around the cuts, a pool
-// deflates what it is handed in place (also inputs its workers make first), a save
-// with workers writes the same entries as a serial one and a readable archive, and a worker
-// that fails fails the save without touching the target.
+// The pieced deflate: its stream inflates to the input at every size around the cuts, one
+// deflate state serves input after input, a pool deflates what it is handed in place (also
+// inputs its workers make first), a save with workers writes the same entries as a serial one
+// and a readable archive, and a worker that fails fails the save without touching the target.
 #include <zlib.h>
 
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "cuix/PackageSupport.h"
 #include "cuix/ParallelDeflate.h"
@@ -86,6 +87,44 @@ TEST(ParallelDeflate, InflatesToTheInputAroundThePieceBoundaries) {
   ASSERT_TRUE(out);
   EXPECT_EQ(inflateRaw(out->bytes, repeated.size()), repeated);
   EXPECT_LT(out->bytes.size(), 2 * kPiece);
+}
+
+// One deflate state for entry after entry, as an archive writes them: each stream stands alone,
+// a small one after a large one holds nothing of the large one's, output larger than the
+// deflater's buffer (noise of 3 MiB) comes whole, and a primed piece after a whole stream is
+// primed with its own input only.
+TEST(ParallelDeflate, AReusedDeflaterMakesEachStreamAlone) {
+  Deflater deflater;
+  const std::string large = sampleText(20 * kPiece), small = sampleText(100);
+  std::string noise;
+  uint32_t state = 7;
+  while (noise.size() < (size_t(3) << 20))
+    noise += char((state = state * 1103515245u + 12345u) >> 24);
+  for (const std::string* input : {&large, &small, &std::as_const(noise), &small, &large}) {
+    std::optional<DeflatedStream> out = deflater.whole(*input);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->size, input->size());
+    EXPECT_EQ(inflateRaw(out->bytes, input->size()), *input);
+  }
+  std::optional<DeflatedStream> empty = deflater.whole("");
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(inflateRaw(empty->bytes, 0), "");
+  // The second half of `small`, primed with its first half: inflated after that half, it gives
+  // the second half.
+  std::string piece;
+  ASSERT_TRUE(deflater.piece(small, 50, 100, true, piece));
+  z_stream z{};
+  ASSERT_EQ(inflateInit2(&z, -MAX_WBITS), Z_OK);
+  ASSERT_EQ(inflateSetDictionary(&z, reinterpret_cast<const Bytef*>(small.data()), 50), Z_OK);
+  std::string out(51, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(piece.data());
+  z.avail_in = uInt(piece.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = uInt(out.size());
+  EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END);
+  out.resize(z.total_out);
+  inflateEnd(&z);
+  EXPECT_EQ(out, small.substr(50));
 }
 
 TEST(ParallelDeflate, AFailedPieceFailsTheWholeStream) {
