@@ -132,31 +132,41 @@ void CRibbonTabSelectorImpl::copyFrom(CKvRibbonTabSelector* other) {
 }
 
 CRibbonTabSelectorCollectionImpl::CRibbonTabSelectorCollectionImpl(CKvCustSection* owner)
-    : m_owner(owner) {
-  for (const PredefinedTabRule& row : predefinedTabRules())
-    defineTabSelector(row.rule, row.displayText);
-  m_modified = false;
+    : m_owner(owner) {}
+
+CRibbonTabSelectorCollectionImpl::Selectors& CRibbonTabSelectorCollectionImpl::selectors() const {
+  if (m_filled) return m_selectors;
+  m_filled = true;
+  for (const PredefinedTabRule& row : predefinedTabRules()) {
+    std::u16string key(textOf(row.rule));
+    if (m_selectors.count(key)) continue;
+    auto selector = std::make_unique<CRibbonTabSelectorImpl>(m_owner);
+    selector->setRule(row.rule);
+    selector->setDisplayText(row.displayText);
+    m_selectors.emplace(std::move(key), std::move(selector));
+  }
+  return m_selectors;
 }
 
 CKvRibbonTabSelector* CRibbonTabSelectorCollectionImpl::findTabSelectorByRule(
     const PdChar* rule) const {
   Text key = textOf(rule);
   if (key.empty()) return nullptr;
-  auto it = m_selectors.find(std::u16string(key));
-  return it == m_selectors.end() ? nullptr : it->second.get();
+  auto it = selectors().find(std::u16string(key));
+  return it == selectors().end() ? nullptr : it->second.get();
 }
 
 CKvRibbonTabSelector* CRibbonTabSelectorCollectionImpl::getTabSelectorAt(int32_t index) const {
   if (index < 0) index = 0;
-  if (static_cast<size_t>(index) >= m_selectors.size()) return nullptr;
-  return std::next(m_selectors.begin(), index)->second.get();
+  if (static_cast<size_t>(index) >= selectors().size()) return nullptr;
+  return std::next(selectors().begin(), index)->second.get();
 }
 
 CKvRibbonTabSelector* CRibbonTabSelectorCollectionImpl::defineTabSelector(
     const PdChar* rule, const PdChar* displayText) {
   std::u16string key(textOf(rule));
-  auto it = m_selectors.find(key);
-  if (it != m_selectors.end()) {
+  auto it = selectors().find(key);
+  if (it != selectors().end()) {
     it->second->setDisplayText(displayText);
     m_modified = true;
     return it->second.get();
@@ -164,17 +174,17 @@ CKvRibbonTabSelector* CRibbonTabSelectorCollectionImpl::defineTabSelector(
   auto selector = std::make_unique<CRibbonTabSelectorImpl>(m_owner);
   selector->setRule(rule);
   selector->setDisplayText(displayText);
-  return m_selectors.emplace(std::move(key), std::move(selector)).first->second.get();
+  return selectors().emplace(std::move(key), std::move(selector)).first->second.get();
 }
 
 void CRibbonTabSelectorCollectionImpl::addTabSelector(CKvRibbonTabSelector* selector) {
   if (!selector) return;
   std::u16string key = selector->getRule().str();
   bool held = false;
-  for (const auto& entry : m_selectors) held |= entry.second.get() == selector;
+  for (const auto& entry : selectors()) held |= entry.second.get() == selector;
   // A selector already held (under any key) is never taken twice.
-  if (!held && !m_selectors.count(key))
-    m_selectors.emplace(std::move(key), std::unique_ptr<CKvRibbonTabSelector>(selector));
+  if (!held && !selectors().count(key))
+    selectors().emplace(std::move(key), std::unique_ptr<CKvRibbonTabSelector>(selector));
   m_modified = true;
 }
 
@@ -189,18 +199,18 @@ void CRibbonTabSelectorCollectionImpl::removeTabSelector(CKvRibbonTabSelector* s
 }
 
 void CRibbonTabSelectorCollectionImpl::removeTabSelectorAt(int32_t index) {
-  if (!inRange(index, m_selectors.size())) return;
-  m_selectors.erase(std::next(m_selectors.begin(), index));
+  if (!inRange(index, selectors().size())) return;
+  selectors().erase(std::next(selectors().begin(), index));
   m_modified = true;
 }
 
 void CRibbonTabSelectorCollectionImpl::removeTabSelectorByRule(const PdChar* rule) {
-  if (m_selectors.erase(std::u16string(textOf(rule)))) m_modified = true;
+  if (selectors().erase(std::u16string(textOf(rule)))) m_modified = true;
 }
 
 void CRibbonTabSelectorCollectionImpl::copyFrom(CKvRibbonTabSelectorCollection* other) {
   if (!other || other == this) return;
-  decltype(m_selectors) copies;
+  Selectors copies;
   for (int32_t i = 0; i < other->getTabSelectorCount(); ++i) {
     CKvRibbonTabSelector* from = other->getTabSelectorAt(i);
     auto selector = std::make_unique<CRibbonTabSelectorImpl>(m_owner);
@@ -209,5 +219,6 @@ void CRibbonTabSelectorCollectionImpl::copyFrom(CKvRibbonTabSelectorCollection* 
     copies.emplace(std::move(key), std::move(selector));
   }
   m_selectors = std::move(copies);
+  m_filled = true;
   m_modified = true;
 }

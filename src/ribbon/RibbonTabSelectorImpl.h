@@ -60,7 +60,7 @@ class CRibbonTabSelectorImpl final : public CKvRibbonTabSelector, public cuikit:
 class CRibbonTabSelectorCollectionImpl final : public CKvRibbonTabSelectorCollection {
  public:
   explicit CRibbonTabSelectorCollectionImpl(CKvCustSection* owner);
-  int32_t getTabSelectorCount() const override { return static_cast<int32_t>(m_selectors.size()); }
+  int32_t getTabSelectorCount() const override { return static_cast<int32_t>(selectors().size()); }
   CKvRibbonTabSelector* findTabSelectorByRule(const PdChar* rule) const override;
   CKvRibbonTabSelector* getTabSelectorAt(int32_t index) const override;
   CKvRibbonTabSelector* defineTabSelector(const PdChar* rule, const PdChar* displayText) override;
@@ -75,7 +75,12 @@ class CRibbonTabSelectorCollectionImpl final : public CKvRibbonTabSelectorCollec
   void setModified(bool modified) override { m_modified = modified; }
 
  private:
-  std::map<std::u16string, std::unique_ptr<CKvRibbonTabSelector>> m_selectors;
+  using Selectors = std::map<std::u16string, std::unique_ptr<CKvRibbonTabSelector>>;
+  // The selectors, the predefined ones made when the collection is first looked at: a section is
+  // made for every load and most never look.
+  Selectors& selectors() const;
+  mutable Selectors m_selectors;
+  mutable bool m_filled = false;
   CKvCustSection* m_owner;
   bool m_modified = false;
 };

@@ -1,4 +1,5 @@
 // The tab selector map: predefined rules, rule order, exact keys, and the key that never moves.
+#include <functional>
 #include <memory>
 
 #include "ribbon/RibbonTab.h"
@@ -31,6 +32,28 @@ TEST_F(TabSelectors, NewCollectionHoldsThePredefinedRulesInRuleOrder) {
   EXPECT_EQ(u8(c->findTabSelectorByRule(u"AcTableCellSelected")->getDisplayText()),
             "Table cell(s) selected");
   EXPECT_FALSE(c->isModified());
+}
+
+// The predefined selectors are made when the collection is first looked at, whatever that is.
+TEST_F(TabSelectors, ThePredefinedRulesAreThereWhateverIsAskedFirst) {
+  struct Case {
+    const char* what;
+    std::function<void(CKvRibbonTabSelectorCollection*)> first;
+    int32_t count;
+  };
+  const Case cases[] = {
+      {"removal by rule", [](auto* c) { c->removeTabSelectorByRule(u"AcLineSelected"); }, 75},
+      {"removal by index", [](auto* c) { c->removeTabSelectorAt(0); }, 75},
+      {"a held rule defined", [](auto* c) { c->defineTabSelector(u"AcLineSelected", u"L"); }, 76},
+  };
+  for (const Case& k : cases) {
+    SectionPtr fresh;
+    CKvRibbonTabSelectorCollection* c =
+        fresh->getMenuGroup()->getRibbonRoot()->getTabSelectorCollection();
+    k.first(c);
+    EXPECT_EQ(c->getTabSelectorCount(), k.count) << k.what;
+    EXPECT_TRUE(c->isModified()) << k.what;
+  }
 }
 
 TEST_F(TabSelectors, LookupIsExact) {
