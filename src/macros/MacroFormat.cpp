@@ -55,8 +55,13 @@ class RecordTextReader {
       return appendAttribute(node, name, out) || emptyWhenAbsent;
     });
   }
-  bool empty(MacroText field) const { return m_found[field] && m_found[field]->size == 0; }
-  void drop(MacroText field) { m_found[field].reset(); }
+  // takeText, but an empty text (after the cut) leaves the field as it was.
+  template <class Node>
+  void takeNonEmptyText(MacroText field, Node node, Text (*cut)(Text)) {
+    const std::optional<Range> before = m_found[field];
+    takeText(field, node, cut);
+    if (m_found[field]->size == 0) m_found[field] = before;
+  }
   void layInto(MacroRecord& record) const {
     record.texts.assign([&](size_t k) {
       return m_found[k] ? Text(m_scratch.data() + m_found[k]->begin, m_found[k]->size)
@@ -86,9 +91,7 @@ void readTriple(Node node, RecordTextReader& texts, MacroText text, MacroText ui
 // leaves the field as it was.
 template <class Node>
 void readImage(Node image, RecordTextReader& texts, MacroText field) {
-  if (texts.takeAttribute(field, image, u"Name")) return;
-  texts.takeText(field, image, trim);
-  if (texts.empty(field)) texts.drop(field);
+  if (!texts.takeAttribute(field, image, u"Name")) texts.takeNonEmptyText(field, image, trim);
 }
 
 // One "Macro" element into a record; absent children leave its fields as they are. The record

@@ -308,7 +308,8 @@ TEST_F(MacroFormatTest, RecordFieldRules) {
         <CLICommand xlate="yes" UID="C1">cli</CLICommand>
         <Revision MajorVersion="12abc" MinorVersion="x1" />
         <ModifiedRev UserVersion=" -3" />
-        <SmallImage Name="s.png"/><LargeImage/>
+        <SmallImage Name="s.png"/><SmallImage> </SmallImage>
+        <LargeImage/><LargeImage> l.png </LargeImage><LargeImage>  </LargeImage>
         <Tags>a</Tags><Tags>A</Tags><Tags></Tags><Tags>b</Tags>
         <ToolTip HelpTopic="tip"/>
         <Command>cmd
@@ -335,8 +336,9 @@ TEST_F(MacroFormatTest, RecordFieldRules) {
   EXPECT_EQ(a->getRevisionMinor(), 0);
   EXPECT_EQ(a->getRevisionUser(), 0);
   EXPECT_EQ(a->getUserVersion(), -3);
+  // An image's "Name", else its trimmed text; a blank one leaves what came before.
   EXPECT_EQ(a->getSmallImage().view(), u"s.png");
-  EXPECT_TRUE(a->getLargeImage().isEmpty());
+  EXPECT_EQ(a->getLargeImage().view(), u"l.png");
   EXPECT_EQ(a->getTagsCount(), 2);
   EXPECT_EQ(a->getToolTip().view(), u"tip");
   EXPECT_EQ(a->getCommand().view(), u"again");  // read again into the same macro
