@@ -170,6 +170,15 @@ bool readMacroIdAttribute(CKvUtXmlNode* element, PdString& uid) {
   return readStringAttribute(element, u"MenuMacroID", uid);
 }
 
+bool readImageName(CKvUtXmlNode* image, PdString& name) {
+  if (readStringAttribute(image, u"Name", name)) return true;
+  PdString held = image->getText();
+  Text text = trim(held.view());
+  if (text.empty()) return false;
+  name = PdString(text);
+  return true;
+}
+
 LoadedDocument::LoadedDocument(const PdChar* path, bool keepWhitespaceText)
     : m_filer(CKvUtXmlFiler::createInstance()) {
   if (!m_filer) return;

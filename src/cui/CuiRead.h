@@ -136,15 +136,7 @@ bool readMacroRef(CKvUtXmlNode* menuItem, PdString& uid);
 bool readMacroIdAttribute(CKvUtXmlNode* element, PdString& uid);
 // The image name of a "SmallImage" or "LargeImage": its "Name", or else its trimmed text (the
 // form generator scripts write); false when it has neither.
-template <class Node>
-bool readImageName(Node image, PdString& name) {
-  if (readStringAttribute(image, u"Name", name)) return true;
-  PdString held = elementText(image);
-  Text text = trim(held.view());
-  if (text.empty()) return false;
-  name = PdString(text);
-  return true;
-}
+bool readImageName(CKvUtXmlNode* image, PdString& name);
 
 // Keeps with the element what of its node the reader did not look at (XmlFilerInternal.h's
 // unreadContentOf); each reader calls it once it has read the node, nested elements included.

@@ -91,17 +91,7 @@ class XmlNode final : public CKvUtXmlNode {
   // attributeValue of a few names (UTF-8) in one pass over the attributes (a record's numbers).
   void attributeValues(std::span<const char* const> names, const char** out) const {
     m_read = true;
-    constexpr size_t kMost = 8;
-    pugi::xml_attribute_struct* found[kMost];
-    unsigned at[kMost];
-    for (size_t i = 0; i < names.size(); i += kMost) {
-      const size_t n = std::min(kMost, names.size() - i);
-      cuikit::xmlnames::findAttributes(m_node, names.subspan(i, n), found, at);
-      for (size_t k = 0; k < n; ++k) {
-        out[i + k] = found[k] ? pugi::xml_attribute(found[k]).value() : nullptr;
-        if (found[k] && at[k] < 64) m_readAttributes |= uint64_t(1) << at[k];
-      }
-    }
+    cuikit::xmlnames::attributeValues(m_node, names, out, &m_readAttributes);
   }
 
   // Whether the reader asked for the attribute at that position; past the 64th every one

@@ -138,6 +138,21 @@ void findAttributes(pugi::xml_node element, std::span<const char* const> names,
           findAttribute(element, PdString::fromUtf8(names[i]).constPtr(), at[i]).internal_object();
 }
 
+void attributeValues(pugi::xml_node element, std::span<const char* const> names, const char** out,
+                     uint64_t* read) {
+  constexpr size_t kMost = 8;
+  pugi::xml_attribute_struct* found[kMost];
+  unsigned at[kMost];
+  for (size_t i = 0; i < names.size(); i += kMost) {
+    const size_t n = std::min(kMost, names.size() - i);
+    findAttributes(element, names.subspan(i, n), found, at);
+    for (size_t k = 0; k < n; ++k) {
+      out[i + k] = found[k] ? pugi::xml_attribute(found[k]).value() : nullptr;
+      if (read && found[k] && at[k] < 64) *read |= uint64_t(1) << at[k];
+    }
+  }
+}
+
 void appendElementText(pugi::xml_node element, std::u16string& out) {
   for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
     if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)

@@ -97,6 +97,10 @@ pugi::xml_attribute findAttribute(pugi::xml_node element, const PdChar* name, un
 // Each found attribute is left in `found` (null when absent) with its position in `at`.
 void findAttributes(pugi::xml_node element, std::span<const char* const> names,
                     pugi::xml_attribute_struct** found, unsigned* at);
+// The values findAttributes finds, each null when absent; with `read`, the bit of each found
+// attribute's position (the first 64) is set there.
+void attributeValues(pugi::xml_node element, std::span<const char* const> names, const char** out,
+                     uint64_t* read);
 
 // The element's text: its text and CDATA children joined.
 PdString elementText(pugi::xml_node element);

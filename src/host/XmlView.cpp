@@ -1,8 +1,6 @@
 // The filer's light element views (XmlFilerInternal.h): pugixml's nodes read in place.
 #include <pugixml.hpp>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "XmlFilerInternal.h"
@@ -35,15 +33,7 @@ const char* ElementView::attribute(const PdChar* name) const {
 }
 
 void ElementView::attributes(std::span<const char* const> names, const char** out) const {
-  constexpr size_t kMost = 8;
-  pugi::xml_attribute_struct* found[kMost];
-  unsigned at[kMost];
-  for (size_t i = 0; i < names.size(); i += kMost) {
-    const size_t n = std::min(kMost, names.size() - i);
-    xmlnames::findAttributes(pugi::xml_node(m_node), names.subspan(i, n), found, at);
-    for (size_t k = 0; k < n; ++k)
-      out[i + k] = found[k] ? pugi::xml_attribute(found[k]).value() : nullptr;
-  }
+  xmlnames::attributeValues(pugi::xml_node(m_node), names, out, nullptr);
 }
 
 PdString ElementView::text() const { return xmlnames::elementText(pugi::xml_node(m_node)); }

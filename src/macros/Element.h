@@ -87,11 +87,6 @@ class PackedTexts {
     m_block = std::move(block);
     m_end = ends;
   }
-  bool operator==(const PackedTexts& other) const {
-    for (size_t i = 0; i < N; ++i)
-      if (get(i) != other.get(i)) return false;
-    return true;
-  }
 
  private:
   std::unique_ptr<char16_t[]> m_block;  // null while every text is empty

@@ -39,10 +39,7 @@ struct MacroRecord {
   Text text(MacroText field) const { return texts.get(field); }
 };
 
-// Sets one text of a record; a localizable text set empty takes its UID with it.
-inline void setRecordText(MacroRecord& record, MacroText field, Text text) {
-  record.texts.set(field, text);
-}
+// Sets a localizable text of a record: one set empty takes its UID with it.
 inline void setLocalizedText(MacroRecord& record, MacroText field, MacroText uid, Text text) {
   record.texts.assign([&](size_t k) {
     return k == field ? text : k == uid && text.empty() ? Text() : record.text(MacroText(k));
@@ -60,10 +57,17 @@ extern const WordTable kMenuMacroTypeWords;
 // A getter and a setter of one text of a record.
 #define CUIKIT_RECORD_TEXT_GETTER(Name, read, field) \
   PdString get##Name() const override { return read.texts.text(field); }
-#define CUIKIT_RECORD_TEXT_SETTER(Name, write, field)       \
-  void set##Name(const PdChar* t) override {                \
-    cuikit::setRecordText(write, field, cuikit::textOf(t)); \
-    mark();                                                 \
+#define CUIKIT_RECORD_TEXT_SETTER(Name, write, field) \
+  void set##Name(const PdChar* t) override {          \
+    write.texts.set(field, cuikit::textOf(t));        \
+    mark();                                           \
+  }
+
+// The setter of a localizable text, which takes its UID with it when set empty.
+#define CUIKIT_RECORD_LOCALIZED_SETTER(Name, write, field, uid)     \
+  void set##Name(const PdChar* t) override {                        \
+    cuikit::setLocalizedText(write, field, uid, cuikit::textOf(t)); \
+    mark();                                                         \
   }
 
 // Getters and setters of one record; Prefix is empty for the current record and Base for
@@ -101,23 +105,16 @@ extern const WordTable kMenuMacroTypeWords;
   CUIKIT_RECORD_TEXT_SETTER(Prefix##NameUID, write, cuikit::kNameUid)                        \
   void set##Prefix##Command(const PdChar* t) override {                                      \
     cuikit::Text command = cuikit::textOf(t);                                                \
-    cuikit::setRecordText(write, cuikit::kCommand,                                           \
-                          trimCommand ? cuikit::trimRight(command) : command);               \
+    write.texts.set(cuikit::kCommand, trimCommand ? cuikit::trimRight(command) : command);   \
     mark();                                                                                  \
     keysChanged();                                                                           \
   }                                                                                          \
-  void set##Prefix##HelpString(const PdChar* t) override {                                   \
-    cuikit::setLocalizedText(write, cuikit::kHelpString, cuikit::kHelpStringUid,             \
-                             cuikit::textOf(t));                                             \
-    mark();                                                                                  \
-  }                                                                                          \
+  CUIKIT_RECORD_LOCALIZED_SETTER(Prefix##HelpString, write, cuikit::kHelpString,             \
+                                 cuikit::kHelpStringUid)                                     \
   void set##Prefix##HelpStringXlate(int32_t v) override { store(write.helpStringXlate, v); } \
   CUIKIT_RECORD_TEXT_SETTER(Prefix##HelpStringUID, write, cuikit::kHelpStringUid)            \
-  void set##Prefix##CLICommand(const PdChar* t) override {                                   \
-    cuikit::setLocalizedText(write, cuikit::kCliCommand, cuikit::kCliCommandUid,             \
-                             cuikit::textOf(t));                                             \
-    mark();                                                                                  \
-  }                                                                                          \
+  CUIKIT_RECORD_LOCALIZED_SETTER(Prefix##CLICommand, write, cuikit::kCliCommand,             \
+                                 cuikit::kCliCommandUid)                                     \
   void set##Prefix##CLICommandXlate(int32_t v) override { store(write.cliCommandXlate, v); } \
   CUIKIT_RECORD_TEXT_SETTER(Prefix##CLICommandUID, write, cuikit::kCliCommandUid)            \
   CUIKIT_RECORD_TEXT_SETTER(Prefix##SmallImage, write, cuikit::kSmallImage)                  \

@@ -1,5 +1,8 @@
 #include "macros/MacroFormat.h"
 
+#include <map>
+#include <memory>
+
 #include "inspect/Inspect.h"
 #include "json/JsonWrite.h"
 #include "macros/MenuMacroImpl.h"
@@ -11,16 +14,49 @@ using namespace cuikit::test;
 
 namespace {
 
+// Another implementation's node over one of the filer's: the readers must go through the node
+// interface for it, not through the filer's own paths.
+class ForwardingNode final : public CKvUtXmlNode {
+ public:
+  explicit ForwardingNode(CKvUtXmlNode* inner) : m_inner(inner) {}
+  PdString getName() const override { return m_inner->getName(); }
+  std::string getNarrowName() const override { return m_inner->getNarrowName(); }
+  PdString getText() const override { return m_inner->getText(); }
+  bool setText(const PdVariant& value) override { return m_inner->setText(value); }
+  bool getAttribute(const PdChar* name, PdVariant& value) const override {
+    return m_inner->getAttribute(name, value);
+  }
+  bool setAttribute(const PdChar* name, const PdVariant& value) override {
+    return m_inner->setAttribute(name, value);
+  }
+  CKvUtXmlNode* addChild(const PdChar*, const PdChar*) override { return nullptr; }
+  int32_t getChildCount() override { return m_inner->getChildCount(); }
+  CKvUtXmlNode* findChild(const PdChar* name) override { return wrap(m_inner->findChild(name)); }
+  CKvUtXmlNode* getChild(int32_t index) override { return wrap(m_inner->getChild(index)); }
+
+ private:
+  CKvUtXmlNode* wrap(CKvUtXmlNode* inner) {
+    if (!inner) return nullptr;
+    auto& held = m_kids[inner];
+    if (!held) held = std::make_unique<ForwardingNode>(inner);
+    return held.get();
+  }
+  CKvUtXmlNode* m_inner;
+  std::map<CKvUtXmlNode*, std::unique_ptr<ForwardingNode>> m_kids;
+};
+
 class MacroFormatTest : public HostTest {
  protected:
   CKvMacroGroupRoot* macros() { return s->getMenuGroup()->getMacroGroupRoot(); }
   // Reads a "MenuGroup" element (a package's part or the element of a document).
-  void readMenuGroupXml(const std::string& xml, CKvCustSection* into) {
+  // With `foreign`, through another implementation's nodes over the document's.
+  void readMenuGroupXml(const std::string& xml, CKvCustSection* into, bool foreign = false) {
     LoadedDocument doc(pd(write("part.xml", xml)).constPtr(), false);
     ASSERT_NE(doc.root(), nullptr);
+    ForwardingNode forwarded(doc.root());
     CKvCUILoader loader;
     loader.attach(into);
-    EXPECT_TRUE(loader.readMenuGroup(doc.root()));
+    EXPECT_TRUE(loader.readMenuGroup(foreign ? &forwarded : doc.root()));
   }
   void writeAndReadBack(CKvCustSection* from, CKvCustSection* into, ImageList* images = nullptr) {
     PdString path = pd(file("MenuGroup.cui"));
@@ -321,6 +357,12 @@ TEST_F(MacroFormatTest, RecordFieldRules) {
   </MacroGroup>
 </MenuGroup>)";
   readMenuGroupXml(xml, s.get());
+  // The filer's own nodes are read through light views; another implementation's through the
+  // node interface, to the same model.
+  SectionPtr foreign;
+  readMenuGroupXml(xml, foreign.get(), true);
+  EXPECT_EQ(cuikitDumpSection(foreign.get(), CuikitFormat::Json),
+            cuikitDumpSection(s.get(), CuikitFormat::Json));
   CKvMacroGroup* g = macros()->getMacroGroupAt(0);
   ASSERT_EQ(g->getMacroCount(), 2);  // the second "A" reuses the first
   CKvMenuMacro* a = g->getMacroAt(0);
