@@ -241,16 +241,26 @@ struct FoundImage {
 // The icon folder first for a plain name, the name itself for a name with a folder; then the
 // target's folder under the entry name.
 std::vector<FoundImage> findImages(const std::vector<Text>& names, const fs::path& target) {
-  std::optional<fs::path> icons = iconFolder(IconFolderUse::Setting);
-  fs::path targetFolder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  const FolderListing iconFiles(icons ? *icons : fs::path()), targetFiles(targetFolder);
   std::vector<FoundImage> found;
+  if (names.empty()) return found;
+  std::optional<fs::path> icons = iconFolder(IconFolderUse::Setting);
+  // Each folder is listed when a name first looks in it.
+  std::optional<FolderListing> iconListing, targetListing;
+  auto inIcons = [&](const PdString& entry) {
+    if (!iconListing) iconListing.emplace(*icons);
+    return iconListing->find(entry);
+  };
+  auto inTarget = [&](const PdString& entry) {
+    if (!targetListing)
+      targetListing.emplace(target.has_parent_path() ? target.parent_path() : fs::path("."));
+    return targetListing->find(entry);
+  };
   std::set<std::u16string> seen;
   for (Text name : names) {
     const PdString entry(fileNamePart(name));
     std::optional<fs::path> file;
     if (!hasFolder(name)) {
-      if (icons) file = iconFiles.find(entry);
+      if (icons) file = inIcons(entry);
     } else {
       fs::path direct = toPath(PdString(name));
       file = findIgnoringCase(direct.parent_path(), fromPath(direct.filename()));
@@ -260,7 +270,7 @@ std::vector<FoundImage> findImages(const std::vector<Text>& names, const fs::pat
       std::error_code ec;
       return found && fs::is_regular_file(*found, ec);
     };
-    if (!isFile(file)) file = targetFiles.find(entry);
+    if (!isFile(file)) file = inTarget(entry);
     if (!isFile(file)) {
       reportWarning("image-missing",
                     "the image \"" + PdString(name).toUtf8() + "\" is not found; it is left out");

@@ -1,11 +1,25 @@
 #include "RibbonTabSelectorFormat.h"
 
 #include "RibbonItemFormat.h"
+#include "RibbonTabSelectorImpl.h"
 
 namespace cuikit {
 
 namespace {
 bool isTabSeparator(char16_t c) { return c == u';' || c == u',' || c == u' ' || c == u'\t'; }
+
+// The selectors with tabs in order: from our own collection without making its predefined
+// selectors (none of which has tabs until something looks at them), from another through the
+// interface.
+std::vector<CKvRibbonTabSelector*> selectorsWithTabs(CKvRibbonTabSelectorCollection* selectors) {
+  if (const auto* own = dynamic_cast<const CRibbonTabSelectorCollectionImpl*>(selectors))
+    return own->selectorsWithTabs();
+  std::vector<CKvRibbonTabSelector*> out;
+  for (int32_t i = 0; i < selectors->getTabSelectorCount(); ++i)
+    if (CKvRibbonTabSelector* selector = selectors->getTabSelectorAt(i); selector->hasTabs())
+      out.push_back(selector);
+  return out;
+}
 }  // namespace
 
 void readRibbonTabSelector(CKvUtXmlNode* node, CKvRibbonTabSelectorCollection* selectors) {
@@ -32,9 +46,7 @@ void readRibbonTabSelector(CKvUtXmlNode* node, CKvRibbonTabSelectorCollection* s
 bool writeRibbonTabSelectors(CKvUtXmlNode* parent, CKvRibbonTabSelectorCollection* selectors) {
   CKvUtXmlNode* list = parent->addChild(u"RibbonTabSelectors", nullptr);
   if (!list) return false;
-  for (int32_t i = 0; i < selectors->getTabSelectorCount(); ++i) {
-    CKvRibbonTabSelector* selector = selectors->getTabSelectorAt(i);
-    if (!selector->hasTabs()) continue;
+  for (CKvRibbonTabSelector* selector : selectorsWithTabs(selectors)) {
     PdString tabs;
     for (int32_t t = 0; t < selector->getTabCount(); ++t) {
       if (t) tabs += u";";
@@ -51,10 +63,7 @@ bool writeRibbonTabSelectors(CKvUtXmlNode* parent, CKvRibbonTabSelectorCollectio
 }
 
 int32_t countTabSelectorsWithTabs(CKvRibbonTabSelectorCollection* selectors) {
-  int32_t n = 0;
-  for (int32_t i = 0; i < selectors->getTabSelectorCount(); ++i)
-    n += selectors->getTabSelectorAt(i)->hasTabs() ? 1 : 0;
-  return n;
+  return static_cast<int32_t>(selectorsWithTabs(selectors).size());
 }
 
 }  // namespace cuikit

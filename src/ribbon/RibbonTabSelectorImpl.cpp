@@ -148,6 +148,14 @@ CRibbonTabSelectorCollectionImpl::Selectors& CRibbonTabSelectorCollectionImpl::s
   return m_selectors;
 }
 
+std::vector<CKvRibbonTabSelector*> CRibbonTabSelectorCollectionImpl::selectorsWithTabs() const {
+  std::vector<CKvRibbonTabSelector*> out;
+  if (!m_filled) return out;
+  for (const auto& entry : m_selectors)
+    if (entry.second->hasTabs()) out.push_back(entry.second.get());
+  return out;
+}
+
 CKvRibbonTabSelector* CRibbonTabSelectorCollectionImpl::findTabSelectorByRule(
     const PdChar* rule) const {
   Text key = textOf(rule);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "../macros/Element.h"
 #include "RibbonTabSelector.h"
@@ -73,6 +74,9 @@ class CRibbonTabSelectorCollectionImpl final : public CKvRibbonTabSelectorCollec
   void copyFrom(CKvRibbonTabSelectorCollection* other) override;
   bool isModified() const override { return m_modified; }
   void setModified(bool modified) override { m_modified = modified; }
+  // The selectors that hold tabs, in rule order. A collection nothing has looked at holds only
+  // the predefined selectors, none with tabs: it answers without making them.
+  std::vector<CKvRibbonTabSelector*> selectorsWithTabs() const;
 
  private:
   using Selectors = std::map<std::u16string, std::unique_ptr<CKvRibbonTabSelector>>;
