@@ -313,11 +313,24 @@ ZipReader::ReadStatus ZipReader::readRawStatus(size_t index, std::string& bytes)
   if (!extra.empty() && unzGetLocalExtrafield(m_file, extra.data(), unsigned(extra.size())) < 0)
     extra.clear();
   m_entries[index].raw.localExtra = withoutZip64(extra);
+  ReadStatus status = ReadStatus::Ok;
+  if (m_path.empty()) {
+    // In memory the data is the slice minizip would read, its claimed size from where it
+    // starts, taken in one copy; a claim past the archive's end is damage, as minizip finds.
+    try {
+      if (!readAt(unzGetCurrentFileZStreamPos64(m_file), m_entries[index].storedSize, bytes))
+        status = ReadStatus::Damaged;
+    } catch (const std::bad_alloc&) {
+      status = ReadStatus::OutOfMemory;
+    }
+    unzCloseCurrentFile(m_file);
+    if (status != ReadStatus::Ok) std::string().swap(bytes);
+    return status;
+  }
   // Read straight into the buffer: the claimed size first (never more than the whole archive),
   // growing only with data that did arrive, so a size that lies costs no more than the archive
   // holds.
   constexpr size_t kFirst = size_t(64) << 20;
-  ReadStatus status = ReadStatus::Ok;
   size_t done = 0;
   try {
     bytes.resize(size_t(std::min({m_entries[index].storedSize, uint64_t(kFirst), m_size})) + 1);

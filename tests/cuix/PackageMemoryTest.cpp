@@ -2,6 +2,8 @@
 // package loaded from and saved into bytes standing in for its file.
 #include <zlib.h>
 
+#include <fstream>
+
 #include "cuix/Package.h"
 #include "cuix/PackageSupport.h"
 #include "cuix/Zip.h"
@@ -59,6 +61,8 @@ TEST(ZipReadTest, AnEntryIsWholeOnlyWhenItsSizeAndChecksumHold) {
       {"stored, claiming a byte less than it holds", 0, 22, 24, -1, false},
       {"deflated, with a wrong checksum", 9, 14, 16, 1, false},
       {"stored, with a wrong checksum", 0, 14, 16, 1, false},
+      {"deflated, its stored data claimed a byte short", 9, 18, 20, -1, false},
+      {"deflated, its stored data claimed past the archive's end", 9, 18, 20, 1 << 20, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -69,14 +73,22 @@ TEST(ZipReadTest, AnEntryIsWholeOnlyWhenItsSizeAndChecksumHold) {
       for (size_t i = 0; i < 4; ++i) value |= uint32_t(uint8_t(archive[at + i])) << (8 * i);
       patchEntry(archive, "part.xml", c.localAt, c.centralAt, uint32_t(int64_t(value) + c.delta));
     }
-    std::unique_ptr<ZipReader> zip = ZipReader::openBytes(archive);
-    ASSERT_NE(zip, nullptr);
-    std::string bytes;
-    EXPECT_EQ(zip->read(0, bytes) == ZipReader::ReadStatus::Ok, c.whole);
-    EXPECT_EQ(bytes, c.whole ? text : std::string());
-    // The reader goes on to the next entry whatever the one before held.
-    ASSERT_EQ(zip->read(1, bytes), ZipReader::ReadStatus::Ok);
-    EXPECT_EQ(bytes, tail);
+    // The archive in memory and as a file answer alike.
+    const fs::path path = fs::path(::testing::TempDir()) / "memory-test-claims.zip";
+    std::ofstream(path, std::ios::binary).write(archive.data(), std::streamsize(archive.size()));
+    for (bool inMemory : {true, false}) {
+      SCOPED_TRACE(inMemory ? "in memory" : "from a file");
+      std::unique_ptr<ZipReader> zip =
+          inMemory ? ZipReader::openBytes(archive) : ZipReader::open(pd(path));
+      ASSERT_NE(zip, nullptr);
+      std::string bytes;
+      EXPECT_EQ(zip->read(0, bytes) == ZipReader::ReadStatus::Ok, c.whole);
+      EXPECT_EQ(bytes, c.whole ? text : std::string());
+      // The reader goes on to the next entry whatever the one before held.
+      ASSERT_EQ(zip->read(1, bytes), ZipReader::ReadStatus::Ok);
+      EXPECT_EQ(bytes, tail);
+    }
+    fs::remove(path);
   }
 }
 
