@@ -44,11 +44,15 @@ inline std::filesystem::path writeInput(const std::string& name, const uint8_t* 
   return path;
 }
 
-// Removes what an input left in the work folder, the host's root aside.
+// Removes what an input left in the work folder and under the host's root (the icons its
+// images were copied to), the root itself aside: every input starts from the same folders,
+// and a save does not list the icons of every input before it.
 inline void clearWorkFolder() {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(workFolder(), ec))
     if (entry.path().filename() != "root") std::filesystem::remove_all(entry.path(), ec);
+  for (const auto& entry : std::filesystem::directory_iterator(workFolder() / "root", ec))
+    std::filesystem::remove_all(entry.path(), ec);
 }
 
 // Loads the input as a file of that name into a new section, then saves it, so that the
