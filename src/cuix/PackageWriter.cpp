@@ -212,18 +212,22 @@ class FoldedNameSet {
 // Names in the icon folder are cut to their file names; later duplicates go. The tidy names are
 // views of the list's own texts.
 std::vector<Text> tidyImages(const ImageList& images) {
+  std::vector<Text> tidy;
+  if (images.empty()) return tidy;
   std::optional<fs::path> icons = iconFolder(IconFolderUse::OrDefaultMade);
   // File names are compared through the set; names with folders by their same-path keys, each
-  // made once.
-  const std::u16string iconsKey = icons ? samePathKey(fromPath(*icons)) : std::u16string();
-  std::vector<Text> tidy;
+  // made once, the icon folder's when the first name with a folder needs it.
+  std::optional<std::u16string> iconsKey;
+  auto inIconFolder = [&](const PdString& image) {
+    if (!iconsKey) iconsKey = samePathKey(fromPath(*icons));
+    return samePathKey(fromPath(toPath(image).parent_path())) == *iconsKey;
+  };
   tidy.reserve(images.size());
   FoldedNameSet fileNames(tidy, images.size());
   std::unordered_set<std::u16string> withFolders;
   for (const PdString& image : images) {
     Text name = image.view();
-    if (hasFolder(name) && icons && samePathKey(fromPath(toPath(image).parent_path())) == iconsKey)
-      name = fileNamePart(name);
+    if (hasFolder(name) && icons && inIconFolder(image)) name = fileNamePart(name);
     if (!hasFolder(name)) {
       if (fileNames.insert(name, uint32_t(tidy.size()))) tidy.push_back(name);
       continue;
