@@ -35,8 +35,12 @@ std::vector<PdString> packageImages(const fs::path& folder) {
     PdString name = fromPath(it->path().filename());
     if (hasImageExtension(name.view())) names.push_back(name);
   }
+  // Unit by unit as their folded copies would compare, without making them.
   std::sort(names.begin(), names.end(), [](const PdString& a, const PdString& b) {
-    return foldedCopy(a.view()) < foldedCopy(b.view());
+    Text x = a.view(), y = b.view();
+    return std::lexicographical_compare(
+        x.begin(), x.end(), y.begin(), y.end(),
+        [](char16_t p, char16_t q) { return foldCase(p) < foldCase(q); });
   });
   return names;
 }

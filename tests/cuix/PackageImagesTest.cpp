@@ -64,20 +64,21 @@ TEST_F(HostTest, SavedImagesAreAddedOnceAndMissingOnesLeftOut) {
 TEST_F(HostTest, ImagesAtThePackageRootGoToTheIconFolderWithAnIconResource) {
   fs::path package = file("Icons.cuix");
   writeZip(package, {{"Header.cui", partXml("CustSection")},
-                     {"b16.PNG", kPng16},
+                     {"B16.PNG", kPng16},
                      {"a32.png", kPng32},
                      {"notes.txt", "not an image"},
                      {"sub/c.png", kPng16}});
   SectionPtr section;
   ASSERT_TRUE(section->load(pd(package).constPtr()));
   ASSERT_EQ(section->getImageFileCount(), 2);
+  // In name order ignoring case ("B" before "a" by code unit).
   EXPECT_EQ(u8(section->getImageFileAt(0)), "a32.png");
-  EXPECT_EQ(u8(section->getImageFileAt(1)), "b16.PNG");
+  EXPECT_EQ(u8(section->getImageFileAt(1)), "B16.PNG");
   EXPECT_FALSE(section->isModified());
 
   fs::path icons = root() / "Support" / "Icons";
   EXPECT_EQ(readFile(icons / "a32.png"), kPng32);
-  EXPECT_EQ(readFile(icons / "b16.PNG"), kPng16);
+  EXPECT_EQ(readFile(icons / "B16.PNG"), kPng16);
   EXPECT_FALSE(fs::exists(icons / "c.png")) << "images in a subfolder are not collected";
   std::vector<CKvMNRData::Image> images;
   ASSERT_TRUE(CKvMNRData::read(pd(file("Icons.mnr")).constPtr(), images));
