@@ -22,6 +22,14 @@ constexpr size_t kWindow = 32768;           // how far back a deflate match reac
 constexpr size_t kChunk = size_t(1) << 30;  // zlib counts in 32 bits
 constexpr size_t kRoom = size_t(1) << 20;   // deflated bytes held before they go to the output
 constexpr unsigned kMostWorkers = 64;
+// zlib's level. A fuzzing build deflates at level 1: the level-9 search was a sixteenth of the
+// package fuzz target's time, none of it this library's code, whose paths are the same at any
+// level.
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+constexpr int kLevel = 1;
+#else
+constexpr int kLevel = 9;
+#endif
 
 std::atomic<unsigned> g_threads{0};  // 0: follow the machine
 std::atomic<int> g_failAt{-1};
@@ -71,7 +79,8 @@ bool Deflater::piece(std::string_view input, size_t begin, size_t end, bool last
   }
   if (!s.open) {
     s.z = z_stream{};
-    if (deflateInit2(&s.z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    if (deflateInit2(&s.z, kLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+      return false;
     s.open = true;
   }
   const auto* bytes = reinterpret_cast<const Bytef*>(input.data());
