@@ -2,6 +2,8 @@
 
 #include "../host/FindingLog.h"
 #include "../section/MenuGroup.h"
+#include "MenuFormatInternal.h"
+#include "PopMenuImpl.h"
 
 namespace cuikit {
 
@@ -15,33 +17,54 @@ constexpr int32_t kUnknownWorkspaceBehavior = 12;
 constexpr int32_t kNewWorkspaceBehavior = kAddMenuOnly;
 constexpr int32_t kNewMergeIndex = -1;
 
+// Our own item takes the texts as they are; another implementation's gets each through its
+// setter, so that it holds what ours would.
+void handTexts(CKvPopMenuItem* item, PopMenuItemTexts texts) {
+  if (auto* own = dynamic_cast<CPopMenuItemImpl*>(item)) return own->takeTexts(std::move(texts));
+  item->setUID(texts.uid.constPtr());
+  applyTriple(texts.name, TRIPLE_SETTER(item, Name));
+  item->setMenuMacroID(texts.macroID.constPtr());
+}
+
+void handTexts(CKvPopMenuRef* ref, PopMenuRefTexts texts) {
+  if (auto* own = dynamic_cast<CPopMenuRefImpl*>(ref)) return own->takeTexts(std::move(texts));
+  ref->setUID(texts.uid.constPtr());
+  ref->setPopMenuUID(texts.popMenuUID.constPtr());
+}
+
+void handNames(CKvPopMenu* menu, NameTriple name, NameTriple description) {
+  if (auto* own = dynamic_cast<CPopMenuImpl*>(menu))
+    return own->takeNames(std::move(name), std::move(description));
+  applyTriple(name, TRIPLE_SETTER(menu, Name));
+  applyTriple(description, TRIPLE_SETTER(menu, Description));
+}
+
 void readMenuItem(CKvUtXmlNode* node, CKvPopMenu* menu) {
   auto* item = static_cast<CKvPopMenuItem*>(
       menu->createItemAt(-1, readFlagAttribute(node, u"IsSeparator") ? PopMenuItemType::Separator
                                                                      : PopMenuItemType::Command));
-  item->setUID(stringAttribute(node, u"UID").constPtr());
+  PopMenuItemTexts texts;
+  texts.uid = stringAttribute(node, u"UID");
   item->setHasDiesel(readFlagAttribute(node, u"hasDiesel"));
   if (hasStringAttribute(node, u"MergeIndex"))
     item->setMergeIndex(readIntAttribute(node, u"MergeIndex"));
-  PdString macro;
-  if (readMacroIdAttribute(node, macro)) item->setMenuMacroID(macro.constPtr());
+  readMacroIdAttribute(node, texts.macroID);
   forEachChild(node, [&](CKvUtXmlNode* child) {
-    PdString uid;
     if (nameIs(child, "NameRef")) {
-      readNameTriple(child, TRIPLE_SETTER(item, Name));
+      texts.name = readTriple(child);
     } else if (nameIs(child, "MenuItem")) {
-      if (readMacroRef(child, uid)) item->setMenuMacroID(uid.constPtr());
+      readMacroRef(child, texts.macroID);
     } else if (nameIs(child, "ModifiedRev")) {
       applyRevision(item, child);
     }
   });
+  handTexts(item, std::move(texts));
   keepUnread(node, item);
 }
 
 void readMenuRef(CKvUtXmlNode* node, CKvPopMenu* menu) {
   auto* ref = static_cast<CKvPopMenuRef*>(menu->createItemAt(-1, PopMenuItemType::Submenu));
-  ref->setUID(stringAttribute(node, u"UID").constPtr());
-  ref->setPopMenuUID(stringAttribute(node, u"pUID").constPtr());
+  handTexts(ref, {stringAttribute(node, u"UID"), stringAttribute(node, u"pUID")});
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "ModifiedRev")) applyRevision(ref, child);
   });
@@ -54,21 +77,24 @@ void readPopMenu(CKvUtXmlNode* node, CKvPopMenu* menu) {
   if (readStringAttribute(node, u"WorkspaceBehavior", behavior))
     menu->setWorkspaceBehavior(
         readWord(kWorkspaceBehaviors, behavior.view(), kUnknownWorkspaceBehavior));
+  NameTriple name;
+  NameTriple description;
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "Alias")) {
       menu->addAlias(child->getText().constPtr());
     } else if (nameIs(child, "ModifiedRev")) {
       applyRevision(menu, child);
     } else if (nameIs(child, "Name")) {
-      readNameTriple(child, TRIPLE_SETTER(menu, Name));
+      name = readTriple(child);
     } else if (nameIs(child, "Description")) {
-      readNameTriple(child, TRIPLE_SETTER(menu, Description));
+      description = readTriple(child);
     } else if (nameIs(child, "PopMenuItem")) {
       readMenuItem(child, menu);
     } else if (nameIs(child, "PopMenuRef")) {
       readMenuRef(child, menu);
     }
   });
+  handNames(menu, std::move(name), std::move(description));
   keepUnread(node, menu);
 }
 
@@ -91,12 +117,11 @@ bool writeRev(CKvUtXmlNode* node, const CKvPopMenuItemBase& item) {
 }
 
 // The item label: "UID" before "xlate", unlike the other localizable texts.
-bool writeNameRef(CKvUtXmlNode* node, const CKvPopMenuItem& item) {
-  if (item.getName().isEmpty() && item.getNameUID().isEmpty()) return true;
+bool writeNameRef(CKvUtXmlNode* node, const NameTriple& name) {
+  if (name.text.isEmpty() && name.uid.isEmpty()) return true;
   CKvUtXmlNode* child = node->addChild(u"NameRef", nullptr);
-  return child && writeStringAttribute(child, u"UID", item.getNameUID()) &&
-         writeFlagAttribute(child, u"xlate", item.getNameXlate()) &&
-         writeText(child, item.getName());
+  return child && writeStringAttribute(child, u"UID", name.uid) &&
+         writeFlagAttribute(child, u"xlate", name.xlate) && writeText(child, name.text);
 }
 
 bool writeEntry(CKvUtXmlNode* parent, CKvPopMenuItemBase* entry) {
@@ -106,24 +131,28 @@ bool writeEntry(CKvUtXmlNode* parent, CKvPopMenuItemBase* entry) {
       auto* item = dynamic_cast<CKvPopMenuItem*>(entry);
       if (!item) return true;
       bool separator = entry->getItemType() == PopMenuItemType::Separator;
+      PopMenuItemTexts held;
+      const PopMenuItemTexts& texts = textsFor<CPopMenuItemImpl>(*item, held);
       CKvUtXmlNode* node = parent->addChild(u"PopMenuItem", nullptr);
       bool ok = node && writeFlagAttribute(node, u"IsSeparator", separator) &&
                 writeFlagAttribute(node, u"hasDiesel", item->hasDiesel()) &&
-                writeStringAttribute(node, u"UID", item->getUID()) &&
+                writeStringAttribute(node, u"UID", texts.uid) &&
                 (item->getMergeIndex() == kNewMergeIndex ||
                  writeIntAttribute(node, u"MergeIndex", item->getMergeIndex())) &&
                 writeRev(node, *item);
       if (!ok) return false;
       return (separator ||
-              (writeNameRef(node, *item) && writeMacroRef(node, item->getMenuMacroID()))) &&
+              (writeNameRef(node, texts.name) && writeMacroRef(node, texts.macroID))) &&
              writeKept(node, item);
     }
     case PopMenuItemType::Submenu: {
       auto* ref = dynamic_cast<CKvPopMenuRef*>(entry);
       if (!ref) return true;
+      PopMenuRefTexts held;
+      const PopMenuRefTexts& texts = textsFor<CPopMenuRefImpl>(*ref, held);
       CKvUtXmlNode* node = parent->addChild(u"PopMenuRef", nullptr);
-      return node && writeStringAttribute(node, u"pUID", ref->getPopMenuUID()) &&
-             writeStringAttribute(node, u"UID", ref->getUID()) && writeRev(node, *ref) &&
+      return node && writeStringAttribute(node, u"pUID", texts.popMenuUID) &&
+             writeStringAttribute(node, u"UID", texts.uid) && writeRev(node, *ref) &&
              writeKept(node, ref);
     }
     default:
@@ -132,16 +161,15 @@ bool writeEntry(CKvUtXmlNode* parent, CKvPopMenuItemBase* entry) {
 }
 
 bool writePopMenu(CKvUtXmlNode* parent, CKvPopMenu* menu) {
+  PopMenuTexts held;
+  const PopMenuTexts& texts = textsFor<CPopMenuImpl>(*menu, held);
   CKvUtXmlNode* node = parent->addChild(u"PopMenu", nullptr);
   bool ok = node && writeFlagAttribute(node, u"hasDiesel", menu->hasDiesel()) &&
             writeWorkspaceBehavior(node, menu->getWorkspaceBehavior()) &&
-            writeStringAttribute(node, u"UID", menu->getUID()) && writeModifiedRevOf(node, menu);
+            writeStringAttribute(node, u"UID", texts.uid) && writeModifiedRevOf(node, menu);
   ok = ok && writeAliases(node, menu);
-  ok = ok &&
-       writeLocalizedText(node, u"Name", menu->getName(), menu->getNameXlate(),
-                          menu->getNameUID()) &&
-       writeLocalizedText(node, u"Description", menu->getDescription(), menu->getDescriptionXlate(),
-                          menu->getDescriptionUID());
+  ok = ok && writeLocalizedText(node, u"Name", texts.name) &&
+       writeLocalizedText(node, u"Description", texts.description);
   for (int32_t i = 0; ok && i < menu->getItemCount(); ++i)
     if (CKvPopMenuItemBase* entry = menu->getItemAt(i)) ok = writeEntry(node, entry);
   return ok && writeKept(node, menu);
@@ -152,12 +180,14 @@ bool writePopMenu(CKvUtXmlNode* parent, CKvPopMenu* menu) {
 const WordTable kPopMenuWorkspaceBehaviorWords{kWorkspaceBehaviors};
 
 void readPopMenuRoot(CKvUtXmlNode* node, CKvPopMenuRoot* root) {
+  auto* ownRoot = dynamic_cast<CPopMenuRootImpl*>(root);
   forEachChild(node, [&](CKvUtXmlNode* child) {
     PdString uid;
     if (!nameIs(child, "PopMenu")) return;
     if (!readStringAttribute(child, u"UID", uid))
       return reportWarning("element-skipped", "a \"PopMenu\" without a UID is skipped");
-    readPopMenu(child, root->createPopMenuAt(-1, uid.constPtr()));
+    readPopMenu(child, ownRoot ? ownRoot->createPopMenuAt(-1, std::move(uid))
+                               : root->createPopMenuAt(-1, uid.constPtr()));
   });
   keepUnread(node, root);
 }
