@@ -17,32 +17,31 @@ constexpr int32_t kUnknownWorkspaceBehavior = 12;
 constexpr int32_t kNewWorkspaceBehavior = kAddMenuOnly;
 constexpr int32_t kNewMergeIndex = -1;
 
-// Our own item takes the texts as they are; another implementation's gets each through its
-// setter, so that it holds what ours would.
+// Our own elements take the texts as they are; another implementation's get each through
+// its setter, so that they hold what ours would.
+void handTexts(CPopMenuItemImpl* item, PopMenuItemTexts texts) {
+  item->takeTexts(std::move(texts));
+}
 void handTexts(CKvPopMenuItem* item, PopMenuItemTexts texts) {
-  if (auto* own = dynamic_cast<CPopMenuItemImpl*>(item)) return own->takeTexts(std::move(texts));
   item->setUID(texts.uid.constPtr());
   applyTriple(texts.name, TRIPLE_SETTER(item, Name));
   item->setMenuMacroID(texts.macroID.constPtr());
 }
-
+void handTexts(CPopMenuRefImpl* ref, PopMenuRefTexts texts) { ref->takeTexts(std::move(texts)); }
 void handTexts(CKvPopMenuRef* ref, PopMenuRefTexts texts) {
-  if (auto* own = dynamic_cast<CPopMenuRefImpl*>(ref)) return own->takeTexts(std::move(texts));
   ref->setUID(texts.uid.constPtr());
   ref->setPopMenuUID(texts.popMenuUID.constPtr());
 }
 
-void handNames(CKvPopMenu* menu, NameTriple name, NameTriple description) {
-  if (auto* own = dynamic_cast<CPopMenuImpl*>(menu))
-    return own->takeNames(std::move(name), std::move(description));
+void handNames(CKvPopMenu* menu, CPopMenuImpl* own, NameTriple name, NameTriple description) {
+  if (own) return own->takeNames(std::move(name), std::move(description));
   applyTriple(name, TRIPLE_SETTER(menu, Name));
   applyTriple(description, TRIPLE_SETTER(menu, Description));
 }
 
-void readMenuItem(CKvUtXmlNode* node, CKvPopMenu* menu) {
-  auto* item = static_cast<CKvPopMenuItem*>(
-      menu->createItemAt(-1, readFlagAttribute(node, u"IsSeparator") ? PopMenuItemType::Separator
-                                                                     : PopMenuItemType::Command));
+// Item is our own class when the menu is ours (no casts then), else the interface.
+template <class Item>
+void readMenuItem(CKvUtXmlNode* node, Item* item) {
   PopMenuItemTexts texts;
   texts.uid = stringAttribute(node, u"UID");
   item->setHasDiesel(readFlagAttribute(node, u"hasDiesel"));
@@ -62,13 +61,26 @@ void readMenuItem(CKvUtXmlNode* node, CKvPopMenu* menu) {
   keepUnread(node, item);
 }
 
-void readMenuRef(CKvUtXmlNode* node, CKvPopMenu* menu) {
-  auto* ref = static_cast<CKvPopMenuRef*>(menu->createItemAt(-1, PopMenuItemType::Submenu));
+template <class Ref>
+void readMenuRef(CKvUtXmlNode* node, Ref* ref) {
   handTexts(ref, {stringAttribute(node, u"UID"), stringAttribute(node, u"pUID")});
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "ModifiedRev")) applyRevision(ref, child);
   });
   keepUnread(node, ref);
+}
+
+// The entries of a "PopMenuItem" or "PopMenuRef" element, at the end of the menu.
+void readEntry(CKvUtXmlNode* node, CKvPopMenu* menu, CPopMenuImpl* own, bool isRef) {
+  if (isRef) {
+    if (own) return readMenuRef(node, own->appendRef());
+    return readMenuRef(
+        node, static_cast<CKvPopMenuRef*>(menu->createItemAt(-1, PopMenuItemType::Submenu)));
+  }
+  const bool separator = readFlagAttribute(node, u"IsSeparator");
+  if (own) return readMenuItem(node, own->appendItem(separator));
+  readMenuItem(node, static_cast<CKvPopMenuItem*>(menu->createItemAt(
+                         -1, separator ? PopMenuItemType::Separator : PopMenuItemType::Command)));
 }
 
 void readPopMenu(CKvUtXmlNode* node, CKvPopMenu* menu) {
@@ -77,6 +89,7 @@ void readPopMenu(CKvUtXmlNode* node, CKvPopMenu* menu) {
   if (readStringAttribute(node, u"WorkspaceBehavior", behavior))
     menu->setWorkspaceBehavior(
         readWord(kWorkspaceBehaviors, behavior.view(), kUnknownWorkspaceBehavior));
+  auto* own = dynamic_cast<CPopMenuImpl*>(menu);
   NameTriple name;
   NameTriple description;
   forEachChild(node, [&](CKvUtXmlNode* child) {
@@ -89,12 +102,12 @@ void readPopMenu(CKvUtXmlNode* node, CKvPopMenu* menu) {
     } else if (nameIs(child, "Description")) {
       description = readTriple(child);
     } else if (nameIs(child, "PopMenuItem")) {
-      readMenuItem(child, menu);
+      readEntry(child, menu, own, false);
     } else if (nameIs(child, "PopMenuRef")) {
-      readMenuRef(child, menu);
+      readEntry(child, menu, own, true);
     }
   });
-  handNames(menu, std::move(name), std::move(description));
+  handNames(menu, own, std::move(name), std::move(description));
   keepUnread(node, menu);
 }
 
@@ -112,10 +125,6 @@ bool writeWorkspaceBehavior(CKvUtXmlNode* node, int32_t behavior) {
                         : writeStringAttribute(node, u"WorkspaceBehavior", word);
 }
 
-bool writeRev(CKvUtXmlNode* node, const CKvPopMenuItemBase& item) {
-  return writeModifiedRevOf(node, &item);
-}
-
 // The item label: "UID" before "xlate", unlike the other localizable texts.
 bool writeNameRef(CKvUtXmlNode* node, const NameTriple& name) {
   if (name.text.isEmpty() && name.uid.isEmpty()) return true;
@@ -124,36 +133,45 @@ bool writeNameRef(CKvUtXmlNode* node, const NameTriple& name) {
          writeFlagAttribute(child, u"xlate", name.xlate) && writeText(child, name.text);
 }
 
+// Item is our own class (its texts read in place, its kept content found without a cast) or
+// the interface.
+template <class Item>
+bool writeMenuItem(CKvUtXmlNode* parent, const Item& item, const PopMenuItemTexts& texts) {
+  bool separator = item.getItemType() == PopMenuItemType::Separator;
+  CKvUtXmlNode* node = parent->addChild(u"PopMenuItem", nullptr);
+  bool ok = node && writeFlagAttribute(node, u"IsSeparator", separator) &&
+            writeFlagAttribute(node, u"hasDiesel", item.hasDiesel()) &&
+            writeStringAttribute(node, u"UID", texts.uid) &&
+            (item.getMergeIndex() == kNewMergeIndex ||
+             writeIntAttribute(node, u"MergeIndex", item.getMergeIndex())) &&
+            writeModifiedRevOf(node, &item);
+  if (!ok) return false;
+  return (separator || (writeNameRef(node, texts.name) && writeMacroRef(node, texts.macroID))) &&
+         writeKept(node, &item);
+}
+
+template <class Ref>
+bool writeMenuRef(CKvUtXmlNode* parent, const Ref& ref, const PopMenuRefTexts& texts) {
+  CKvUtXmlNode* node = parent->addChild(u"PopMenuRef", nullptr);
+  return node && writeStringAttribute(node, u"pUID", texts.popMenuUID) &&
+         writeStringAttribute(node, u"UID", texts.uid) && writeModifiedRevOf(node, &ref) &&
+         writeKept(node, &ref);
+}
+
 bool writeEntry(CKvUtXmlNode* parent, CKvPopMenuItemBase* entry) {
+  if (auto* own = dynamic_cast<const CPopMenuItemImpl*>(entry))
+    return writeMenuItem(parent, *own, own->texts());
+  if (auto* own = dynamic_cast<const CPopMenuRefImpl*>(entry))
+    return writeMenuRef(parent, *own, own->texts());
   switch (entry->getItemType()) {
     case PopMenuItemType::Command:
     case PopMenuItemType::Separator: {
       auto* item = dynamic_cast<CKvPopMenuItem*>(entry);
-      if (!item) return true;
-      bool separator = entry->getItemType() == PopMenuItemType::Separator;
-      PopMenuItemTexts held;
-      const PopMenuItemTexts& texts = textsFor<CPopMenuItemImpl>(*item, held);
-      CKvUtXmlNode* node = parent->addChild(u"PopMenuItem", nullptr);
-      bool ok = node && writeFlagAttribute(node, u"IsSeparator", separator) &&
-                writeFlagAttribute(node, u"hasDiesel", item->hasDiesel()) &&
-                writeStringAttribute(node, u"UID", texts.uid) &&
-                (item->getMergeIndex() == kNewMergeIndex ||
-                 writeIntAttribute(node, u"MergeIndex", item->getMergeIndex())) &&
-                writeRev(node, *item);
-      if (!ok) return false;
-      return (separator ||
-              (writeNameRef(node, texts.name) && writeMacroRef(node, texts.macroID))) &&
-             writeKept(node, item);
+      return !item || writeMenuItem(parent, *item, CPopMenuItemImpl::textsOf(*item));
     }
     case PopMenuItemType::Submenu: {
       auto* ref = dynamic_cast<CKvPopMenuRef*>(entry);
-      if (!ref) return true;
-      PopMenuRefTexts held;
-      const PopMenuRefTexts& texts = textsFor<CPopMenuRefImpl>(*ref, held);
-      CKvUtXmlNode* node = parent->addChild(u"PopMenuRef", nullptr);
-      return node && writeStringAttribute(node, u"pUID", texts.popMenuUID) &&
-             writeStringAttribute(node, u"UID", texts.uid) && writeRev(node, *ref) &&
-             writeKept(node, ref);
+      return !ref || writeMenuRef(parent, *ref, CPopMenuRefImpl::textsOf(*ref));
     }
     default:
       return true;

@@ -178,6 +178,12 @@ class CPopMenuImpl final : public CKvPopMenu, public cuikit::WithExtraContent {
 
   static cuikit::PopMenuTexts textsOf(const CKvPopMenu& menu);
   const cuikit::PopMenuTexts& texts() const { return m_texts; }
+  // A new command item or separator, or a new submenu reference, at the end: a reader's
+  // createItemAt.
+  CPopMenuItemImpl* appendItem(bool separator) {
+    return append(new CPopMenuItemImpl(m_owner, separator));
+  }
+  CPopMenuRefImpl* appendRef() { return append(new CPopMenuRefImpl(m_owner)); }
   void takeUID(PdString uid) { store(m_texts.uid, std::move(uid)); }
   // The name and the description as a reader found them.
   void takeNames(cuikit::NameTriple name, cuikit::NameTriple description) {
@@ -193,6 +199,12 @@ class CPopMenuImpl final : public CKvPopMenu, public cuikit::WithExtraContent {
   }
   void markIf(bool changed) {
     if (changed) cuikit::markPopMenuRoot(m_owner);
+  }
+  template <class Entry>
+  Entry* append(Entry* entry) {
+    m_items.append(entry);
+    cuikit::markPopMenuRoot(m_owner);
+    return entry;
   }
 
   int32_t m_hasDiesel = 0;
