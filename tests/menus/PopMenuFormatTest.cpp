@@ -142,13 +142,12 @@ TEST_F(PopMenuFormatTest, HostMenusAreReadAndWrittenAsOurs) {
       <PopMenuRef UID="R1" pUID="ID_Sub" />
     </PopMenu>
   </PopMenuRoot>)";
-  fs::path source = write("PopMenuRoot.xml", xml);
   HostPopMenuRoot host;
-  for (CKvPopMenuRoot* into : {root(), static_cast<CKvPopMenuRoot*>(&host)}) {
-    LoadedDocument doc(pd(source).constPtr(), false);
-    ASSERT_NE(doc.root(), nullptr);
-    readPopMenuRoot(doc.root(), into);
-  }
+  const std::vector<std::string> parts = readAndWriteEach<CKvPopMenuRoot>(
+      xml, {root(), &host}, readPopMenuRoot,
+      [](const PdString& path, CKvPopMenuRoot* r) { return writePopMenuRoot(path, r); });
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(parts[1], parts[0]);
   ASSERT_EQ(host.getPopMenuCount(), 1);
   CKvPopMenu* menu = host.getPopMenuAt(0);
   ASSERT_EQ(dynamic_cast<CPopMenuImpl*>(menu), nullptr);
@@ -163,10 +162,6 @@ TEST_F(PopMenuFormatTest, HostMenusAreReadAndWrittenAsOurs) {
   auto* ref = dynamic_cast<CKvPopMenuRef*>(menu->getItemAt(3));
   ASSERT_NE(ref, nullptr);
   EXPECT_EQ(u8(ref->getPopMenuUID()), "ID_Sub");
-
-  ASSERT_EQ(writePopMenuRoot(pd(file("ours.cui")), root()), PartResult::Written);
-  ASSERT_EQ(writePopMenuRoot(pd(file("host.cui")), &host), PartResult::Written);
-  EXPECT_EQ(readFile(file("host.cui")), readFile(file("ours.cui")));
 }
 
 TEST_F(PopMenuFormatTest, EmptyRootWritesNothingAndFailuresAreReported) {
