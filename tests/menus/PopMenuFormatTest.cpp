@@ -1,4 +1,4 @@
-#include "HostPopMenus.h"
+#include "HostMenus.h"
 #include "MenuFormatFixture.h"
 #include "menus/PopMenu.h"
 #include "menus/PopMenuFormat.h"

@@ -1,4 +1,4 @@
-#include "HostToolbars.h"
+#include "HostMenus.h"
 #include "MenuFormatFixture.h"
 #include "menus/Toolbar.h"
 #include "menus/ToolbarFormat.h"
