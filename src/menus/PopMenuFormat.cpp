@@ -70,17 +70,20 @@ void readMenuRef(CKvUtXmlNode* node, Ref* ref) {
   keepUnread(node, ref);
 }
 
-// The entries of a "PopMenuItem" or "PopMenuRef" element, at the end of the menu.
+// A "PopMenuItem" or "PopMenuRef" element as a new entry at the end of the menu; another
+// implementation's menu that makes no entry reads nothing.
 void readEntry(CKvUtXmlNode* node, CKvPopMenu* menu, CPopMenuImpl* own, bool isRef) {
   if (isRef) {
     if (own) return readMenuRef(node, own->appendRef());
-    return readMenuRef(
-        node, static_cast<CKvPopMenuRef*>(menu->createItemAt(-1, PopMenuItemType::Submenu)));
+    if (auto* ref = static_cast<CKvPopMenuRef*>(menu->createItemAt(-1, PopMenuItemType::Submenu)))
+      readMenuRef(node, ref);
+    return;
   }
   const bool separator = readFlagAttribute(node, u"IsSeparator");
   if (own) return readMenuItem(node, own->appendItem(separator));
-  readMenuItem(node, static_cast<CKvPopMenuItem*>(menu->createItemAt(
-                         -1, separator ? PopMenuItemType::Separator : PopMenuItemType::Command)));
+  if (auto* item = static_cast<CKvPopMenuItem*>(menu->createItemAt(
+          -1, separator ? PopMenuItemType::Separator : PopMenuItemType::Command)))
+    readMenuItem(node, item);
 }
 
 void readPopMenu(CKvUtXmlNode* node, CKvPopMenu* menu) {

@@ -59,15 +59,19 @@ void readButton(CKvUtXmlNode* node, Button* button) {
   keepUnread(node, button);
 }
 
-// A "ToolbarButton" element: a button, or a separator when it says so.
+// A "ToolbarButton" element: a button, or a separator when it says so; another
+// implementation's toolbar that makes no item reads nothing.
 void readButtonElement(CKvUtXmlNode* node, CKvToolbar* toolbar, CToolbarImpl* own) {
   if (readFlagAttribute(node, u"IsSeparator")) {
     if (own) return readSeparator(node, own->append<CToolbarSeperatorImpl>());
-    return readSeparator(node, toolbar->createItemAt(-1, ToolbarItemType::Separator));
+    if (CKvToolbarItemBase* separator = toolbar->createItemAt(-1, ToolbarItemType::Separator))
+      readSeparator(node, separator);
+    return;
   }
   if (own) return readButton(node, own->append<CToolbarButtonImpl>());
-  readButton(node,
-             static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, ToolbarItemType::Button)));
+  if (auto* button =
+          static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, ToolbarItemType::Button)))
+    readButton(node, button);
 }
 
 void readFlyout(CKvUtXmlNode* node, CKvToolbar* toolbar) {
