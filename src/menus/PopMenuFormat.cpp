@@ -2,6 +2,8 @@
 
 #include "../host/FindingLog.h"
 #include "../section/MenuGroup.h"
+#include "MenuFormatInternal.h"
+#include "PopMenuImpl.h"
 
 namespace cuikit {
 
@@ -15,37 +17,73 @@ constexpr int32_t kUnknownWorkspaceBehavior = 12;
 constexpr int32_t kNewWorkspaceBehavior = kAddMenuOnly;
 constexpr int32_t kNewMergeIndex = -1;
 
-void readMenuItem(CKvUtXmlNode* node, CKvPopMenu* menu) {
-  auto* item = static_cast<CKvPopMenuItem*>(
-      menu->createItemAt(-1, readFlagAttribute(node, u"IsSeparator") ? PopMenuItemType::Separator
-                                                                     : PopMenuItemType::Command));
-  item->setUID(stringAttribute(node, u"UID").constPtr());
+// Our own elements take the texts as they are; another implementation's get each through
+// its setter, so that they hold what ours would.
+void handTexts(CPopMenuItemImpl* item, PopMenuItemTexts texts) {
+  item->takeTexts(std::move(texts));
+}
+void handTexts(CKvPopMenuItem* item, PopMenuItemTexts texts) {
+  item->setUID(texts.uid.constPtr());
+  applyTriple(texts.name, TRIPLE_SETTER(item, Name));
+  item->setMenuMacroID(texts.macroID.constPtr());
+}
+void handTexts(CPopMenuRefImpl* ref, PopMenuRefTexts texts) { ref->takeTexts(std::move(texts)); }
+void handTexts(CKvPopMenuRef* ref, PopMenuRefTexts texts) {
+  ref->setUID(texts.uid.constPtr());
+  ref->setPopMenuUID(texts.popMenuUID.constPtr());
+}
+
+void handNames(CKvPopMenu* menu, CPopMenuImpl* own, NameTriple name, NameTriple description) {
+  if (own) return own->takeNames(std::move(name), std::move(description));
+  applyTriple(name, TRIPLE_SETTER(menu, Name));
+  applyTriple(description, TRIPLE_SETTER(menu, Description));
+}
+
+// Item is our own class when the menu is ours (no casts then), else the interface.
+template <class Item>
+void readMenuItem(CKvUtXmlNode* node, Item* item) {
+  PopMenuItemTexts texts;
+  texts.uid = stringAttribute(node, u"UID");
   item->setHasDiesel(readFlagAttribute(node, u"hasDiesel"));
   if (hasStringAttribute(node, u"MergeIndex"))
     item->setMergeIndex(readIntAttribute(node, u"MergeIndex"));
-  PdString macro;
-  if (readMacroIdAttribute(node, macro)) item->setMenuMacroID(macro.constPtr());
+  readMacroIdAttribute(node, texts.macroID);
   forEachChild(node, [&](CKvUtXmlNode* child) {
-    PdString uid;
     if (nameIs(child, "NameRef")) {
-      readNameTriple(child, TRIPLE_SETTER(item, Name));
+      texts.name = readTriple(child);
     } else if (nameIs(child, "MenuItem")) {
-      if (readMacroRef(child, uid)) item->setMenuMacroID(uid.constPtr());
+      readMacroRef(child, texts.macroID);
     } else if (nameIs(child, "ModifiedRev")) {
       applyRevision(item, child);
     }
   });
+  handTexts(item, std::move(texts));
   keepUnread(node, item);
 }
 
-void readMenuRef(CKvUtXmlNode* node, CKvPopMenu* menu) {
-  auto* ref = static_cast<CKvPopMenuRef*>(menu->createItemAt(-1, PopMenuItemType::Submenu));
-  ref->setUID(stringAttribute(node, u"UID").constPtr());
-  ref->setPopMenuUID(stringAttribute(node, u"pUID").constPtr());
+template <class Ref>
+void readMenuRef(CKvUtXmlNode* node, Ref* ref) {
+  handTexts(ref, {stringAttribute(node, u"UID"), stringAttribute(node, u"pUID")});
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "ModifiedRev")) applyRevision(ref, child);
   });
   keepUnread(node, ref);
+}
+
+// A "PopMenuItem" or "PopMenuRef" element as a new entry at the end of the menu; another
+// implementation's menu that makes no entry reads nothing.
+void readEntry(CKvUtXmlNode* node, CKvPopMenu* menu, CPopMenuImpl* own, bool isRef) {
+  if (isRef) {
+    if (own) return readMenuRef(node, own->appendRef());
+    if (auto* ref = static_cast<CKvPopMenuRef*>(menu->createItemAt(-1, PopMenuItemType::Submenu)))
+      readMenuRef(node, ref);
+    return;
+  }
+  const bool separator = readFlagAttribute(node, u"IsSeparator");
+  if (own) return readMenuItem(node, own->appendItem(separator));
+  if (auto* item = static_cast<CKvPopMenuItem*>(menu->createItemAt(
+          -1, separator ? PopMenuItemType::Separator : PopMenuItemType::Command)))
+    readMenuItem(node, item);
 }
 
 void readPopMenu(CKvUtXmlNode* node, CKvPopMenu* menu) {
@@ -54,21 +92,25 @@ void readPopMenu(CKvUtXmlNode* node, CKvPopMenu* menu) {
   if (readStringAttribute(node, u"WorkspaceBehavior", behavior))
     menu->setWorkspaceBehavior(
         readWord(kWorkspaceBehaviors, behavior.view(), kUnknownWorkspaceBehavior));
+  auto* own = dynamic_cast<CPopMenuImpl*>(menu);
+  NameTriple name;
+  NameTriple description;
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "Alias")) {
       menu->addAlias(child->getText().constPtr());
     } else if (nameIs(child, "ModifiedRev")) {
       applyRevision(menu, child);
     } else if (nameIs(child, "Name")) {
-      readNameTriple(child, TRIPLE_SETTER(menu, Name));
+      name = readTriple(child);
     } else if (nameIs(child, "Description")) {
-      readNameTriple(child, TRIPLE_SETTER(menu, Description));
+      description = readTriple(child);
     } else if (nameIs(child, "PopMenuItem")) {
-      readMenuItem(child, menu);
+      readEntry(child, menu, own, false);
     } else if (nameIs(child, "PopMenuRef")) {
-      readMenuRef(child, menu);
+      readEntry(child, menu, own, true);
     }
   });
+  handNames(menu, own, std::move(name), std::move(description));
   keepUnread(node, menu);
 }
 
@@ -86,45 +128,53 @@ bool writeWorkspaceBehavior(CKvUtXmlNode* node, int32_t behavior) {
                         : writeStringAttribute(node, u"WorkspaceBehavior", word);
 }
 
-bool writeRev(CKvUtXmlNode* node, const CKvPopMenuItemBase& item) {
-  return writeModifiedRevOf(node, &item);
+// The item label: "UID" before "xlate", unlike the other localizable texts.
+bool writeNameRef(CKvUtXmlNode* node, const NameTriple& name) {
+  if (name.text.isEmpty() && name.uid.isEmpty()) return true;
+  CKvUtXmlNode* child = node->addChild(u"NameRef", nullptr);
+  return child && writeStringAttribute(child, u"UID", name.uid) &&
+         writeFlagAttribute(child, u"xlate", name.xlate) && writeText(child, name.text);
 }
 
-// The item label: "UID" before "xlate", unlike the other localizable texts.
-bool writeNameRef(CKvUtXmlNode* node, const CKvPopMenuItem& item) {
-  if (item.getName().isEmpty() && item.getNameUID().isEmpty()) return true;
-  CKvUtXmlNode* child = node->addChild(u"NameRef", nullptr);
-  return child && writeStringAttribute(child, u"UID", item.getNameUID()) &&
-         writeFlagAttribute(child, u"xlate", item.getNameXlate()) &&
-         writeText(child, item.getName());
+// Item is our own class (its texts read in place, its kept content found without a cast) or
+// the interface.
+template <class Item>
+bool writeMenuItem(CKvUtXmlNode* parent, const Item& item, const PopMenuItemTexts& texts) {
+  bool separator = item.getItemType() == PopMenuItemType::Separator;
+  CKvUtXmlNode* node = parent->addChild(u"PopMenuItem", nullptr);
+  bool ok = node && writeFlagAttribute(node, u"IsSeparator", separator) &&
+            writeFlagAttribute(node, u"hasDiesel", item.hasDiesel()) &&
+            writeStringAttribute(node, u"UID", texts.uid) &&
+            (item.getMergeIndex() == kNewMergeIndex ||
+             writeIntAttribute(node, u"MergeIndex", item.getMergeIndex())) &&
+            writeModifiedRevOf(node, &item);
+  if (!ok) return false;
+  return (separator || (writeNameRef(node, texts.name) && writeMacroRef(node, texts.macroID))) &&
+         writeKept(node, &item);
+}
+
+template <class Ref>
+bool writeMenuRef(CKvUtXmlNode* parent, const Ref& ref, const PopMenuRefTexts& texts) {
+  CKvUtXmlNode* node = parent->addChild(u"PopMenuRef", nullptr);
+  return node && writeStringAttribute(node, u"pUID", texts.popMenuUID) &&
+         writeStringAttribute(node, u"UID", texts.uid) && writeModifiedRevOf(node, &ref) &&
+         writeKept(node, &ref);
 }
 
 bool writeEntry(CKvUtXmlNode* parent, CKvPopMenuItemBase* entry) {
+  if (auto* own = dynamic_cast<const CPopMenuItemImpl*>(entry))
+    return writeMenuItem(parent, *own, own->texts());
+  if (auto* own = dynamic_cast<const CPopMenuRefImpl*>(entry))
+    return writeMenuRef(parent, *own, own->texts());
   switch (entry->getItemType()) {
     case PopMenuItemType::Command:
     case PopMenuItemType::Separator: {
       auto* item = dynamic_cast<CKvPopMenuItem*>(entry);
-      if (!item) return true;
-      bool separator = entry->getItemType() == PopMenuItemType::Separator;
-      CKvUtXmlNode* node = parent->addChild(u"PopMenuItem", nullptr);
-      bool ok = node && writeFlagAttribute(node, u"IsSeparator", separator) &&
-                writeFlagAttribute(node, u"hasDiesel", item->hasDiesel()) &&
-                writeStringAttribute(node, u"UID", item->getUID()) &&
-                (item->getMergeIndex() == kNewMergeIndex ||
-                 writeIntAttribute(node, u"MergeIndex", item->getMergeIndex())) &&
-                writeRev(node, *item);
-      if (!ok) return false;
-      return (separator ||
-              (writeNameRef(node, *item) && writeMacroRef(node, item->getMenuMacroID()))) &&
-             writeKept(node, item);
+      return !item || writeMenuItem(parent, *item, CPopMenuItemImpl::textsOf(*item));
     }
     case PopMenuItemType::Submenu: {
       auto* ref = dynamic_cast<CKvPopMenuRef*>(entry);
-      if (!ref) return true;
-      CKvUtXmlNode* node = parent->addChild(u"PopMenuRef", nullptr);
-      return node && writeStringAttribute(node, u"pUID", ref->getPopMenuUID()) &&
-             writeStringAttribute(node, u"UID", ref->getUID()) && writeRev(node, *ref) &&
-             writeKept(node, ref);
+      return !ref || writeMenuRef(parent, *ref, CPopMenuRefImpl::textsOf(*ref));
     }
     default:
       return true;
@@ -132,16 +182,15 @@ bool writeEntry(CKvUtXmlNode* parent, CKvPopMenuItemBase* entry) {
 }
 
 bool writePopMenu(CKvUtXmlNode* parent, CKvPopMenu* menu) {
+  PopMenuTexts held;
+  const PopMenuTexts& texts = textsFor<CPopMenuImpl>(*menu, held);
   CKvUtXmlNode* node = parent->addChild(u"PopMenu", nullptr);
   bool ok = node && writeFlagAttribute(node, u"hasDiesel", menu->hasDiesel()) &&
             writeWorkspaceBehavior(node, menu->getWorkspaceBehavior()) &&
-            writeStringAttribute(node, u"UID", menu->getUID()) && writeModifiedRevOf(node, menu);
+            writeStringAttribute(node, u"UID", texts.uid) && writeModifiedRevOf(node, menu);
   ok = ok && writeAliases(node, menu);
-  ok = ok &&
-       writeLocalizedText(node, u"Name", menu->getName(), menu->getNameXlate(),
-                          menu->getNameUID()) &&
-       writeLocalizedText(node, u"Description", menu->getDescription(), menu->getDescriptionXlate(),
-                          menu->getDescriptionUID());
+  ok = ok && writeLocalizedText(node, u"Name", texts.name) &&
+       writeLocalizedText(node, u"Description", texts.description);
   for (int32_t i = 0; ok && i < menu->getItemCount(); ++i)
     if (CKvPopMenuItemBase* entry = menu->getItemAt(i)) ok = writeEntry(node, entry);
   return ok && writeKept(node, menu);
@@ -152,12 +201,14 @@ bool writePopMenu(CKvUtXmlNode* parent, CKvPopMenu* menu) {
 const WordTable kPopMenuWorkspaceBehaviorWords{kWorkspaceBehaviors};
 
 void readPopMenuRoot(CKvUtXmlNode* node, CKvPopMenuRoot* root) {
+  auto* ownRoot = dynamic_cast<CPopMenuRootImpl*>(root);
   forEachChild(node, [&](CKvUtXmlNode* child) {
     PdString uid;
     if (!nameIs(child, "PopMenu")) return;
     if (!readStringAttribute(child, u"UID", uid))
       return reportWarning("element-skipped", "a \"PopMenu\" without a UID is skipped");
-    readPopMenu(child, root->createPopMenuAt(-1, uid.constPtr()));
+    readPopMenu(child, ownRoot ? ownRoot->createPopMenuAt(-1, std::move(uid))
+                               : root->createPopMenuAt(-1, uid.constPtr()));
   });
   keepUnread(node, root);
 }

@@ -42,15 +42,29 @@ PdString firstAlias(const AliasList& aliases, bool (*test)(Text)) {
 
 using namespace cuikit;
 
+PopMenuItemTexts CPopMenuItemImpl::textsOf(const CKvPopMenuItem& item) {
+  return {item.getUID(),
+          {item.getName(), item.getNameXlate(), item.getNameUID()},
+          item.getMenuMacroID()};
+}
+
+PopMenuRefTexts CPopMenuRefImpl::textsOf(const CKvPopMenuRef& ref) {
+  return {ref.getUID(), ref.getPopMenuUID()};
+}
+
+PopMenuTexts CPopMenuImpl::textsOf(const CKvPopMenu& menu) {
+  return {menu.getUID(),
+          {menu.getName(), menu.getNameXlate(), menu.getNameUID()},
+          {menu.getDescription(), menu.getDescriptionXlate(), menu.getDescriptionUID()}};
+}
+
 void CPopMenuItemImpl::copyFrom(CKvPopMenuItemBase* other) {
   auto* src = dynamic_cast<CKvPopMenuItem*>(other);
   if (!src || src == this) return;
   m_separator = src->isSeparator();
   m_hasDiesel = src->hasDiesel();
-  m_uid = src->getUID();
   m_revision = {src->getMajorVersion(), src->getMinorVersion(), src->getUserVersion()};
-  m_name = {src->getName(), src->getNameXlate(), src->getNameUID()};
-  m_macroID = src->getMenuMacroID();
+  m_texts = textsOf(*src);
   copyExtraContent(this, src);
   m_mergeIndex = src->getMergeIndex();
   markPopMenuRoot(m_owner);
@@ -61,9 +75,8 @@ PdString CPopMenuItemImpl::getMenuGroupName() const { return menuGroupNameOf(m_o
 void CPopMenuRefImpl::copyFrom(CKvPopMenuItemBase* other) {
   auto* src = dynamic_cast<CKvPopMenuRef*>(other);
   if (!src || src == this) return;
-  m_popMenuUID = src->getPopMenuUID();
+  m_texts = textsOf(*src);
   copyExtraContent(this, src);
-  m_uid = src->getUID();
   m_revision = {src->getMajorVersion(), src->getMinorVersion(), src->getUserVersion()};
   markPopMenuRoot(m_owner);
 }
@@ -88,11 +101,8 @@ CKvPopMenuItemBase* newEntry(CKvCustSection* owner, int32_t type) {
 void CPopMenuImpl::copyFrom(CKvPopMenu* other) {
   if (!other || other == this) return;
   m_hasDiesel = other->hasDiesel();
-  m_uid = other->getUID();
+  m_texts = textsOf(*other);
   m_revision = {other->getMajorVersion(), other->getMinorVersion(), other->getUserVersion()};
-  m_name = {other->getName(), other->getNameXlate(), other->getNameUID()};
-  m_description = {other->getDescription(), other->getDescriptionXlate(),
-                   other->getDescriptionUID()};
   m_workspaceBehavior = other->getWorkspaceBehavior();
   copyExtraContent(this, other);
   m_aliases = AliasList::copyOf(*other);
@@ -108,7 +118,7 @@ void CPopMenuImpl::copyFrom(CKvPopMenu* other) {
 }
 
 void CPopMenuImpl::setDescription(const PdChar* text) {
-  cuikit::setTripleText(m_description, text, true);
+  cuikit::setTripleText(m_texts.description, text, true);
   markPopMenuRoot(m_owner);
 }
 
@@ -157,8 +167,12 @@ void CPopMenuRootImpl::insertPopMenuAt(CKvPopMenu* menu, int32_t index) {
 }
 
 CKvPopMenu* CPopMenuRootImpl::createPopMenuAt(int32_t index, const PdChar* uid) {
+  return createPopMenuAt(index, PdString(uid));
+}
+
+CPopMenuImpl* CPopMenuRootImpl::createPopMenuAt(int32_t index, PdString uid) {
   auto* menu = new CPopMenuImpl(m_owner);
-  menu->setUID(uid);
+  menu->takeUID(std::move(uid));
   m_menus.insertAt(index, menu);
   m_modified = true;
   return menu;

@@ -12,6 +12,24 @@ void markPopMenuRoot(CKvCustSection* owner);
 std::optional<int32_t> popAliasNumber(Text alias);
 bool isPullDownAlias(Text alias);
 bool isContextAlias(Text alias);
+
+// The texts of a command item, of a submenu reference and of a pop menu: the readers hand
+// them over whole and the writers read them in place (another implementation's elements give
+// them through the class's textsOf, a copy from the getters).
+struct PopMenuItemTexts {
+  PdString uid;
+  NameTriple name;
+  PdString macroID;
+};
+struct PopMenuRefTexts {
+  PdString uid;
+  PdString popMenuUID;
+};
+struct PopMenuTexts {
+  PdString uid;
+  NameTriple name;
+  NameTriple description;
+};
 }  // namespace cuikit
 
 class CPopMenuItemImpl final : public CKvPopMenuItem, public cuikit::WithExtraContent {
@@ -20,8 +38,8 @@ class CPopMenuItemImpl final : public CKvPopMenuItem, public cuikit::WithExtraCo
       : m_separator(separator), m_owner(owner) {}
   void copyFrom(CKvPopMenuItemBase* other) override;
   int32_t getEntryKind() const override { return 0; }
-  PdString getUID() const override { return m_uid; }
-  void setUID(const PdChar* uid) override { store(m_uid, PdString(uid)); }
+  PdString getUID() const override { return m_texts.uid; }
+  void setUID(const PdChar* uid) override { store(m_texts.uid, PdString(uid)); }
   int32_t getMajorVersion() const override { return m_revision.major; }
   int32_t getMinorVersion() const override { return m_revision.minor; }
   int32_t getUserVersion() const override { return m_revision.user; }
@@ -36,18 +54,22 @@ class CPopMenuItemImpl final : public CKvPopMenuItem, public cuikit::WithExtraCo
 
   int32_t isSeparator() const override { return m_separator; }
   int32_t hasDiesel() const override { return m_hasDiesel; }
-  PdString getName() const override { return m_name.text; }
-  int32_t getNameXlate() const override { return m_name.xlate; }
-  PdString getNameUID() const override { return m_name.uid; }
-  PdString getMenuMacroID() const override { return m_macroID; }
+  PdString getName() const override { return m_texts.name.text; }
+  int32_t getNameXlate() const override { return m_texts.name.xlate; }
+  PdString getNameUID() const override { return m_texts.name.uid; }
+  PdString getMenuMacroID() const override { return m_texts.macroID; }
   int32_t getMergeIndex() const override { return m_mergeIndex; }
   void setSeparator(int32_t v) override { store(m_separator, v); }
   void setHasDiesel(int32_t v) override { store(m_hasDiesel, v); }
-  void setName(const PdChar* t) override { store(m_name.text, PdString(t)); }
-  void setNameXlate(int32_t v) override { store(m_name.xlate, v); }
-  void setNameUID(const PdChar* t) override { store(m_name.uid, PdString(t)); }
-  void setMenuMacroID(const PdChar* t) override { store(m_macroID, PdString(t)); }
+  void setName(const PdChar* t) override { store(m_texts.name.text, PdString(t)); }
+  void setNameXlate(int32_t v) override { store(m_texts.name.xlate, v); }
+  void setNameUID(const PdChar* t) override { store(m_texts.name.uid, PdString(t)); }
+  void setMenuMacroID(const PdChar* t) override { store(m_texts.macroID, PdString(t)); }
   void setMergeIndex(int32_t v) override { store(m_mergeIndex, v); }
+
+  static cuikit::PopMenuItemTexts textsOf(const CKvPopMenuItem& item);
+  const cuikit::PopMenuItemTexts& texts() const { return m_texts; }
+  void takeTexts(cuikit::PopMenuItemTexts texts) { store(m_texts, std::move(texts)); }
 
  private:
   template <class T>
@@ -58,10 +80,8 @@ class CPopMenuItemImpl final : public CKvPopMenuItem, public cuikit::WithExtraCo
 
   int32_t m_separator;
   int32_t m_hasDiesel = 0;
-  PdString m_uid;
   cuikit::Revision m_revision;
-  cuikit::NameTriple m_name;
-  PdString m_macroID;
+  cuikit::PopMenuItemTexts m_texts;
   int32_t m_mergeIndex = -1;
   CKvCustSection* m_owner;
 };
@@ -71,8 +91,8 @@ class CPopMenuRefImpl final : public CKvPopMenuRef, public cuikit::WithExtraCont
   explicit CPopMenuRefImpl(CKvCustSection* owner) : m_owner(owner) {}
   void copyFrom(CKvPopMenuItemBase* other) override;
   int32_t getEntryKind() const override { return 1; }
-  PdString getUID() const override { return m_uid; }
-  void setUID(const PdChar* uid) override { store(m_uid, PdString(uid)); }
+  PdString getUID() const override { return m_texts.uid; }
+  void setUID(const PdChar* uid) override { store(m_texts.uid, PdString(uid)); }
   int32_t getMajorVersion() const override { return m_revision.major; }
   int32_t getMinorVersion() const override { return m_revision.minor; }
   int32_t getUserVersion() const override { return m_revision.user; }
@@ -83,8 +103,12 @@ class CPopMenuRefImpl final : public CKvPopMenuRef, public cuikit::WithExtraCont
   int32_t getItemType() const override { return PopMenuItemType::Submenu; }
   PdString getMenuGroupName() const override;
 
-  PdString getPopMenuUID() const override { return m_popMenuUID; }
-  void setPopMenuUID(const PdChar* uid) override { store(m_popMenuUID, PdString(uid)); }
+  PdString getPopMenuUID() const override { return m_texts.popMenuUID; }
+  void setPopMenuUID(const PdChar* uid) override { store(m_texts.popMenuUID, PdString(uid)); }
+
+  static cuikit::PopMenuRefTexts textsOf(const CKvPopMenuRef& ref);
+  const cuikit::PopMenuRefTexts& texts() const { return m_texts; }
+  void takeTexts(cuikit::PopMenuRefTexts texts) { store(m_texts, std::move(texts)); }
 
  private:
   template <class T>
@@ -93,8 +117,7 @@ class CPopMenuRefImpl final : public CKvPopMenuRef, public cuikit::WithExtraCont
     cuikit::markPopMenuRoot(m_owner);
   }
 
-  PdString m_popMenuUID;
-  PdString m_uid;
+  cuikit::PopMenuRefTexts m_texts;
   cuikit::Revision m_revision;
   CKvCustSection* m_owner;
 };
@@ -104,28 +127,28 @@ class CPopMenuImpl final : public CKvPopMenu, public cuikit::WithExtraContent {
   explicit CPopMenuImpl(CKvCustSection* owner) : m_owner(owner) {}
   void copyFrom(CKvPopMenu* other) override;
   int32_t hasDiesel() const override { return m_hasDiesel; }
-  PdString getUID() const override { return m_uid; }
+  PdString getUID() const override { return m_texts.uid; }
   int32_t getMajorVersion() const override { return m_revision.major; }
   int32_t getMinorVersion() const override { return m_revision.minor; }
   int32_t getUserVersion() const override { return m_revision.user; }
-  PdString getName() const override { return m_name.text; }
-  int32_t getNameXlate() const override { return m_name.xlate; }
-  PdString getNameUID() const override { return m_name.uid; }
-  PdString getDescription() const override { return m_description.text; }
-  int32_t getDescriptionXlate() const override { return m_description.xlate; }
-  PdString getDescriptionUID() const override { return m_description.uid; }
+  PdString getName() const override { return m_texts.name.text; }
+  int32_t getNameXlate() const override { return m_texts.name.xlate; }
+  PdString getNameUID() const override { return m_texts.name.uid; }
+  PdString getDescription() const override { return m_texts.description.text; }
+  int32_t getDescriptionXlate() const override { return m_texts.description.xlate; }
+  PdString getDescriptionUID() const override { return m_texts.description.uid; }
   int32_t getWorkspaceBehavior() const override { return m_workspaceBehavior; }
   void setHasDiesel(int32_t v) override { store(m_hasDiesel, v); }
-  void setUID(const PdChar* t) override { store(m_uid, PdString(t)); }
+  void setUID(const PdChar* t) override { store(m_texts.uid, PdString(t)); }
   void setMajorVersion(int32_t v) override { store(m_revision.major, v); }
   void setMinorVersion(int32_t v) override { store(m_revision.minor, v); }
   void setUserVersion(int32_t v) override { store(m_revision.user, v); }
-  void setName(const PdChar* t) override { store(m_name.text, PdString(t)); }
-  void setNameXlate(int32_t v) override { store(m_name.xlate, v); }
-  void setNameUID(const PdChar* t) override { store(m_name.uid, PdString(t)); }
+  void setName(const PdChar* t) override { store(m_texts.name.text, PdString(t)); }
+  void setNameXlate(int32_t v) override { store(m_texts.name.xlate, v); }
+  void setNameUID(const PdChar* t) override { store(m_texts.name.uid, PdString(t)); }
   void setDescription(const PdChar* text) override;
-  void setDescriptionXlate(int32_t v) override { store(m_description.xlate, v); }
-  void setDescriptionUID(const PdChar* t) override { store(m_description.uid, PdString(t)); }
+  void setDescriptionXlate(int32_t v) override { store(m_texts.description.xlate, v); }
+  void setDescriptionUID(const PdChar* t) override { store(m_texts.description.uid, PdString(t)); }
   // The one setter that marks nothing.
   void setWorkspaceBehavior(int32_t v) override { m_workspaceBehavior = v; }
 
@@ -153,6 +176,21 @@ class CPopMenuImpl final : public CKvPopMenu, public cuikit::WithExtraContent {
   PopMenuKind getMenuKind() const override;
   PdString getMenuGroupName() const override;
 
+  static cuikit::PopMenuTexts textsOf(const CKvPopMenu& menu);
+  const cuikit::PopMenuTexts& texts() const { return m_texts; }
+  // A new command item or separator, or a new submenu reference, at the end: a reader's
+  // createItemAt.
+  CPopMenuItemImpl* appendItem(bool separator) {
+    return append(new CPopMenuItemImpl(m_owner, separator));
+  }
+  CPopMenuRefImpl* appendRef() { return append(new CPopMenuRefImpl(m_owner)); }
+  void takeUID(PdString uid) { store(m_texts.uid, std::move(uid)); }
+  // The name and the description as a reader found them.
+  void takeNames(cuikit::NameTriple name, cuikit::NameTriple description) {
+    m_texts.name = std::move(name);
+    store(m_texts.description, std::move(description));
+  }
+
  private:
   template <class T>
   void store(T& field, T value) {
@@ -162,12 +200,16 @@ class CPopMenuImpl final : public CKvPopMenu, public cuikit::WithExtraContent {
   void markIf(bool changed) {
     if (changed) cuikit::markPopMenuRoot(m_owner);
   }
+  template <class Entry>
+  Entry* append(Entry* entry) {
+    m_items.append(entry);
+    cuikit::markPopMenuRoot(m_owner);
+    return entry;
+  }
 
   int32_t m_hasDiesel = 0;
-  PdString m_uid;
+  cuikit::PopMenuTexts m_texts;
   cuikit::Revision m_revision;
-  cuikit::NameTriple m_name;
-  cuikit::NameTriple m_description;
   cuikit::AliasList m_aliases;
   cuikit::OwningList<CKvPopMenuItemBase> m_items;
   int32_t m_workspaceBehavior = kAddMenuOnly;
@@ -186,6 +228,8 @@ class CPopMenuRootImpl final : public CKvPopMenuRoot, public cuikit::WithExtraCo
   void removePopMenu(CKvPopMenu* menu) override { markIf(m_menus.remove(menu)); }
   void removePopMenuAt(int32_t index) override { markIf(m_menus.removeAt(index)); }
   CKvPopMenu* createPopMenuAt(int32_t index, const PdChar* uid) override;
+  // The same with the UID a reader made.
+  CPopMenuImpl* createPopMenuAt(int32_t index, PdString uid);
   void movePopMenu(int32_t from, int32_t to) override { markIf(m_menus.move(from, to)); }
   CKvCustSection* getOwner() const override { return m_owner; }
   void copyFrom(CKvPopMenuRoot* other) override;

@@ -2,6 +2,7 @@
 
 #include "../host/FindingLog.h"
 #include "../section/MenuGroup.h"
+#include "MenuFormatInternal.h"
 #include "ToolbarDockSideFormat.h"
 #include "ToolbarImpl.h"
 
@@ -12,30 +13,65 @@ namespace {
 constexpr Word kVisibleWords[] = {{u"show", 1}, {u"hide", 0}};
 constexpr int32_t kFloating = 1;
 
-void readButton(CKvUtXmlNode* node, CKvToolbar* toolbar) {
-  if (readFlagAttribute(node, u"IsSeparator")) {
-    CKvToolbarItemBase* separator = toolbar->createItemAt(-1, ToolbarItemType::Separator);
-    separator->setUID(stringAttribute(node, u"UID").constPtr());
-    forEachChild(node, [&](CKvUtXmlNode* child) {
-      if (nameIs(child, "ModifiedRev")) applyRevision(separator, child);
-    });
-    return keepUnread(node, separator);
-  }
-  auto* button = static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, ToolbarItemType::Button));
-  button->setUID(stringAttribute(node, u"UID").constPtr());
-  PdString macro;
-  if (readMacroIdAttribute(node, macro)) button->setMenuMacroID(macro.constPtr());
+// Our own items take the texts as they are; another implementation's get each through its
+// setter, so that they hold what ours would.
+void handTexts(CToolbarSeperatorImpl* separator, ToolbarItemTexts texts) {
+  separator->takeTexts(std::move(texts));
+}
+void handTexts(CKvToolbarItemBase* separator, ToolbarItemTexts texts) {
+  separator->setUID(texts.uid.constPtr());
+}
+void handTexts(CToolbarButtonImpl* button, ToolbarButtonTexts texts) {
+  button->takeTexts(std::move(texts));
+}
+void handTexts(CKvToolbarButton* button, ToolbarButtonTexts texts) {
+  button->setUID(texts.uid.constPtr());
+  applyTriple(texts.name, TRIPLE_SETTER(button, Name));
+  button->setMenuMacroID(texts.macroID.constPtr());
+}
+
+// Separator and Button are our own classes when the toolbar is ours (no casts then), else the
+// interfaces.
+template <class Separator>
+void readSeparator(CKvUtXmlNode* node, Separator* separator) {
+  handTexts(separator, {stringAttribute(node, u"UID")});
   forEachChild(node, [&](CKvUtXmlNode* child) {
-    PdString uid;
+    if (nameIs(child, "ModifiedRev")) applyRevision(separator, child);
+  });
+  keepUnread(node, separator);
+}
+
+template <class Button>
+void readButton(CKvUtXmlNode* node, Button* button) {
+  ToolbarButtonTexts texts;
+  texts.uid = stringAttribute(node, u"UID");
+  readMacroIdAttribute(node, texts.macroID);
+  forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "ModifiedRev")) {
       applyRevision(button, child);
     } else if (nameIs(child, "Name")) {
-      readNameTriple(child, TRIPLE_SETTER(button, Name));
+      texts.name = readTriple(child);
     } else if (nameIs(child, "MenuItem")) {
-      if (readMacroRef(child, uid)) button->setMenuMacroID(uid.constPtr());
+      readMacroRef(child, texts.macroID);
     }
   });
+  handTexts(button, std::move(texts));
   keepUnread(node, button);
+}
+
+// A "ToolbarButton" element: a button, or a separator when it says so; another
+// implementation's toolbar that makes no item reads nothing.
+void readButtonElement(CKvUtXmlNode* node, CKvToolbar* toolbar, CToolbarImpl* own) {
+  if (readFlagAttribute(node, u"IsSeparator")) {
+    if (own) return readSeparator(node, own->append<CToolbarSeperatorImpl>());
+    if (CKvToolbarItemBase* separator = toolbar->createItemAt(-1, ToolbarItemType::Separator))
+      readSeparator(node, separator);
+    return;
+  }
+  if (own) return readButton(node, own->append<CToolbarButtonImpl>());
+  if (auto* button =
+          static_cast<CKvToolbarButton*>(toolbar->createItemAt(-1, ToolbarItemType::Button)))
+    readButton(node, button);
 }
 
 void readFlyout(CKvUtXmlNode* node, CKvToolbar* toolbar) {
@@ -81,6 +117,7 @@ void readToolbar(CKvUtXmlNode* node, CKvToolbar* toolbar) {
   if (hasStringAttribute(node, u"xval")) toolbar->setXVal(readIntAttribute(node, u"xval"));
   if (hasStringAttribute(node, u"yval")) toolbar->setYVal(readIntAttribute(node, u"yval"));
   if (hasStringAttribute(node, u"rows")) toolbar->setRows(readIntAttribute(node, u"rows"));
+  auto* own = dynamic_cast<CToolbarImpl*>(toolbar);
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "Alias")) {
       toolbar->addAlias(child->getText().constPtr());
@@ -91,7 +128,7 @@ void readToolbar(CKvUtXmlNode* node, CKvToolbar* toolbar) {
     } else if (nameIs(child, "Description")) {
       readNameTriple(child, TRIPLE_SETTER(toolbar, Description));
     } else if (nameIs(child, "ToolbarButton")) {
-      readButton(child, toolbar);
+      readButtonElement(child, toolbar, own);
     } else if (nameIs(child, "ToolbarFlyout")) {
       readFlyout(child, toolbar);
     } else if (nameIs(child, "ToolbarControl")) {
@@ -101,20 +138,23 @@ void readToolbar(CKvUtXmlNode* node, CKvToolbar* toolbar) {
   keepUnread(node, toolbar);
 }
 
-bool writeButton(CKvUtXmlNode* parent, const CKvToolbarButton& button) {
+// Button and Separator are our own classes (texts read in place, kept content found without a
+// cast) or the interfaces.
+template <class Button>
+bool writeButton(CKvUtXmlNode* parent, const Button& button, const ToolbarButtonTexts& texts) {
   CKvUtXmlNode* node = parent->addChild(u"ToolbarButton", nullptr);
   return node && writeFlagAttribute(node, u"IsSeparator", 0) &&
-         writeStringAttribute(node, u"UID", button.getUID()) && writeModifiedRevOf(node, &button) &&
-         writeLocalizedText(node, u"Name", button.getName(), button.getNameXlate(),
-                            button.getNameUID()) &&
-         writeMacroRef(node, button.getMenuMacroID()) && writeKept(node, &button);
+         writeStringAttribute(node, u"UID", texts.uid) && writeModifiedRevOf(node, &button) &&
+         writeLocalizedText(node, u"Name", texts.name) && writeMacroRef(node, texts.macroID) &&
+         writeKept(node, &button);
 }
 
-bool writeSeparator(CKvUtXmlNode* parent, const CKvToolbarItemBase& separator) {
+template <class Separator>
+bool writeSeparator(CKvUtXmlNode* parent, const Separator& separator, const PdString& uid) {
   CKvUtXmlNode* node = parent->addChild(u"ToolbarButton", nullptr);
   return node && writeFlagAttribute(node, u"IsSeparator", 1) &&
-         writeStringAttribute(node, u"UID", separator.getUID()) &&
-         writeModifiedRevOf(node, &separator) && writeKept(node, &separator);
+         writeStringAttribute(node, u"UID", uid) && writeModifiedRevOf(node, &separator) &&
+         writeKept(node, &separator);
 }
 
 bool writeControl(CKvUtXmlNode* parent, const CKvToolbarControl& control) {
@@ -139,12 +179,17 @@ bool writeFlyout(CKvUtXmlNode* parent, const CKvToolbarFlyout& flyout, ImageList
 }
 
 bool writeItem(CKvUtXmlNode* parent, CKvToolbarItemBase* item, ImageList* images) {
+  if (auto* own = dynamic_cast<const CToolbarButtonImpl*>(item))
+    return writeButton(parent, *own, own->texts());
+  if (auto* own = dynamic_cast<const CToolbarSeperatorImpl*>(item))
+    return writeSeparator(parent, *own, own->texts().uid);
   switch (item->getItemType()) {
     case ToolbarItemType::Button:
-      if (auto* button = dynamic_cast<CKvToolbarButton*>(item)) return writeButton(parent, *button);
+      if (auto* button = dynamic_cast<CKvToolbarButton*>(item))
+        return writeButton(parent, *button, CToolbarButtonImpl::textsOf(*button));
       return true;
     case ToolbarItemType::Separator:
-      return writeSeparator(parent, *item);
+      return writeSeparator(parent, *item, item->getUID());
     case ToolbarItemType::Control:
       if (auto* control = dynamic_cast<CKvToolbarControl*>(item))
         return writeControl(parent, *control);

@@ -33,12 +33,17 @@ void CToolbarSeperatorImpl::copyFrom(CKvToolbarItemBase* other) {
   markToolbarRoot(m_owner);
 }
 
+ToolbarButtonTexts CToolbarButtonImpl::textsOf(const CKvToolbarButton& button) {
+  return {button.getUID(),
+          {button.getName(), button.getNameXlate(), button.getNameUID()},
+          button.getMenuMacroID()};
+}
+
 void CToolbarButtonImpl::copyFrom(CKvToolbarItemBase* other) {
   auto* src = dynamic_cast<CKvToolbarButton*>(other);
   if (!src || src == this) return;
   copyCommon(*src);
-  m_name = {src->getName(), src->getNameXlate(), src->getNameUID()};
-  m_macroID = src->getMenuMacroID();
+  m_texts = textsOf(*src);
   // ExtraText1 and ExtraText2 belong to the host and stay as they are.
   markToolbarRoot(m_owner);
 }

@@ -10,14 +10,27 @@ inline bool isKnownItemType(int32_t type) {
   return type >= ToolbarItemType::Button && type <= ToolbarItemType::Flyout;
 }
 
-// The fields every toolbar item has: UID, revision and owner, and their operations.
-template <class Interface, int32_t Type>
+// The texts of a toolbar item, and of a button: the readers hand them over whole and the
+// writers read them in place (another implementation's items give them through the class's
+// textsOf, a copy from the getters).
+struct ToolbarItemTexts {
+  PdString uid;
+};
+struct ToolbarButtonTexts {
+  PdString uid;
+  NameTriple name;
+  PdString macroID;
+};
+
+// The fields every toolbar item has: UID (in its texts), revision and owner, and their
+// operations.
+template <class Interface, int32_t Type, class Texts = ToolbarItemTexts>
 class ToolbarItemCommon : public Interface, public WithExtraContent {
  public:
   explicit ToolbarItemCommon(CKvCustSection* owner) : m_owner(owner) {}
   int32_t getItemType() const override { return Type; }
-  PdString getUID() const override { return m_uid; }
-  void setUID(const PdChar* uid) override { store(m_uid, PdString(uid)); }
+  PdString getUID() const override { return m_texts.uid; }
+  void setUID(const PdChar* uid) override { store(m_texts.uid, PdString(uid)); }
   int32_t getMajorVersion() const override { return m_revision.major; }
   int32_t getMinorVersion() const override { return m_revision.minor; }
   int32_t getUserVersion() const override { return m_revision.user; }
@@ -27,6 +40,9 @@ class ToolbarItemCommon : public Interface, public WithExtraContent {
   CKvCustSection* getOwner() const override { return m_owner; }
   PdString getMenuGroupName() const override { return cuikit::menuGroupNameOf(m_owner); }
 
+  const Texts& texts() const { return m_texts; }
+  void takeTexts(Texts texts) { store(m_texts, std::move(texts)); }
+
  protected:
   template <class T>
   void store(T& field, T value) {
@@ -35,12 +51,12 @@ class ToolbarItemCommon : public Interface, public WithExtraContent {
   }
   // UID and revision from another item.
   void copyCommon(const CKvToolbarItemBase& src) {
-    m_uid = src.getUID();
+    m_texts.uid = src.getUID();
     m_revision = {src.getMajorVersion(), src.getMinorVersion(), src.getUserVersion()};
     copyExtraContent(this, &src);
   }
 
-  PdString m_uid;
+  Texts m_texts;
   Revision m_revision;
   CKvCustSection* m_owner;
 };
@@ -51,29 +67,32 @@ class CToolbarSeperatorImpl final
  public:
   using ToolbarItemCommon::ToolbarItemCommon;
   void copyFrom(CKvToolbarItemBase* other) override;
+  static cuikit::ToolbarItemTexts textsOf(const CKvToolbarItemBase& item) {
+    return {item.getUID()};
+  }
 };
 
 class CToolbarButtonImpl final
-    : public cuikit::ToolbarItemCommon<CKvToolbarButton, ToolbarItemType::Button> {
+    : public cuikit::ToolbarItemCommon<CKvToolbarButton, ToolbarItemType::Button,
+                                       cuikit::ToolbarButtonTexts> {
  public:
   using ToolbarItemCommon::ToolbarItemCommon;
   void copyFrom(CKvToolbarItemBase* other) override;
-  PdString getName() const override { return m_name.text; }
-  int32_t getNameXlate() const override { return m_name.xlate; }
-  PdString getNameUID() const override { return m_name.uid; }
-  PdString getMenuMacroID() const override { return m_macroID; }
+  static cuikit::ToolbarButtonTexts textsOf(const CKvToolbarButton& button);
+  PdString getName() const override { return m_texts.name.text; }
+  int32_t getNameXlate() const override { return m_texts.name.xlate; }
+  PdString getNameUID() const override { return m_texts.name.uid; }
+  PdString getMenuMacroID() const override { return m_texts.macroID; }
   PdString getExtraText1() const override { return m_extraText1; }
   PdString getExtraText2() const override { return m_extraText2; }
-  void setName(const PdChar* t) override { store(m_name.text, PdString(t)); }
-  void setNameXlate(int32_t v) override { store(m_name.xlate, v); }
-  void setNameUID(const PdChar* t) override { store(m_name.uid, PdString(t)); }
-  void setMenuMacroID(const PdChar* t) override { store(m_macroID, PdString(t)); }
+  void setName(const PdChar* t) override { store(m_texts.name.text, PdString(t)); }
+  void setNameXlate(int32_t v) override { store(m_texts.name.xlate, v); }
+  void setNameUID(const PdChar* t) override { store(m_texts.name.uid, PdString(t)); }
+  void setMenuMacroID(const PdChar* t) override { store(m_texts.macroID, PdString(t)); }
   void setExtraText1(const PdChar* t) override { store(m_extraText1, PdString(t)); }
   void setExtraText2(const PdChar* t) override { store(m_extraText2, PdString(t)); }
 
  private:
-  cuikit::NameTriple m_name;
-  PdString m_macroID;
   PdString m_extraText1;
   PdString m_extraText2;
 };
@@ -182,6 +201,15 @@ class CToolbarImpl final : public CKvToolbar, public cuikit::WithExtraContent {
   void moveItem(int32_t from, int32_t to) override { markIf(m_items.move(from, to)); }
   CKvCustSection* getOwner() const override { return m_owner; }
   PdString getMenuGroupName() const override;
+
+  // A new item of our own class at the end: a reader's createItemAt.
+  template <class Item>
+  Item* append() {
+    auto* item = new Item(m_owner);
+    m_items.append(item);
+    cuikit::markToolbarRoot(m_owner);
+    return item;
+  }
 
  private:
   template <class T>

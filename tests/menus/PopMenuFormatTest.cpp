@@ -1,3 +1,4 @@
+#include "HostMenus.h"
 #include "MenuFormatFixture.h"
 #include "menus/PopMenu.h"
 #include "menus/PopMenuFormat.h"
@@ -124,6 +125,43 @@ TEST_F(PopMenuFormatTest, WriterShapesEntriesAndLeavesOutMacroProjectMenus) {
   EXPECT_STREQ(name.first_attribute().name(), "UID");
   EXPECT_STREQ(name.attribute("xlate").value(), "true");
   EXPECT_STREQ(name.text().get(), "Open");
+}
+
+// A host's own menus and items are read and written through the interface, and end as ours.
+TEST_F(PopMenuFormatTest, HostMenusAreReadAndWrittenAsOurs) {
+  const std::string xml = R"(<PopMenuRoot>
+    <PopMenu UID="ID_Edit" hasDiesel="true" WorkspaceBehavior="MergeMenuOnly">
+      <Alias>POP2</Alias><ModifiedRev MajorVersion="1" />
+      <Name UID="XLS_E">Edit</Name><Description xlate="true" UID="XLS_D">Edits</Description>
+      <PopMenuItem UID="C1" MenuMacroID="MM_A" MergeIndex="4">
+        <NameRef UID="XLS_C1" xlate="true">Cut</NameRef>
+        <MenuItem><MacroRef MenuMacroID="MM_CUT" /></MenuItem><ModifiedRev UserVersion="3" />
+      </PopMenuItem>
+      <PopMenuItem IsSeparator="true" UID="S1" />
+      <PopMenuItem UID="C2" MenuMacroID="MM_B"><NameRef>Copy</NameRef></PopMenuItem>
+      <PopMenuRef UID="R1" pUID="ID_Sub" />
+    </PopMenu>
+  </PopMenuRoot>)";
+  HostPopMenuRoot host;
+  const std::vector<std::string> parts = readAndWriteEach<CKvPopMenuRoot>(
+      xml, {root(), &host}, readPopMenuRoot,
+      [](const PdString& path, CKvPopMenuRoot* r) { return writePopMenuRoot(path, r); });
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(parts[1], parts[0]);
+  ASSERT_EQ(host.getPopMenuCount(), 1);
+  CKvPopMenu* menu = host.getPopMenuAt(0);
+  ASSERT_EQ(dynamic_cast<CPopMenuImpl*>(menu), nullptr);
+  EXPECT_EQ(u8(menu->getNameUID()), "XLS_E");
+  EXPECT_EQ(u8(menu->getDescriptionUID()), "XLS_D");
+  ASSERT_EQ(menu->getItemCount(), 4);
+  auto* cut = dynamic_cast<CKvPopMenuItem*>(menu->getItemAt(0));
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(u8(cut->getUID()), "C1");
+  EXPECT_EQ(u8(cut->getNameUID()), "XLS_C1");
+  EXPECT_EQ(u8(cut->getMenuMacroID()), "MM_CUT");
+  auto* ref = dynamic_cast<CKvPopMenuRef*>(menu->getItemAt(3));
+  ASSERT_NE(ref, nullptr);
+  EXPECT_EQ(u8(ref->getPopMenuUID()), "ID_Sub");
 }
 
 TEST_F(PopMenuFormatTest, EmptyRootWritesNothingAndFailuresAreReported) {

@@ -1,3 +1,4 @@
+#include "HostMenus.h"
 #include "MenuFormatFixture.h"
 #include "menus/Toolbar.h"
 #include "menus/ToolbarFormat.h"
@@ -132,6 +133,36 @@ TEST_F(ToolbarFormatTest, WriterShapesToolbarsAndHandsOverFlyoutImages) {
   EXPECT_FALSE(f.child("FlyoutName"));
   EXPECT_STREQ(f.child("SmallImage").attribute("Name").value(), "s16.png");
   EXPECT_STREQ(t.next_sibling("Toolbar").attribute("ToolbarOrient").value(), "");
+}
+
+// A host's own toolbars, buttons and separators are read and written through the interface,
+// and end as ours.
+TEST_F(ToolbarFormatTest, HostToolbarsAreReadAndWrittenAsOurs) {
+  const std::string xml = R"(<ToolbarRoot><Toolbar UID="TB_Draw" ToolbarVisible="show">
+    <Alias>TB_DRAW</Alias><Name UID="XLS_T">Draw</Name>
+    <ToolbarButton UID="B1" MenuMacroID="MM_A"><Name UID="XLS_B1" xlate="true">Line</Name>
+      <MenuItem><MacroRef MenuMacroID="MM_LINE" /></MenuItem><ModifiedRev MinorVersion="2" />
+    </ToolbarButton>
+    <ToolbarButton IsSeparator="true" UID="S1"><ModifiedRev UserVersion="4" /></ToolbarButton>
+    <ToolbarButton UID="B2"><Name>Arc</Name></ToolbarButton>
+    <ToolbarControl Control="LayerControl" UID="C1" />
+  </Toolbar></ToolbarRoot>)";
+  HostToolbarRoot host;
+  const std::vector<std::string> parts = readAndWriteEach<CKvToolbarRoot>(
+      xml, {root(), &host}, readToolbarRoot,
+      [](const PdString& path, CKvToolbarRoot* r) { return writeToolbarRoot(path, r, nullptr); });
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(parts[1], parts[0]);
+  ASSERT_EQ(host.getToolbarCount(), 1);
+  CKvToolbar* toolbar = host.getToolbarAt(0);
+  ASSERT_EQ(toolbar->getItemCount(), 4);
+  auto* line = dynamic_cast<CKvToolbarButton*>(toolbar->getItemAt(0));
+  ASSERT_NE(line, nullptr);
+  ASSERT_EQ(dynamic_cast<CToolbarButtonImpl*>(line), nullptr);
+  EXPECT_EQ(u8(line->getUID()), "B1");
+  EXPECT_EQ(u8(line->getNameUID()), "XLS_B1");
+  EXPECT_EQ(u8(line->getMenuMacroID()), "MM_LINE");
+  EXPECT_EQ(u8(toolbar->getItemAt(1)->getUID()), "S1");
 }
 
 TEST_F(ToolbarFormatTest, EmptyRootWritesNothing) {

@@ -1,0 +1,37 @@
+// What the pop menu and toolbar readers and writers share: texts handed over whole and read in
+// place.
+#pragma once
+
+#include "../cui/CuiRead.h"
+#include "../cui/CuiWrite.h"
+
+namespace cuikit {
+
+// A name triple element as a reader hands it over: its text, "xlate" (absent gives 0) and
+// "UID", each as read.
+inline NameTriple readTriple(CKvUtXmlNode* node) {
+  return {node->getText(), readFlagAttribute(node, u"xlate"), stringAttribute(node, u"UID")};
+}
+
+// A triple through another implementation's three setters, text first.
+template <class SetText, class SetXlate, class SetUID>
+void applyTriple(const NameTriple& triple, SetText setText, SetXlate setXlate, SetUID setUID) {
+  setText(triple.text.constPtr());
+  setXlate(triple.xlate);
+  setUID(triple.uid.constPtr());
+}
+
+inline bool writeLocalizedText(CKvUtXmlNode* node, const PdChar* element,
+                               const NameTriple& triple) {
+  return writeLocalizedText(node, element, triple.text, triple.xlate, triple.uid);
+}
+
+// The texts of an element for its writer: our own element's in place, another
+// implementation's asked of its getters once (Own::textsOf) and held in `held`.
+template <class Own, class Element, class Texts>
+const Texts& textsFor(const Element& element, Texts& held) {
+  if (auto* own = dynamic_cast<const Own*>(&element)) return own->texts();
+  return held = Own::textsOf(element);
+}
+
+}  // namespace cuikit
