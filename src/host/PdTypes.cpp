@@ -1,5 +1,6 @@
 #include "PdTypes.h"
 
+#include "AsciiRuns.h"
 #include "Text.h"
 
 #include <cstddef>
@@ -7,22 +8,28 @@
 
 namespace {
 
-void appendUtf8(std::string& out, char32_t c) {
+// Writes the UTF-8 of one code point at `to` and says how many bytes it took.
+size_t encodeUtf8(char* to, char32_t c) {
   if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    to[0] = static_cast<char>(c);
+    return 1;
   }
+  if (c < 0x800) {
+    to[0] = static_cast<char>(0xC0 | (c >> 6));
+    to[1] = static_cast<char>(0x80 | (c & 0x3F));
+    return 2;
+  }
+  if (c < 0x10000) {
+    to[0] = static_cast<char>(0xE0 | (c >> 12));
+    to[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    to[2] = static_cast<char>(0x80 | (c & 0x3F));
+    return 3;
+  }
+  to[0] = static_cast<char>(0xF0 | (c >> 18));
+  to[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+  to[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+  to[3] = static_cast<char>(0x80 | (c & 0x3F));
+  return 4;
 }
 
 }  // namespace
@@ -35,29 +42,24 @@ namespace cuikit {
 
 void appendUtf8(std::u16string& out, std::string_view utf8) {
   // UTF-16 never takes more units than UTF-8 takes bytes, so the text grows once by the most
-  // and is cut to what the decoding wrote. The bytes are widened first in one plain loop (most
-  // texts are ASCII throughout); from the first byte that is not ASCII they decode.
+  // and is cut to what the decoding wrote. Runs of ASCII (most texts throughout) are widened a
+  // word at a time, and one character decodes after each. An ASCII byte never belongs to a
+  // sequence, so a run always starts and ends where decoding one by one would be.
   const size_t n = utf8.size(), start = out.size();
   out.resize(start + n);
   char16_t* to = out.data() + start;
-  unsigned char seen = 0;
-  for (size_t k = 0; k < n; ++k) {
-    const auto b = static_cast<unsigned char>(utf8[k]);
-    to[k] = b;
-    seen |= b;
-  }
-  if (seen < 0x80) return;
-  size_t i = 0;
-  while (static_cast<unsigned char>(utf8[i]) < 0x80) ++i;
-  size_t w = i;
-  auto byte = [&](size_t k) { return static_cast<unsigned char>(utf8[k]); };
+  const char* from = utf8.data();
+  auto byte = [&](size_t k) { return static_cast<unsigned char>(from[k]); };
+  size_t i = 0, w = 0;
   while (i < n) {
+    const size_t run = ascii::widenAscii(from + i, n - i, to + w);
+    i += run;
+    w += run;
+    if (i == n) break;
     unsigned char b = byte(i);
     char32_t c = 0xFFFD;
     size_t len = 1;
-    if (b < 0x80) {
-      c = b;
-    } else if ((b & 0xE0) == 0xC0 && i + 1 < n && (byte(i + 1) & 0xC0) == 0x80) {
+    if ((b & 0xE0) == 0xC0 && i + 1 < n && (byte(i + 1) & 0xC0) == 0x80) {
       c = ((b & 0x1F) << 6) | (byte(i + 1) & 0x3F);
       len = c >= 0x80 ? 2 : 1;
       if (len == 1) c = 0xFFFD;
@@ -96,25 +98,30 @@ PdString PdString::fromUtf8(std::string_view utf8) {
 }
 
 std::string PdString::toUtf8() const {
-  // An ASCII run (most texts entirely) is copied unit for unit; the rest encodes as below.
-  size_t i = 0;
+  // Runs of ASCII (most texts throughout) are narrowed a word at a time, and one character
+  // encodes after each. An ASCII text takes exactly its length; from the first other unit the
+  // text grows to the most the rest can take (three bytes a unit) and is cut to what was written.
   const size_t n = m_text.size();
-  while (i < n && m_text[i] < 0x80) ++i;
-  std::string out(i, '\0');
-  for (size_t k = 0; k < i; ++k) out[k] = static_cast<char>(m_text[k]);
+  const PdChar* from = m_text.data();
+  std::string out(n, '\0');
+  size_t i = cuikit::ascii::narrowUnits(from, n, out.data(), cuikit::ascii::unitsBeyondAscii);
   if (i == n) return out;
-  out.reserve(n + (n - i) * 2);
-  for (; i < m_text.size(); ++i) {
-    char32_t c = m_text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < m_text.size() && m_text[i + 1] >= 0xDC00 &&
-        m_text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (m_text[i + 1] - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
+  out.resize(i + (n - i) * 3);
+  char* to = out.data();
+  size_t w = i;
+  while (i < n) {
+    char32_t c = from[i++];
+    if (c >= 0xD800 && c <= 0xDBFF && i < n && from[i] >= 0xDC00 && from[i] <= 0xDFFF)
+      c = 0x10000 + ((c - 0xD800) << 10) + (from[i++] - 0xDC00);
+    else if (c >= 0xD800 && c <= 0xDFFF)
       c = 0xFFFD;
-    }
-    appendUtf8(out, c);
+    w += encodeUtf8(to + w, c);
+    const size_t run =
+        cuikit::ascii::narrowUnits(from + i, n - i, to + w, cuikit::ascii::unitsBeyondAscii);
+    i += run;
+    w += run;
   }
+  out.resize(w);
   return out;
 }
 

@@ -74,6 +74,41 @@ TEST_F(XmlFilerTest, CharactersXmlCannotHoldAreLeftOutOfWrittenText) {
   }
 }
 
+// The bytes a text is written as, its piece at every place in a word of four units: characters
+// XML cannot hold left out, the rest encoded, the ASCII around it copied.
+TEST_F(XmlFilerTest, WrittenTextIsTheUtf8OfWhatXmlCanHold) {
+  const std::pair<std::u16string, std::string> pieces[] = {
+      {u"", ""},
+      {u"\u00C4\u20AC", "\xC3\x84\xE2\x82\xAC"},
+      {u"\U0001F600", "\xF0\x9F\x98\x80"},
+      {u"\x1F\x7F", "\x7F"},  // the last control left out, delete kept
+      {u"\t\x01 ", "\t "},
+      {u"\xDC00\xD83D\xDE00\xD800", "\xF0\x9F\x98\x80"},  // a pair between lone halves
+      {u"\uFFFE\u00E9", "\xC3\xA9"},
+  };
+  const std::u16string letters = u"abcdefghijklmnopq";
+  const std::string narrow = "abcdefghijklmnopq";
+  std::vector<std::string> expected;
+  Filer filer;
+  CKvUtXmlNode* root = filer->createRootNode(u"R", nullptr);
+  for (const auto& [piece, bytes] : pieces)
+    for (size_t before = 0; before <= letters.size(); ++before) {
+      const PdString text(letters.substr(0, before) + piece + letters.substr(before));
+      ASSERT_TRUE(root->addChild(u"C", nullptr)->setText(PdVariant(text)));
+      expected.push_back("<C>" + narrow.substr(0, before) + bytes + narrow.substr(before) + "</C>");
+    }
+  fs::path path = file("texts.xml");
+  ASSERT_TRUE(filer->save(pd(path).constPtr()));
+  const std::string written = readFile(path);
+  size_t at = 0;
+  for (const std::string& element : expected) {
+    at = written.find("<C", at);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(written.substr(at, element.size()), element);
+    ++at;
+  }
+}
+
 TEST_F(XmlFilerTest, ReadsUtf16AndUtf8WithByteOrderMark) {
   std::u16string doc = u"\uFEFF<Root Name=\"Ändern\"><Child/></Root>";
   std::string bytes(reinterpret_cast<const char*>(doc.data()), doc.size() * 2);
