@@ -32,6 +32,22 @@ inline size_t lanesBefore(uint64_t marked, int bits) {
 // The units of a word that are not ASCII, marked.
 inline uint64_t unitsBeyondAscii(uint64_t units) { return units & kUnitHighs; }
 
+// How many of the leading bytes of from[0, n), or units of from[0, n), are ASCII.
+inline size_t asciiBytes(const char* from, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8)
+    if (const uint64_t high = wordAt(from + i) & kByteHighs) return i + lanesBefore(high, 8);
+  while (i < n && static_cast<unsigned char>(from[i]) < 0x80) ++i;
+  return i;
+}
+inline size_t asciiUnits(const char16_t* from, size_t n) {
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4)
+    if (const uint64_t high = unitsBeyondAscii(wordAt(from + i))) return i + lanesBefore(high, 16);
+  while (i < n && from[i] < 0x80) ++i;
+  return i;
+}
+
 // Copies the leading ASCII bytes of from[0, n) into `to` as UTF-16 units and says how many.
 // `to` must hold n units: a word is copied whole before its test says where the run ends.
 inline size_t widenAscii(const char* from, size_t n, char16_t* to) {

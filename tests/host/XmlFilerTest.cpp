@@ -1,3 +1,4 @@
+#include "host/Text.h"
 #include "host/XmlFiler.h"
 #include "host/XmlFilerInternal.h"
 
@@ -166,6 +167,43 @@ TEST_F(XmlFilerTest, NamesBeyondAsciiFoldLikeTheRestOfTheLibrary) {
   EXPECT_EQ(root->findChild(u"\u00E4STE"), root->getChild(0));
   EXPECT_EQ(root->findChild(u"kind"), root->getChild(2));
   EXPECT_EQ(root->findChild(u"Kind"), root->getChild(1));
+}
+
+// Names set and looked up with a letter beyond ASCII at every place in a word, and ASCII names
+// about the length a name is narrowed on the stack for: each is written as its UTF-8 and found
+// again, exactly and ignoring case.
+TEST_F(XmlFilerTest, NamesOfEveryLengthAndPlaceWriteAndReadBack) {
+  std::vector<std::u16string> names;
+  for (size_t before = 0; before <= 9; ++before)
+    names.push_back(std::u16string(before, u'n') + u"\u00E4" + std::u16string(9 - before, u'm'));
+  for (size_t length : {1, 7, 8, 9, 62, 63, 64, 65}) names.push_back(std::u16string(length, u'a'));
+  fs::path path = file("names.xml");
+  {
+    Filer filer;
+    CKvUtXmlNode* root = filer->createRootNode(u"R", nullptr);
+    for (size_t i = 0; i < names.size(); ++i) {
+      ASSERT_TRUE(root->setAttribute(names[i].c_str(), PdVariant(int32_t(i))));
+      ASSERT_NE(root->addChild(names[i].c_str(), nullptr), nullptr);
+    }
+    ASSERT_TRUE(filer->save(pd(path).constPtr()));
+  }
+  const std::string written = readFile(path);
+  Filer back;
+  ASSERT_TRUE(back->load(pd(path).constPtr()));
+  CKvUtXmlNode* root = back->getRootNode();
+  ASSERT_EQ(root->getChildCount(), int32_t(names.size()));
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string utf8 = PdString(names[i]).toUtf8();
+    EXPECT_NE(written.find(" " + utf8 + "=\"" + std::to_string(i) + "\""), std::string::npos)
+        << utf8;
+    EXPECT_EQ(root->getChild(int32_t(i))->getNarrowName(), utf8);
+    for (const std::u16string& asked : {names[i], cuikit::toUpper(names[i])}) {
+      PdVariant v;
+      ASSERT_TRUE(root->getAttribute(asked.c_str(), v)) << utf8;
+      EXPECT_EQ(v.getString().view(), PdString::fromUtf8(std::to_string(i)).view()) << utf8;
+      EXPECT_EQ(root->findChild(asked.c_str()), root->getChild(int32_t(i))) << utf8;
+    }
+  }
 }
 
 TEST_F(XmlFilerTest, LoadOptionGovernsWhitespaceOnlyText) {
