@@ -42,20 +42,25 @@ namespace cuikit {
 
 void appendUtf8(std::u16string& out, std::string_view utf8) {
   // UTF-16 never takes more units than UTF-8 takes bytes, so the text grows once by the most
-  // and is cut to what the decoding wrote. Runs of ASCII (most texts throughout) are widened a
-  // word at a time, and one character decodes after each. An ASCII byte never belongs to a
-  // sequence, so a run always starts and ends where decoding one by one would be.
+  // and is cut to what the decoding wrote. The bytes are widened first in one plain loop, which
+  // compilers vectorise (most texts are ASCII throughout). Otherwise decoding starts at the
+  // first byte that is not ASCII, one character at a time with the runs of ASCII between them
+  // widened a word at a time: an ASCII byte never belongs to a sequence, so a run starts and
+  // ends where decoding one by one would.
   const size_t n = utf8.size(), start = out.size();
   out.resize(start + n);
   char16_t* to = out.data() + start;
   const char* from = utf8.data();
+  unsigned char seen = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const auto b = static_cast<unsigned char>(from[k]);
+    to[k] = b;
+    seen |= b;
+  }
+  if (seen < 0x80) return;
   auto byte = [&](size_t k) { return static_cast<unsigned char>(from[k]); };
-  size_t i = 0, w = 0;
+  size_t i = ascii::asciiPrefix(from, n), w = i;
   while (i < n) {
-    const size_t run = ascii::widenAscii(from + i, n - i, to + w);
-    i += run;
-    w += run;
-    if (i == n) break;
     unsigned char b = byte(i);
     char32_t c = 0xFFFD;
     size_t len = 1;
@@ -83,6 +88,11 @@ void appendUtf8(std::u16string& out, std::string_view utf8) {
     } else {
       to[w++] = static_cast<char16_t>(c);
     }
+    if (i < n && byte(i) < 0x80) {
+      const size_t run = ascii::copyAscii(from + i, n - i, to + w);
+      i += run;
+      w += run;
+    }
   }
   out.resize(start + w);
 }
@@ -90,6 +100,12 @@ void appendUtf8(std::u16string& out, std::string_view utf8) {
 }  // namespace cuikit
 
 PdString PdString::fromUtf8(std::string_view utf8) {
+  // An ASCII text (most) is widened as its string is made, without filling it first.
+  const size_t n = utf8.size();
+  if (cuikit::ascii::asciiPrefix(utf8.data(), n) == n) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+    return PdString(std::u16string(bytes, bytes + n));
+  }
   std::u16string out;
   cuikit::appendUtf8(out, utf8);
   // Letters of three bytes (most scripts of Asia) would leave two thirds of the text unused.
@@ -98,16 +114,23 @@ PdString PdString::fromUtf8(std::string_view utf8) {
 }
 
 std::string PdString::toUtf8() const {
-  // Runs of ASCII (most texts throughout) are narrowed a word at a time, and one character
-  // encodes after each. An ASCII text takes exactly its length; from the first other unit the
-  // text grows to the most the rest can take (three bytes a unit) and is cut to what was written.
+  // The units are narrowed first in one plain loop, which compilers vectorise (most texts are
+  // ASCII throughout, and take exactly their length). Otherwise the text grows to the most the
+  // rest can take (three bytes a unit) from the first unit beyond ASCII, each such character
+  // encodes and the runs of ASCII between them are narrowed a word at a time.
   const size_t n = m_text.size();
   const PdChar* from = m_text.data();
   std::string out(n, '\0');
-  size_t i = cuikit::ascii::narrowUnits(from, n, out.data(), cuikit::ascii::unitsBeyondAscii);
-  if (i == n) return out;
-  out.resize(i + (n - i) * 3);
   char* to = out.data();
+  PdChar seen = 0;
+  for (size_t k = 0; k < n; ++k) {
+    to[k] = static_cast<char>(from[k]);
+    seen |= from[k];
+  }
+  if (seen < 0x80) return out;
+  size_t i = cuikit::ascii::asciiPrefix(from, n);
+  out.resize(i + (n - i) * 3);
+  to = out.data();
   size_t w = i;
   while (i < n) {
     char32_t c = from[i++];
@@ -116,10 +139,11 @@ std::string PdString::toUtf8() const {
     else if (c >= 0xD800 && c <= 0xDFFF)
       c = 0xFFFD;
     w += encodeUtf8(to + w, c);
-    const size_t run =
-        cuikit::ascii::narrowUnits(from + i, n - i, to + w, cuikit::ascii::unitsBeyondAscii);
-    i += run;
-    w += run;
+    if (i < n && from[i] < 0x80) {
+      const size_t run = cuikit::ascii::copyAscii(from + i, n - i, to + w);
+      i += run;
+      w += run;
+    }
   }
   out.resize(w);
   return out;

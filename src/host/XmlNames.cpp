@@ -1,6 +1,8 @@
 // The filer's name matching (XmlNamesInternal.h).
 #include "XmlNamesInternal.h"
 
+#include "AsciiRuns.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -21,18 +23,18 @@ std::string utf8(const PdChar* text) {
   if (!text) return {};
   const size_t n = std::char_traits<PdChar>::length(text);
   std::string out(n, '\0');
-  if (ascii::narrowUnits(text, n, out.data(), ascii::unitsBeyondAscii) == n) return out;
+  if (ascii::copyAscii(text, n, out.data()) == n) return out;
   return PdString(text, n).toUtf8();
 }
 
 bool isAscii(const PdChar* text) {
   const size_t n = std::char_traits<PdChar>::length(text);
-  return ascii::asciiUnits(text, n) == n;
+  return ascii::asciiPrefix(text, n) == n;
 }
 
 bool isAscii(const char* text) {
   const size_t n = std::strlen(text);
-  return ascii::asciiBytes(text, n) == n;
+  return ascii::asciiPrefix(text, n) == n;
 }
 
 bool asciiNameIs(const char* stored, const PdChar* wanted, bool ignoreCase) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "AsciiRuns.h"
 #include "PdTypes.h"
 #include "Text.h"
 
@@ -22,14 +21,15 @@ bool namesEqual(const char* stored, const std::string& wanted);
 // is copied directly.
 std::string utf8(const PdChar* text);
 
-// A short ASCII name as bytes on the stack; false for any other name. The length is found
-// first, so the ASCII test and the copy go a word at a time.
+// A short ASCII name as bytes on the stack; false for any other name.
 class AsciiName {
  public:
   explicit AsciiName(const PdChar* name) {
-    const size_t n = std::char_traits<PdChar>::length(name);
-    m_ok = n < sizeof m_text && ascii::narrowUnits(name, n, m_text, ascii::unitsBeyondAscii) == n;
-    m_text[m_ok ? n : 0] = '\0';
+    size_t n = 0;
+    for (; n < sizeof m_text - 1 && name[n] && name[n] < 0x80; ++n)
+      m_text[n] = static_cast<char>(name[n]);
+    m_text[n] = '\0';
+    m_ok = !name[n];
   }
   explicit operator bool() const { return m_ok; }
   const char* c_str() const { return m_text; }

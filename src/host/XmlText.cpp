@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <string>
 
-#include "AsciiRuns.h"
 #include "FindingLog.h"
 #include "XmlFilerInternal.h"
 
@@ -50,35 +49,30 @@ std::u16string xmlSafeText(std::u16string_view text) {
   return kept;
 }
 
-// The units of a word of four that a value cannot take as they are: beyond ASCII, or controls
-// (tab, line feed and carriage return among them, which isXmlChar then keeps). Lane by lane: the
-// low seven bits plus 0x60 reach bit 7 exactly from 0x20 on, and never carry into the next unit.
-uint64_t unitsToLookAt(uint64_t units) {
-  constexpr uint64_t kLowBits = 0x007F007F007F007F, kSpaceUp = 0x0060006000600060,
-                     kBit7 = 0x0080008000800080;
-  return ascii::unitsBeyondAscii(units) | (~((units & kLowBits) + kSpaceUp) & kBit7);
-}
-
 }  // namespace
 
 // The UTF-8 of a value in a buffer the thread reuses until its next call: a save converts
-// every attribute and text once, and a new string for each was a good part of its cost. Runs
-// of printable ASCII go a word at a time; a text with anything beyond ASCII, or a control XML
-// cannot hold, goes through xmlSafeText whole.
+// every attribute and text once, and a new string for each was a good part of its cost. The
+// units are narrowed in one plain loop, which compilers vectorise, noting on the way whether
+// any is beyond ASCII or a control; only a text with a control other than tab, line feed and
+// carriage return, or anything beyond ASCII, goes through xmlSafeText.
 const char* valueUtf8(std::u16string_view text) {
   thread_local std::string buffer;
   const size_t n = text.size();
   buffer.resize(n);
   char* to = buffer.data();
-  size_t i = 0;
-  while ((i += ascii::narrowUnits(text.data() + i, n - i, to + i, unitsToLookAt)) < n) {
-    if (text[i] >= 0x80 || !isXmlChar(text, i)) {
-      buffer = PdString(xmlSafeText(text)).toUtf8();
-      break;
-    }
-    to[i] = static_cast<char>(text[i]);
-    ++i;
+  const char16_t* from = text.data();
+  char16_t seen = 0;
+  bool controls = false;
+  for (size_t k = 0; k < n; ++k) {
+    to[k] = static_cast<char>(from[k]);
+    seen |= from[k];
+    controls |= from[k] < 0x20;
   }
+  bool plain = seen < 0x80;
+  if (plain && controls)
+    for (size_t k = 0; k < n; ++k) plain = plain && (from[k] >= 0x20 || isXmlChar(text, k));
+  if (!plain) buffer = PdString(xmlSafeText(text)).toUtf8();
   return buffer.c_str();
 }
 
