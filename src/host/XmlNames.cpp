@@ -1,6 +1,8 @@
 // The filer's name matching (XmlNamesInternal.h).
 #include "XmlNamesInternal.h"
 
+#include "AsciiRuns.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -19,26 +21,20 @@ bool namesEqual(const char* stored, const std::string& wanted) {
 
 std::string utf8(const PdChar* text) {
   if (!text) return {};
-  size_t length = 0;
-  while (text[length]) {
-    if (text[length] >= 0x80) return PdString(text).toUtf8();
-    ++length;
-  }
-  std::string out(length, '\0');
-  for (size_t i = 0; i < length; ++i) out[i] = static_cast<char>(text[i]);
-  return out;
+  const size_t n = std::char_traits<PdChar>::length(text);
+  std::string out(n, '\0');
+  if (ascii::copyAscii(text, n, out.data()) == n) return out;
+  return PdString(text, n).toUtf8();
 }
 
 bool isAscii(const PdChar* text) {
-  for (; *text; ++text)
-    if (*text >= 0x80) return false;
-  return true;
+  const size_t n = std::char_traits<PdChar>::length(text);
+  return ascii::asciiPrefix(text, n) == n;
 }
 
 bool isAscii(const char* text) {
-  for (; *text; ++text)
-    if (static_cast<unsigned char>(*text) >= 0x80) return false;
-  return true;
+  const size_t n = std::strlen(text);
+  return ascii::asciiPrefix(text, n) == n;
 }
 
 bool asciiNameIs(const char* stored, const PdChar* wanted, bool ignoreCase) {
@@ -54,12 +50,12 @@ bool asciiNameIs(const char* stored, const PdChar* wanted, bool ignoreCase) {
 }
 
 namespace {
-// findNamed's answer in one pass for the usual case, an ASCII name among ASCII names: the exact
-// match, else the first that matches ignoring ASCII case, with its position in `at`. `decided`
-// stays false when a name is not ASCII; the folding rule of findNamed then decides.
+// findNamed's answer in one pass for the usual case, an ASCII name (as `name` is) among ASCII
+// names: the exact match, else the first that matches ignoring ASCII case, with its position in
+// `at`. `decided` stays false when a stored name is not ASCII; the folding rule of findNamed
+// then decides.
 pugi::xml_attribute asciiAttribute(pugi::xml_node element, const PdChar* name, unsigned& at,
                                    bool& decided) {
-  if (!isAscii(name)) return pugi::xml_attribute();
   pugi::xml_attribute folded;
   unsigned foldedAt = 0;
   unsigned position = 0;
@@ -96,13 +92,15 @@ pugi::xml_attribute asciiAttribute(pugi::xml_node element, const PdChar* name, u
 pugi::xml_attribute findAttribute(pugi::xml_node element, const PdChar* name, unsigned& at) {
   // A short ASCII name exactly first, compared as bytes (what every file the writers wrote
   // holds).
-  if (AsciiName narrow(name); narrow) {
+  const AsciiName narrow(name);
+  if (narrow) {
     at = 0;
     for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute(), ++at)
       if (std::strcmp(a.name(), narrow.c_str()) == 0) return a;
   }
   bool decided = false;
-  pugi::xml_attribute found = asciiAttribute(element, name, at, decided);
+  pugi::xml_attribute found;
+  if (narrow || isAscii(name)) found = asciiAttribute(element, name, at, decided);
   if (decided) return found;
   found = findNamed(
       element.first_attribute(), [](pugi::xml_attribute a) { return a.next_attribute(); }, name);

@@ -52,17 +52,27 @@ std::u16string xmlSafeText(std::u16string_view text) {
 }  // namespace
 
 // The UTF-8 of a value in a buffer the thread reuses until its next call: a save converts
-// every attribute and text once, and a new string for each was a good part of its cost.
+// every attribute and text once, and a new string for each was a good part of its cost. The
+// units are narrowed in one plain loop, which compilers vectorise, noting on the way whether
+// any is beyond ASCII or a control; only a text with a control other than tab, line feed and
+// carriage return, or anything beyond ASCII, goes through xmlSafeText.
 const char* valueUtf8(std::u16string_view text) {
   thread_local std::string buffer;
-  buffer.resize(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] >= 0x80 || (text[i] < 0x20 && !isXmlChar(text, i))) {
-      buffer = PdString(xmlSafeText(text)).toUtf8();
-      break;
-    }
-    buffer[i] = static_cast<char>(text[i]);
+  const size_t n = text.size();
+  buffer.resize(n);
+  char* to = buffer.data();
+  const char16_t* from = text.data();
+  char16_t seen = 0;
+  bool controls = false;
+  for (size_t k = 0; k < n; ++k) {
+    to[k] = static_cast<char>(from[k]);
+    seen |= from[k];
+    controls |= from[k] < 0x20;
   }
+  bool plain = seen < 0x80;
+  if (plain && controls)
+    for (size_t k = 0; k < n; ++k) plain = plain && (from[k] >= 0x20 || isXmlChar(text, k));
+  if (!plain) buffer = PdString(xmlSafeText(text)).toUtf8();
   return buffer.c_str();
 }
 

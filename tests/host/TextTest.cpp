@@ -159,6 +159,43 @@ TEST(PdStringTest, Utf8RoundTripAndNull) {
   EXPECT_EQ(buffer.view(), u"hi");
 }
 
+// Every piece between ASCII runs of 0 to 17 letters on either side, so that each starts at every
+// place in an eight-byte (four-unit) word and every tail length is met.
+TEST(PdStringTest, Utf8BothWaysAtEveryPlaceInAWord) {
+  enum Way { Both, Read, Write };
+  struct Piece {
+    std::string utf8;
+    std::u16string utf16;
+    Way way;
+  };
+  const Piece pieces[] = {
+      {"", u"", Both},
+      {"\xC3\x84", u"\u00C4", Both},
+      {"\xE2\x82\xAC\xED\x95\x9C", u"\u20AC\uD55C", Both},
+      {"\xF0\x9F\x98\x80", u"\U0001F600", Both},
+      {std::string("\x01\x1F\x7F\0 ", 5), std::u16string(u"\x01\x1F\x7F\0 ", 5), Both},
+      {"\xC0\xAF\x80\xF8", u"\uFFFD\uFFFD\uFFFD\uFFFD", Read},  // overlong, stray, bad lead
+      {"\xED\xA0\x80\xF4\x90\x80\x80", u"\uFFFD\uFFFD", Read},  // a surrogate, past U+10FFFF
+      {"\xE2\x82", u"\uFFFD\uFFFD", Read},  // cut short (at the very end when no run follows)
+      {"\xEF\xBF\xBD\xEF\xBF\xBD", u"\xDC00\xD800", Write},  // lone surrogates
+  };
+  const std::string letters = "abcdefghijklmnopq";
+  const std::u16string wide = u"abcdefghijklmnopq";
+  for (const Piece& piece : pieces)
+    for (size_t before = 0; before <= letters.size(); ++before)
+      for (size_t after : {size_t(0), letters.size() - before}) {
+        const std::string utf8 = letters.substr(0, before) + piece.utf8 + letters.substr(0, after);
+        const std::u16string utf16 = wide.substr(0, before) + piece.utf16 + wide.substr(0, after);
+        const std::string where = std::to_string(before) + "+" + std::to_string(after);
+        if (piece.way != Write) {
+          EXPECT_EQ(PdString::fromUtf8(utf8).str(), utf16) << where;
+        }
+        if (piece.way != Read) {
+          EXPECT_EQ(PdString(utf16).toUtf8(), utf8) << where;
+        }
+      }
+}
+
 TEST(PdVariantTest, KindsAndValues) {
   PdVariant v;
   EXPECT_FALSE(v.isString());

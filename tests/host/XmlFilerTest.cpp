@@ -1,3 +1,4 @@
+#include "host/Text.h"
 #include "host/XmlFiler.h"
 #include "host/XmlFilerInternal.h"
 
@@ -74,6 +75,41 @@ TEST_F(XmlFilerTest, CharactersXmlCannotHoldAreLeftOutOfWrittenText) {
   }
 }
 
+// The bytes a text is written as, its piece at every place in a word of four units: characters
+// XML cannot hold left out, the rest encoded, the ASCII around it copied.
+TEST_F(XmlFilerTest, WrittenTextIsTheUtf8OfWhatXmlCanHold) {
+  const std::pair<std::u16string, std::string> pieces[] = {
+      {u"", ""},
+      {u"\u00C4\u20AC", "\xC3\x84\xE2\x82\xAC"},
+      {u"\U0001F600", "\xF0\x9F\x98\x80"},
+      {u"\x1F\x7F", "\x7F"},  // the last control left out, delete kept
+      {u"\t\x01 ", "\t "},
+      {u"\xDC00\xD83D\xDE00\xD800", "\xF0\x9F\x98\x80"},  // a pair between lone halves
+      {u"\uFFFE\u00E9", "\xC3\xA9"},
+  };
+  const std::u16string letters = u"abcdefghijklmnopq";
+  const std::string narrow = "abcdefghijklmnopq";
+  std::vector<std::string> expected;
+  Filer filer;
+  CKvUtXmlNode* root = filer->createRootNode(u"R", nullptr);
+  for (const auto& [piece, bytes] : pieces)
+    for (size_t before = 0; before <= letters.size(); ++before) {
+      const PdString text(letters.substr(0, before) + piece + letters.substr(before));
+      ASSERT_TRUE(root->addChild(u"C", nullptr)->setText(PdVariant(text)));
+      expected.push_back("<C>" + narrow.substr(0, before) + bytes + narrow.substr(before) + "</C>");
+    }
+  fs::path path = file("texts.xml");
+  ASSERT_TRUE(filer->save(pd(path).constPtr()));
+  const std::string written = readFile(path);
+  size_t at = 0;
+  for (const std::string& element : expected) {
+    at = written.find("<C", at);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(written.substr(at, element.size()), element);
+    ++at;
+  }
+}
+
 TEST_F(XmlFilerTest, ReadsUtf16AndUtf8WithByteOrderMark) {
   std::u16string doc = u"\uFEFF<Root Name=\"Ändern\"><Child/></Root>";
   std::string bytes(reinterpret_cast<const char*>(doc.data()), doc.size() * 2);
@@ -131,6 +167,43 @@ TEST_F(XmlFilerTest, NamesBeyondAsciiFoldLikeTheRestOfTheLibrary) {
   EXPECT_EQ(root->findChild(u"\u00E4STE"), root->getChild(0));
   EXPECT_EQ(root->findChild(u"kind"), root->getChild(2));
   EXPECT_EQ(root->findChild(u"Kind"), root->getChild(1));
+}
+
+// Names set and looked up with a letter beyond ASCII at every place in a word, and ASCII names
+// about the length a name is narrowed on the stack for: each is written as its UTF-8 and found
+// again, exactly and ignoring case.
+TEST_F(XmlFilerTest, NamesOfEveryLengthAndPlaceWriteAndReadBack) {
+  std::vector<std::u16string> names;
+  for (size_t before = 0; before <= 9; ++before)
+    names.push_back(std::u16string(before, u'n') + u"\u00E4" + std::u16string(9 - before, u'm'));
+  for (size_t length : {1, 7, 8, 9, 62, 63, 64, 65}) names.push_back(std::u16string(length, u'a'));
+  fs::path path = file("names.xml");
+  {
+    Filer filer;
+    CKvUtXmlNode* root = filer->createRootNode(u"R", nullptr);
+    for (size_t i = 0; i < names.size(); ++i) {
+      ASSERT_TRUE(root->setAttribute(names[i].c_str(), PdVariant(int32_t(i))));
+      ASSERT_NE(root->addChild(names[i].c_str(), nullptr), nullptr);
+    }
+    ASSERT_TRUE(filer->save(pd(path).constPtr()));
+  }
+  const std::string written = readFile(path);
+  Filer back;
+  ASSERT_TRUE(back->load(pd(path).constPtr()));
+  CKvUtXmlNode* root = back->getRootNode();
+  ASSERT_EQ(root->getChildCount(), int32_t(names.size()));
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string utf8 = PdString(names[i]).toUtf8();
+    EXPECT_NE(written.find(" " + utf8 + "=\"" + std::to_string(i) + "\""), std::string::npos)
+        << utf8;
+    EXPECT_EQ(root->getChild(int32_t(i))->getNarrowName(), utf8);
+    for (const std::u16string& asked : {names[i], cuikit::toUpper(names[i])}) {
+      PdVariant v;
+      ASSERT_TRUE(root->getAttribute(asked.c_str(), v)) << utf8;
+      EXPECT_EQ(v.getString().view(), PdString::fromUtf8(std::to_string(i)).view()) << utf8;
+      EXPECT_EQ(root->findChild(asked.c_str()), root->getChild(int32_t(i))) << utf8;
+    }
+  }
 }
 
 TEST_F(XmlFilerTest, LoadOptionGovernsWhitespaceOnlyText) {
