@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace cuikit::xmlnames {
 
@@ -54,17 +55,20 @@ namespace {
 // names: the exact match, else the first that matches ignoring ASCII case, with its position in
 // `at`. `decided` stays false when a stored name is not ASCII; the folding rule of findNamed
 // then decides.
-pugi::xml_attribute asciiAttribute(pugi::xml_node element, const PdChar* name, unsigned& at,
+// The name is UTF-16 or, as the readers' lists of names are, UTF-8 bytes of ASCII.
+template <class Char>
+pugi::xml_attribute asciiAttribute(pugi::xml_node element, const Char* name, unsigned& at,
                                    bool& decided) {
   pugi::xml_attribute folded;
   unsigned foldedAt = 0;
   unsigned position = 0;
   for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute(), ++position) {
     const char* stored = a.name();
-    const PdChar* wanted = name;
+    const Char* wanted = name;
     bool exact = true;
     for (; *stored && *wanted; ++stored, ++wanted) {
-      PdChar x = static_cast<unsigned char>(*stored), y = *wanted;
+      PdChar x = static_cast<unsigned char>(*stored),
+             y = static_cast<std::make_unsigned_t<Char>>(*wanted);
       if (x == y) continue;
       exact = false;
       if (x >= 0x80 || asciiLower(x) != asciiLower(y)) break;
@@ -129,11 +133,17 @@ void findAttributes(pugi::xml_node element, std::span<const char* const> names,
       }
     }
   }
-  // A name not there exactly goes by the folding rules.
-  for (size_t i = 0; i < names.size() && left; ++i)
-    if (!found[i])
+  // A name not there exactly goes by the folding rules: an ASCII name (every reader's) among
+  // ASCII names in one more pass over its bytes, any other through the UTF-16 rules.
+  for (size_t i = 0; i < names.size() && left; ++i) {
+    if (found[i]) continue;
+    bool decided = false;
+    if (isAscii(names[i]))
+      found[i] = asciiAttribute(element, names[i], at[i], decided).internal_object();
+    if (!decided)
       found[i] =
           findAttribute(element, PdString::fromUtf8(names[i]).constPtr(), at[i]).internal_object();
+  }
 }
 
 void attributeValues(pugi::xml_node element, std::span<const char* const> names, const char** out,
