@@ -22,11 +22,12 @@ constexpr size_t kWindow = 32768;           // how far back a deflate match reac
 constexpr size_t kChunk = size_t(1) << 30;  // zlib counts in 32 bits
 constexpr size_t kRoom = size_t(1) << 20;   // deflated bytes held before they go to the output
 constexpr unsigned kMostWorkers = 64;
-// zlib's level. A fuzzing build deflates at level 1: the level-9 search was a sixteenth of the
-// package fuzz target's time, none of it this library's code, whose paths are the same at any
-// level.
+// zlib's level. A fuzzing build stores (level 0, still as deflate blocks): the level-9 search
+// was a sixteenth of the package fuzz target's time and level 1 still a twentieth, none of it
+// this library's code, whose paths (pieces, dictionaries, flushes, the archive) are the same
+// at any level.
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-constexpr int kLevel = 1;
+constexpr int kLevel = 0;
 #else
 constexpr int kLevel = 9;
 #endif
