@@ -112,6 +112,12 @@ CKvUtXmlFiler* bookkeepingDocument(const PdChar* rootName, const PdChar* nameSpa
   return filer;
 }
 
+// An attribute of a bookkeeping part from its UTF-8 value.
+void setBookkeeping(CKvUtXmlNode* node, const char* name, std::string_view value) {
+  if (setAttributeUtf8Of(node, name, value) == NodeAccess::Foreign)
+    node->setAttribute(PdString::fromUtf8(name).constPtr(), PdVariant(PdString::fromUtf8(value)));
+}
+
 struct InfoRow {
   std::string modified;
   std::string name;
@@ -123,8 +129,8 @@ bool writePackageInfo(std::string& out, const std::vector<InfoRow>& rows) {
   if (!filer) return false;
   for (const InfoRow& row : rows) {
     CKvUtXmlNode* data = root->addChild(u"PartData", nullptr);
-    data->setAttribute(u"PartData_Modified", PdVariant(PdString::fromUtf8(row.modified)));
-    data->setAttribute(u"PartData_Name", PdVariant(PdString::fromUtf8("/" + row.name)));
+    setBookkeeping(data, "PartData_Modified", row.modified);
+    setBookkeeping(data, "PartData_Name", "/" + row.name);
   }
   return writeBookkeeping(filer, out);
 }
@@ -159,9 +165,9 @@ bool writeRelationships(std::string& out, const std::vector<PackageEntry>& entri
   for (const PackageEntry& entry : entries) {
     if (!entry.listed) continue;
     CKvUtXmlNode* rel = root->addChild(u"Relationship", ns);
-    rel->setAttribute(u"Type", PdVariant(PdString(u"CUI")));
-    rel->setAttribute(u"Target", PdVariant(PdString::fromUtf8("/" + entry.name)));
-    rel->setAttribute(u"Id", PdVariant(PdString::fromUtf8(relationshipId())));
+    setBookkeeping(rel, "Type", "CUI");
+    setBookkeeping(rel, "Target", "/" + entry.name);
+    setBookkeeping(rel, "Id", relationshipId());
   }
   return writeBookkeeping(filer, out);
 }

@@ -117,9 +117,12 @@ class XmlNode final : public CKvUtXmlNode {
   // The attribute of exactly that name, appended when absent; empty for an empty name.
   pugi::xml_attribute namedAttribute(const PdChar* name) {
     if (!name || !*name) return pugi::xml_attribute();
-    NarrowName key(name);
-    pugi::xml_attribute a = m_node.attribute(key.c_str());
-    if (!a) a = m_node.append_attribute(key.c_str());
+    return namedAttribute(NarrowName(name).c_str());
+  }
+  pugi::xml_attribute namedAttribute(const char* name) {
+    if (!name || !*name) return pugi::xml_attribute();
+    pugi::xml_attribute a = m_node.attribute(name);
+    if (!a) a = m_node.append_attribute(name);
     return a;
   }
 
@@ -602,6 +605,18 @@ NodeAccess appendUnreadContent(CKvUtXmlNode* node, const UnreadContent& content)
                 .status != pugi::status_ok)
       return NodeAccess::No;
   return NodeAccess::Yes;
+}
+
+NodeAccess setAttributeUtf8Of(CKvUtXmlNode* node, const char* name, std::string_view value) {
+  XmlNode* own = ownNode(node);
+  if (!own) return NodeAccess::Foreign;
+  pugi::xml_attribute a = own->namedAttribute(name);
+  if (!a) return NodeAccess::No;
+  const bool plain =
+      std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+  const bool set = plain ? a.set_value(value.data(), value.size())
+                         : a.set_value(valueUtf8(PdString::fromUtf8(value).view()));
+  return set ? NodeAccess::Yes : NodeAccess::No;
 }
 
 NodeAccess setTextOf(CKvUtXmlNode* node, std::u16string_view text) {

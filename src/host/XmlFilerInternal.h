@@ -70,6 +70,9 @@ NodeAccess attributesUtf8Of(CKvUtXmlNode* node, std::span<const char* const> nam
                             const char** out);
 // setAttribute with a text value.
 NodeAccess setAttributeTextOf(CKvUtXmlNode* node, const PdChar* name, std::u16string_view text);
+// setAttribute under an ASCII name with a UTF-8 value, for a writer that holds its texts as
+// bytes: printable ASCII goes as it is, any other value by the rules of a text value.
+NodeAccess setAttributeUtf8Of(CKvUtXmlNode* node, const char* name, std::string_view value);
 // What of an element its reader never looked at: the attributes it did not ask for and the
 // child elements whose text, attributes and children it never read, each as the XML text of
 // the element, all in document order (namespace declarations left out). Names and values are

@@ -228,3 +228,32 @@ TEST(XmlFilerNodesTest, SeveralAttributesAtOnceAnswerAsOneByOne) {
     EXPECT_EQ(askTogether(xml, c.names), askOneByOne(xml, c.names)) << xml;
   }
 }
+
+// A UTF-8 value set under an ASCII name writes what the same value as a text does: printable
+// ASCII as it is, and beyond it, control characters and broken UTF-8 by the text rules.
+TEST(XmlFilerNodesTest, AUtf8ValueWritesAsTheSameText) {
+  const std::string values[] = {"",
+                                "/Header.cui",
+                                "a \"quoted\" & <tagged> one",
+                                "/donn\xC3\xA9"
+                                "es/\xE6\xBC\xA2.png",
+                                "tab\there",
+                                "bell\x07"
+                                "and line\nfeed",
+                                "broken \xC3(",
+                                "\x7F"};
+  for (const std::string& value : values) {
+    std::string written[2];
+    for (int way = 0; way < 2; ++way) {
+      CKvUtXmlFiler* filer = CKvUtXmlFiler::createInstance();
+      CKvUtXmlNode* root = filer->createRootNode(u"r", nullptr);
+      if (way == 0)
+        EXPECT_EQ(cuikit::setAttributeUtf8Of(root, "Name", value), cuikit::NodeAccess::Yes);
+      else
+        root->setAttribute(u"Name", PdVariant(PdString::fromUtf8(value)));
+      EXPECT_TRUE(cuikit::saveFilerBytes(filer, written[way]));
+      CKvUtXmlFiler::destroyInstance(filer);
+    }
+    EXPECT_EQ(written[0], written[1]) << value;
+  }
+}
