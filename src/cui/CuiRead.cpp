@@ -129,6 +129,42 @@ Revision readRevision(CKvUtXmlNode* node) {
   return {number(0), number(1), number(2)};
 }
 
+AttributeValues::AttributeValues(CKvUtXmlNode* node, std::span<const char* const> names)
+    : m_node(node), m_names(names.first(std::min(names.size(), kMost))) {
+  m_got = attributesUtf8Of(node, m_names, m_values);
+}
+
+bool AttributeValues::has(size_t i) const {
+  if (m_got == NodeAccess::Foreign)
+    return hasStringAttribute(m_node, PdString::fromUtf8(m_names[i]).constPtr());
+  return m_values[i] != nullptr;
+}
+
+bool AttributeValues::text(size_t i, PdString& out) const {
+  if (m_got == NodeAccess::Foreign)
+    return readStringAttribute(m_node, PdString::fromUtf8(m_names[i]).constPtr(), out);
+  out = m_values[i] ? PdString::fromUtf8(m_values[i]) : PdString();
+  return m_values[i] != nullptr;
+}
+
+PdString AttributeValues::text(size_t i) const {
+  PdString out;
+  text(i, out);
+  return out;
+}
+
+int32_t AttributeValues::integer(size_t i) const {
+  if (m_got == NodeAccess::Foreign)
+    return readIntAttribute(m_node, PdString::fromUtf8(m_names[i]).constPtr());
+  return withUtf8Value(m_values[i], integerOf);
+}
+
+int32_t AttributeValues::flag(size_t i) const {
+  if (m_got == NodeAccess::Foreign)
+    return readFlagAttribute(m_node, PdString::fromUtf8(m_names[i]).constPtr());
+  return withUtf8Value(m_values[i], flagOfText);
+}
+
 bool readStringAttribute(ElementView node, const PdChar* name, PdString& out) {
   const char* value = node ? node.attribute(name) : nullptr;
   out = value ? PdString::fromUtf8(value) : PdString();

@@ -95,6 +95,25 @@ inline int32_t flagOf(const PdString& text) { return equalsIgnoringCase(text.vie
 // "MajorVersion", "MinorVersion", "UserVersion" of a "Revision" or "ModifiedRev" element.
 Revision readRevision(CKvUtXmlNode* node);
 
+// A few attributes of one element (ASCII names, at most eight) found in one pass over its
+// attributes; each is then taken as the readers of one attribute above take it.
+class AttributeValues {
+ public:
+  AttributeValues(CKvUtXmlNode* node, std::span<const char* const> names);
+  bool has(size_t i) const;
+  bool text(size_t i, PdString& out) const;  // readStringAttribute
+  PdString text(size_t i) const;             // stringAttribute
+  int32_t integer(size_t i) const;           // readIntAttribute
+  int32_t flag(size_t i) const;              // readFlagAttribute
+
+ private:
+  static constexpr size_t kMost = 8;
+  CKvUtXmlNode* m_node;
+  std::span<const char* const> m_names;
+  NodeAccess m_got = NodeAccess::No;
+  const char* m_values[kMost] = {};
+};
+
 // The same readings on a light view of an element (a reader that marks it read as a whole).
 bool readStringAttribute(ElementView node, const PdChar* name, PdString& out);
 int32_t readFlagAttribute(ElementView node, const PdChar* name);

@@ -39,15 +39,19 @@ void handNames(CKvPopMenu* menu, CPopMenuImpl* own, NameTriple name, NameTriple 
   applyTriple(description, TRIPLE_SETTER(menu, Description));
 }
 
+// The attributes of a "PopMenuItem", asked for together.
+constexpr const char* kItemAttributes[] = {"IsSeparator", "UID", "hasDiesel", "MergeIndex",
+                                           "MenuMacroID"};
+enum ItemAttribute : size_t { kIsSeparator, kUID, kHasDiesel, kMergeIndex, kMenuMacroID };
+
 // Item is our own class when the menu is ours (no casts then), else the interface.
 template <class Item>
-void readMenuItem(CKvUtXmlNode* node, Item* item) {
+void readMenuItem(CKvUtXmlNode* node, const AttributeValues& attributes, Item* item) {
   PopMenuItemTexts texts;
-  texts.uid = stringAttribute(node, u"UID");
-  item->setHasDiesel(readFlagAttribute(node, u"hasDiesel"));
-  if (hasStringAttribute(node, u"MergeIndex"))
-    item->setMergeIndex(readIntAttribute(node, u"MergeIndex"));
-  readMacroIdAttribute(node, texts.macroID);
+  texts.uid = attributes.text(kUID);
+  item->setHasDiesel(attributes.flag(kHasDiesel));
+  if (attributes.has(kMergeIndex)) item->setMergeIndex(attributes.integer(kMergeIndex));
+  attributes.text(kMenuMacroID, texts.macroID);
   forEachChild(node, [&](CKvUtXmlNode* child) {
     if (nameIs(child, "NameRef")) {
       texts.name = readTriple(child);
@@ -79,11 +83,12 @@ void readEntry(CKvUtXmlNode* node, CKvPopMenu* menu, CPopMenuImpl* own, bool isR
       readMenuRef(node, ref);
     return;
   }
-  const bool separator = readFlagAttribute(node, u"IsSeparator");
-  if (own) return readMenuItem(node, own->appendItem(separator));
+  const AttributeValues attributes(node, kItemAttributes);
+  const bool separator = attributes.flag(kIsSeparator);
+  if (own) return readMenuItem(node, attributes, own->appendItem(separator));
   if (auto* item = static_cast<CKvPopMenuItem*>(menu->createItemAt(
           -1, separator ? PopMenuItemType::Separator : PopMenuItemType::Command)))
-    readMenuItem(node, item);
+    readMenuItem(node, attributes, item);
 }
 
 void readPopMenu(CKvUtXmlNode* node, CKvPopMenu* menu) {

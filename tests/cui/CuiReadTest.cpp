@@ -83,6 +83,29 @@ TEST_F(CuiReadTest, AttributeRules) {
   EXPECT_FALSE(nameIs(nullptr, "r"));
 }
 
+// A few attributes asked for together answer as each asked alone, on the filer's nodes (names
+// in another case, absent, empty, numbers and flags) and on another implementation's.
+TEST_F(CuiReadTest, AttributesAskedTogetherAnswerAsOneByOne) {
+  LoadedDocument doc(
+      pd(write("b.xml", R"(<r i1="42" i4=" -7" F2="TRUE" s="text" e="" i2="12abc"/>)")).constPtr());
+  IntegerAttributeNode integer;
+  const std::vector<const char*> names = {"I1", "i4", "f2", "S", "e", "absent", "i2", "s"};
+  for (CKvUtXmlNode* node : {doc.root(), static_cast<CKvUtXmlNode*>(&integer)}) {
+    ASSERT_NE(node, nullptr);
+    const AttributeValues together(node, names);
+    for (size_t i = 0; i < names.size(); ++i) {
+      const PdString name = PdString::fromUtf8(names[i]);
+      SCOPED_TRACE(names[i]);
+      PdString a(u"stale"), b(u"stale");
+      EXPECT_EQ(together.text(i, a), readStringAttribute(node, name.constPtr(), b));
+      EXPECT_EQ(a.view(), b.view());
+      EXPECT_EQ(together.has(i), hasStringAttribute(node, name.constPtr()));
+      EXPECT_EQ(together.integer(i), readIntAttribute(node, name.constPtr()));
+      EXPECT_EQ(together.flag(i), readFlagAttribute(node, name.constPtr()));
+    }
+  }
+}
+
 TEST_F(CuiReadTest, ANameOfAnotherVariantKindIsIgnored) {
   s->getMenuGroup()->setName(u"kept");
   CKvCUILoader loader;
