@@ -138,14 +138,24 @@ void applyRevision(T* element, CKvUtXmlNode* modifiedRev) {
   element->setUserVersion(rev.user);
 }
 
-// A name triple element: the text, then "xlate" (absent gives 0), then "UID", through the
-// family's three setters in that order.
+// A name triple element as a reader hands it over: its text, "xlate" (absent gives 0) and
+// "UID", read in that order.
+inline NameTriple readTriple(CKvUtXmlNode* node) {
+  return {node->getText(), readFlagAttribute(node, u"xlate"), stringAttribute(node, u"UID")};
+}
+
+// A triple through a family's three setters, text first.
+template <class SetText, class SetXlate, class SetUID>
+void applyTriple(const NameTriple& triple, SetText setText, SetXlate setXlate, SetUID setUID) {
+  setText(triple.text.constPtr());
+  setXlate(triple.xlate);
+  setUID(triple.uid.constPtr());
+}
+
+// A name triple element through the family's three setters.
 template <class SetText, class SetXlate, class SetUID>
 void readNameTriple(CKvUtXmlNode* node, SetText setText, SetXlate setXlate, SetUID setUID) {
-  PdString text = node->getText();
-  setText(text.constPtr());
-  setXlate(readFlagAttribute(node, u"xlate"));
-  setUID(stringAttribute(node, u"UID").constPtr());
+  applyTriple(readTriple(node), setText, setXlate, setUID);
 }
 
 // The "MenuMacroID" of the first "MacroRef" in a "MenuItem"; false when there is none.

@@ -51,11 +51,10 @@ bool asciiNameIs(const char* stored, const PdChar* wanted, bool ignoreCase) {
 }
 
 namespace {
-// findNamed's answer in one pass for the usual case, an ASCII name (as `name` is) among ASCII
-// names: the exact match, else the first that matches ignoring ASCII case, with its position in
-// `at`. `decided` stays false when a stored name is not ASCII; the folding rule of findNamed
-// then decides.
-// The name is UTF-16 or, as the readers' lists of names are, UTF-8 bytes of ASCII.
+// findNamed's answer in one pass for the usual case, an ASCII name (UTF-16, or the bytes of the
+// readers' lists of names) among ASCII names: the exact match, else the first that matches
+// ignoring ASCII case, with its position in `at`. `decided` stays false when a stored name is
+// not ASCII; the folding rule of findNamed then decides.
 template <class Char>
 pugi::xml_attribute asciiAttribute(pugi::xml_node element, const Char* name, unsigned& at,
                                    bool& decided) {

@@ -7,20 +7,7 @@
 
 namespace cuikit {
 
-// A name triple element as a reader hands it over: its text, "xlate" (absent gives 0) and
-// "UID", each as read.
-inline NameTriple readTriple(CKvUtXmlNode* node) {
-  return {node->getText(), readFlagAttribute(node, u"xlate"), stringAttribute(node, u"UID")};
-}
-
-// A triple through another implementation's three setters, text first.
-template <class SetText, class SetXlate, class SetUID>
-void applyTriple(const NameTriple& triple, SetText setText, SetXlate setXlate, SetUID setUID) {
-  setText(triple.text.constPtr());
-  setXlate(triple.xlate);
-  setUID(triple.uid.constPtr());
-}
-
+// A triple as its localizable text element.
 inline bool writeLocalizedText(CKvUtXmlNode* node, const PdChar* element,
                                const NameTriple& triple) {
   return writeLocalizedText(node, element, triple.text, triple.xlate, triple.uid);
