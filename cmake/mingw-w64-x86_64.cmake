@@ -1,6 +1,6 @@
 # Cross build for 64-bit Windows with MinGW-w64 (POSIX threads), tests run under Wine.
 #
-# CUIKIT_WINDOWS_DEPS names the prefix that holds zlib, minizip, pugixml, GoogleTest and the
+# CUIKIT_WINDOWS_DEPS names the prefix that holds zlib, minizip, GoogleTest and the
 # header-only libraries built for Windows (scripts/windows.sh fills it); by default the "deps"
 # folder of the build folder.
 set(CMAKE_SYSTEM_NAME Windows)

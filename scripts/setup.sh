@@ -3,8 +3,10 @@
 # With --fuzz, what building the fuzz targets needs as well (clang and libFuzzer). help2man makes
 # the manual page; dpkg-dev, file and man-db make and read the Debian package and the page.
 # libdeflate-dev inflates package entries (and is the bench's second inflate baseline).
+# pugixml comes with the sources (third_party/); libpugixml-dev is wanted only by a build with
+# CUIKIT_SYSTEM_PUGIXML.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config zlib1g-dev libminizip-dev libpugixml-dev
+packages=(build-essential cmake ninja-build pkg-config zlib1g-dev libminizip-dev
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev libdeflate-dev libcli11-dev
   nlohmann-json3-dev unzip zip
   clang-format git unicode-data help2man dpkg-dev file man-db bash-completion)

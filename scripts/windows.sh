@@ -8,8 +8,8 @@
 # What it does:
 # - installs the MinGW-w64 cross compiler (POSIX threads), Wine and the sources it builds from
 #   with apt-get (adding a deb-src entry for the configured suites when there is none);
-# - builds zlib, minizip (zlib's contrib/minizip, packaged on its own) and pugixml from Debian's
-#   source packages, and GoogleTest from /usr/src/googletest, into build-windows/deps; CLI11's and
+# - builds zlib and minizip (zlib's contrib/minizip, packaged on its own) from Debian's source
+#   packages, and GoogleTest from /usr/src/googletest, into build-windows/deps; CLI11's and
 #   nlohmann/json's headers (and their CMake package files) are copied there, so nothing of the
 #   build machine's /usr/include is on the cross include path. The prefix is kept: a second run
 #   rebuilds none of it (remove build-windows/deps to start again);
@@ -164,12 +164,6 @@ EOF
   touch "$deps/.zlib"
 fi
 
-if [ ! -f "$deps/.pugixml" ]; then
-  fetch_source pugixml
-  cross_cmake "$src/pugixml" "$build/deps-build/pugixml" -DBUILD_SHARED_LIBS=OFF -DPUGIXML_BUILD_TESTS=OFF
-  touch "$deps/.pugixml"
-fi
-
 if [ ! -f "$deps/.googletest" ]; then
   cross_cmake /usr/src/googletest "$build/deps-build/googletest" -DBUILD_SHARED_LIBS=OFF \
     -Dgtest_force_shared_crt=ON
@@ -232,6 +226,7 @@ for dll in $($host-objdump -p "$build/cuikit.exe" "$library" | sed -n 's/^[[:spa
 done
 cp README.md "$stage/"
 [ -f LICENSE ] && cp LICENSE "$stage/"
+cp third_party/pugixml/LICENSE.md "$stage/LICENSE.pugixml"
 rm -f "dist/$name.zip"
 (cd "$build" && zip -qr "$root/dist/$name.zip" "$name")
 
