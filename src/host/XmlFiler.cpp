@@ -566,25 +566,68 @@ void markRead(CKvUtXmlNode* node) {
   if (XmlNode* own = ownNode(node)) own->markRead();
 }
 
-NodeAccess unreadContentOf(CKvUtXmlNode* node, UnreadContent& out) {
-  XmlNode* own = ownNode(node);
-  if (!own) return NodeAccess::Foreign;
-  pugi::xml_node element = own->node();
+namespace {
+// The attributes of an element whose positions `read` does not claim.
+template <class Read>
+void keepAttributes(pugi::xml_node element, Read read, UnreadContent& out) {
   unsigned at = 0;
   for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute(), ++at) {
     // Namespace declarations belong to the document; every part writes its own.
     std::string_view name = a.name();
-    if (name == "xmlns" || name.rfind("xmlns:", 0) == 0 || own->attributeRead(at)) continue;
+    if (name == "xmlns" || name.rfind("xmlns:", 0) == 0 || read(at)) continue;
     out.attributes.emplace_back(a.name(), a.value());
   }
+}
+
+// The child elements `read` does not claim, each as its XML text; `read` takes the element and
+// its place among the element children.
+template <class Read>
+NodeAccess keepChildren(pugi::xml_node element, Read read, UnreadContent& out) {
   size_t index = 0;
   for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element) continue;
-    XmlNode* wrapped = own->wrappedChild(index++);
-    if (wrapped && wrapped->wasRead()) continue;
-    out.elements.push_back(elementText(child));
+    if (!read(child, index++)) out.elements.push_back(elementText(child));
   }
-  return out.attributes.empty() && out.elements.empty() ? NodeAccess::No : NodeAccess::Yes;
+  return out.empty() ? NodeAccess::No : NodeAccess::Yes;
+}
+
+bool namedAsRead(pugi::xml_node child, std::string_view readChild) {
+  return asciiEqualsIgnoringCase(child.name(), readChild);
+}
+}  // namespace
+
+NodeAccess unreadContentOf(CKvUtXmlNode* node, UnreadContent& out) {
+  XmlNode* own = ownNode(node);
+  if (!own) return NodeAccess::Foreign;
+  keepAttributes(
+      own->node(), [&](unsigned at) { return own->attributeRead(at); }, out);
+  return keepChildren(
+      own->node(),
+      [&](pugi::xml_node, size_t index) {
+        XmlNode* wrapped = own->wrappedChild(index);
+        return wrapped && wrapped->wasRead();
+      },
+      out);
+}
+
+NodeAccess unreadContentOf(CKvUtXmlNode* node, std::string_view readChild, UnreadContent& out) {
+  XmlNode* own = ownNode(node);
+  if (!own) return NodeAccess::Foreign;
+  keepAttributes(
+      own->node(), [&](unsigned at) { return own->attributeRead(at); }, out);
+  return keepChildren(
+      own->node(), [&](pugi::xml_node child, size_t) { return namedAsRead(child, readChild); },
+      out);
+}
+
+NodeAccess unreadContentOf(ElementView view, uint64_t readAttributes, std::string_view readChild,
+                           UnreadContent& out) {
+  if (!view) return NodeAccess::Foreign;
+  pugi::xml_node element(view.m_node);
+  keepAttributes(
+      element, [&](unsigned at) { return at >= 64 || (readAttributes >> at) & 1; }, out);
+  return keepChildren(
+      element, [&](pugi::xml_node child, size_t) { return namedAsRead(child, readChild); }, out);
 }
 
 NodeAccess appendUnreadContent(CKvUtXmlNode* node, const UnreadContent& content) {

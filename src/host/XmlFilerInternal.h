@@ -84,6 +84,15 @@ struct UnreadContent {
   bool operator==(const UnreadContent&) const = default;
 };
 NodeAccess unreadContentOf(CKvUtXmlNode* node, UnreadContent& out);
+class ElementView;
+// unreadContentOf for a reader that walked the element's children through light views: the
+// attributes it did not ask for as above, and every child element but those named `readChild`
+// (ignoring ASCII case, as nameIs), which it read. Foreign for another implementation's node.
+NodeAccess unreadContentOf(CKvUtXmlNode* node, std::string_view readChild, UnreadContent& out);
+// The same for a light view, whose reader names the attributes it asked for by their positions
+// (bit k the k-th; from the 64th on every one counts as asked for, as on the filer's nodes).
+NodeAccess unreadContentOf(ElementView element, uint64_t readAttributes, std::string_view readChild,
+                           UnreadContent& out);
 // Marks the filer's document as read once: nothing looks at it after its reader, so the reader
 // may free what it is done with (releaseChildren). No effect on another implementation's filer.
 void markReadOnce(CKvUtXmlFiler* filer);
@@ -105,13 +114,15 @@ class ElementView {
   ElementView() = default;
   static ElementView of(CKvUtXmlNode* node);
   explicit operator bool() const { return m_node != nullptr; }
+  bool operator==(const ElementView&) const = default;
   // The stored UTF-8 name.
   const char* name() const;
   // The first child element; the next element after this one.
   ElementView firstChild() const;
   ElementView nextSibling() const;
-  // As getAttribute: the stored UTF-8 value, null when absent.
-  const char* attribute(const PdChar* name) const;
+  // As getAttribute: the stored UTF-8 value, null when absent; with `at`, the attribute's
+  // position among the element's (for unreadContentOf).
+  const char* attribute(const PdChar* name, unsigned* at = nullptr) const;
   // attribute() of a few names (UTF-8) at once: the exact names in one pass over the attributes.
   void attributes(std::span<const char* const> names, const char** out) const;
   // As getText; or appended to a text.
@@ -119,6 +130,7 @@ class ElementView {
   void appendText(std::u16string& out) const;
 
  private:
+  friend NodeAccess unreadContentOf(ElementView, uint64_t, std::string_view, UnreadContent&);
   explicit ElementView(pugi::xml_node_struct* node) : m_node(node) {}
   pugi::xml_node_struct* m_node = nullptr;
 };

@@ -136,6 +136,65 @@ void readRecord(CKvUtXmlNode* node, MacroRecord& record, bool trimCommand,
   else
     readRecordOf(node, record, trimCommand, scratch);
 }
+void readRecord(ElementView node, MacroRecord& record, bool trimCommand, std::u16string& scratch) {
+  readRecordOf(node, record, trimCommand, scratch);
+}
+
+// A macro's "UID", and what of the macro's element its reader leaves unread (every attribute
+// but the UID, every child but its records): through the filer's node or a light view, whose
+// reader says which attribute it asked for.
+bool readUid(CKvUtXmlNode* node, PdString& uid, uint64_t&) {
+  return readStringAttribute(node, u"UID", uid);
+}
+bool readUid(ElementView node, PdString& uid, uint64_t& read) {
+  unsigned at = 0;
+  const char* value = node.attribute(u"UID", &at);
+  uid = value ? PdString::fromUtf8(value) : PdString();
+  if (value && at < 64) read |= uint64_t(1) << at;
+  return value != nullptr;
+}
+void keepUnreadOf(CKvUtXmlNode* node, uint64_t, CMenuMacroImpl* macro) { keepUnread(node, macro); }
+void keepUnreadOf(ElementView node, uint64_t read, CMenuMacroImpl* macro) {
+  ExtraContent content;
+  if (unreadContentOf(node, read, "Macro", content) == NodeAccess::Yes)
+    macro->setExtraContent(&content);
+}
+// A light view records nothing: its reader keeps what it left unread itself.
+void markRecordRead(CKvUtXmlNode* node) { markRead(node); }
+void markRecordRead(ElementView) {}
+
+// One "MenuMacro" element of a group into its macro.
+template <class Node>
+void readMenuMacro(Node child, CKvMacroGroup* group, CMacroGroupImpl* ownGroup, bool user,
+                   std::u16string& scratch) {
+  if (!NodeName(child).is("MenuMacro")) return;
+  PdString uid;
+  uint64_t readAttributes = 0;
+  if (!readUid(child, uid, readAttributes))
+    return reportWarning("element-skipped", "a \"MenuMacro\" without a UID is skipped");
+  auto* macro = static_cast<CMenuMacroImpl*>(ownGroup ? ownGroup->createMacro(std::move(uid))
+                                                      : group->createMacro(uid.constPtr()));
+  Node first{};
+  Node last{};
+  forEachChild(child, [&](Node record) {
+    if (!NodeName(record).is("Macro")) return;
+    // The model holds the first and the last record; any other is left out, not kept (kept,
+    // it would be written last and read back as the base record).
+    markRecordRead(record);
+    if (!first) first = record;
+    last = record;
+  });
+  if (!first) return keepUnreadOf(child, readAttributes, macro);
+  MacroRecord current = macro->current();
+  readRecord(user ? last : first, current, true, scratch);
+  std::optional<MacroRecord> base;
+  if (!user && last != first) {
+    base = macro->base();
+    readRecord(last, *base, false, scratch);
+  }
+  macro->setRecords(std::move(current), std::move(base));
+  keepUnreadOf(child, readAttributes, macro);
+}
 
 bool isUserGroup(const PdString& name) { return equalsIgnoringCase(name.view(), u"User"); }
 
@@ -199,35 +258,19 @@ void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root) {
   const bool user = isUserGroup(group->getName());
   std::u16string scratch;  // the records' texts on their way into each record's block
   auto* ownGroup = dynamic_cast<CMacroGroupImpl*>(group);
-  forEachChild(node, [&](CKvUtXmlNode* child) {
-    PdString uid;
-    if (!nameIs(child, "MenuMacro")) return;
-    if (!readStringAttribute(child, u"UID", uid))
-      return reportWarning("element-skipped", "a \"MenuMacro\" without a UID is skipped");
-    auto* macro = static_cast<CMenuMacroImpl*>(ownGroup ? ownGroup->createMacro(std::move(uid))
-                                                        : group->createMacro(uid.constPtr()));
-    CKvUtXmlNode* first = nullptr;
-    CKvUtXmlNode* last = nullptr;
-    forEachChild(child, [&](CKvUtXmlNode* record) {
-      if (!nameIs(record, "Macro")) return;
-      // The model holds the first and the last record; any other is left out, not kept (kept,
-      // it would be written last and read back as the base record).
-      markRead(record);
-      if (!first) first = record;
-      last = record;
-    });
-    if (!first) return keepUnread(child, macro);
-    MacroRecord current = macro->current();
-    readRecord(user ? last : first, current, true, scratch);
-    std::optional<MacroRecord> base;
-    if (!user && last != first) {
-      base = macro->base();
-      readRecord(last, *base, false, scratch);
-    }
-    macro->setRecords(std::move(current), std::move(base));
-    keepUnread(child, macro);
-  });
-  keepUnread(node, group);
+  // The filer's own group is walked through light views: each macro's children are reached
+  // in the order they lie in memory, and no wrapper is made for them.
+  if (ElementView view = ElementView::of(node)) {
+    forEachChild(view,
+                 [&](ElementView child) { readMenuMacro(child, group, ownGroup, user, scratch); });
+    ExtraContent content;
+    if (unreadContentOf(node, "MenuMacro", content) == NodeAccess::Yes)
+      if (auto* holder = dynamic_cast<WithExtraContent*>(group)) holder->setExtraContent(&content);
+  } else {
+    forEachChild(
+        node, [&](CKvUtXmlNode* child) { readMenuMacro(child, group, ownGroup, user, scratch); });
+    keepUnread(node, group);
+  }
   // A load's largest part is its macros: each group's XML goes once read, not at the end.
   releaseChildren(node);
 }

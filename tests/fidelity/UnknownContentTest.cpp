@@ -10,8 +10,9 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// Unknown content on a macro, a toolbar button, a ribbon panel, the ribbon root, a workspace,
-// the menu group and the document's root.
+// Unknown content on a macro, a macro group (beside a macro without a UID, which is skipped,
+// and one written in lower case whose middle record is left out), a toolbar button, a ribbon panel,
+// the ribbon root, a workspace, the menu group and the document's root.
 const char kDocument[] = R"(<?xml version="1.0"?>
 <CustSection lang="de-DE">
   <FileVersion MajorVersion="0" MinorVersion="1" IncrementalVersion="0" UserVersion="0"/>
@@ -26,6 +27,11 @@ const char kDocument[] = R"(<?xml version="1.0"?>
   <MenuGroup Name="G" Origin="script">
     <MacroGroup Name="ACAD">
       <MenuMacro UID="M1" Origin="gen"><Macro type="Any"><Name>Line</Name><Command>^C^C_line</Command></Macro><Filter Kind="a">one &amp; two</Filter></MenuMacro>
+    </MacroGroup>
+    <MacroGroup Name="More" Origin="grp">
+      <Note Kind="c"/>
+      <MenuMacro Origin="lost"><Macro type="Any"><Name>NoUid</Name></Macro></MenuMacro>
+      <menumacro uid="M2"><macro type="Any"><Name>Two</Name></macro><Macro type="Any"><Name>Mid</Name></Macro><Macro type="Any"><Name>Base</Name></Macro><Extra/></menumacro>
     </MacroGroup>
     <MenuRoot>
       <ToolbarRoot>
@@ -52,8 +58,11 @@ struct Expected {
 const Expected kExpected[] = {
     {"/extra", R"({"attributes":[["lang","de-DE"]],"elements":[]})"},
     {"/menuGroup/extra", R"({"attributes":[["Origin","script"]],"elements":[]})"},
+    {"/macroGroups/1/extra",
+     R"({"attributes":[["Origin","grp"]],"elements":["<Note Kind=\"c\"/>"]})"},
     {"/macroGroups/0/macros/0/extra",
      R"({"attributes":[["Origin","gen"]],"elements":["<Filter Kind=\"a\">one &amp; two</Filter>"]})"},
+    {"/macroGroups/1/macros/0/extra", R"({"attributes":[],"elements":["<Extra/>"]})"},
     {"/toolbars/0/items/0/extra",
      R"({"attributes":[["Accent","red"]],"elements":["<QuadButton Size=\"2\"/>"]})"},
     {"/ribbon/panelSources/0/extra",
@@ -71,6 +80,11 @@ void expectExtras(CKvCustSection* section) {
     ASSERT_TRUE(dump.contains(at)) << e.pointer;
     EXPECT_EQ(dump[at], Json::parse(e.extra)) << e.pointer;
   }
+  // The second group's one macro with a UID: its first record current, its last the base.
+  const Json& macros = dump["macroGroups"][1]["macros"];
+  ASSERT_EQ(macros.size(), 1u);
+  EXPECT_EQ(macros[0]["current"]["name"]["text"], "Two");
+  EXPECT_EQ(macros[0]["base"]["name"]["text"], "Base");
 }
 
 class UnknownContent : public HostTest {
