@@ -169,12 +169,18 @@ bool readImageName(CKvUtXmlNode* image, PdString& name);
 
 // Keeps with the element what of its node the reader did not look at (XmlFilerInternal.h's
 // unreadContentOf); each reader calls it once it has read the node, nested elements included.
-template <class Element>
-void keepUnread(CKvUtXmlNode* node, Element* element) {
+// keepUnreadBy takes the content from `unread` (one of the filer's unreadContentOf forms), for
+// a reader that walked the node through light views.
+template <class Element, class Unread>
+void keepUnreadBy(Element* element, Unread unread) {
   auto* holder = dynamic_cast<WithExtraContent*>(element);
   if (!holder) return;
   ExtraContent content;
-  if (unreadContentOf(node, content) == NodeAccess::Yes) holder->setExtraContent(&content);
+  if (unread(content) == NodeAccess::Yes) holder->setExtraContent(&content);
+}
+template <class Element>
+void keepUnread(CKvUtXmlNode* node, Element* element) {
+  keepUnreadBy(element, [&](ExtraContent& content) { return unreadContentOf(node, content); });
 }
 
 // Setters named after a field, for readers that hand a value on: SETTER(obj, Name) is

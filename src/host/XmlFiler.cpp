@@ -594,16 +594,25 @@ NodeAccess keepChildren(pugi::xml_node element, Read read, UnreadContent& out) {
 bool namedAsRead(pugi::xml_node child, std::string_view readChild) {
   return asciiEqualsIgnoringCase(child.name(), readChild);
 }
-}  // namespace
 
-NodeAccess unreadContentOf(CKvUtXmlNode* node, UnreadContent& out) {
+// A node's unread content: the attributes its reader did not ask for, and the children
+// `readChild` does not claim.
+template <class ReadChild>
+NodeAccess ownUnreadContent(CKvUtXmlNode* node, ReadChild readChild, UnreadContent& out) {
   XmlNode* own = ownNode(node);
   if (!own) return NodeAccess::Foreign;
   keepAttributes(
       own->node(), [&](unsigned at) { return own->attributeRead(at); }, out);
   return keepChildren(
-      own->node(),
-      [&](pugi::xml_node, size_t index) {
+      own->node(), [&](pugi::xml_node child, size_t index) { return readChild(own, child, index); },
+      out);
+}
+}  // namespace
+
+NodeAccess unreadContentOf(CKvUtXmlNode* node, UnreadContent& out) {
+  return ownUnreadContent(
+      node,
+      [](XmlNode* own, pugi::xml_node, size_t index) {
         XmlNode* wrapped = own->wrappedChild(index);
         return wrapped && wrapped->wasRead();
       },
@@ -611,12 +620,8 @@ NodeAccess unreadContentOf(CKvUtXmlNode* node, UnreadContent& out) {
 }
 
 NodeAccess unreadContentOf(CKvUtXmlNode* node, std::string_view readChild, UnreadContent& out) {
-  XmlNode* own = ownNode(node);
-  if (!own) return NodeAccess::Foreign;
-  keepAttributes(
-      own->node(), [&](unsigned at) { return own->attributeRead(at); }, out);
-  return keepChildren(
-      own->node(), [&](pugi::xml_node child, size_t) { return namedAsRead(child, readChild); },
+  return ownUnreadContent(
+      node, [&](XmlNode*, pugi::xml_node child, size_t) { return namedAsRead(child, readChild); },
       out);
 }
 

@@ -155,9 +155,8 @@ bool readUid(ElementView node, PdString& uid, uint64_t& read) {
 }
 void keepUnreadOf(CKvUtXmlNode* node, uint64_t, CMenuMacroImpl* macro) { keepUnread(node, macro); }
 void keepUnreadOf(ElementView node, uint64_t read, CMenuMacroImpl* macro) {
-  ExtraContent content;
-  if (unreadContentOf(node, read, "Macro", content) == NodeAccess::Yes)
-    macro->setExtraContent(&content);
+  keepUnreadBy(
+      macro, [&](ExtraContent& content) { return unreadContentOf(node, read, "Macro", content); });
 }
 // A light view records nothing: its reader keeps what it left unread itself.
 void markRecordRead(CKvUtXmlNode* node) { markRead(node); }
@@ -263,9 +262,8 @@ void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root) {
   if (ElementView view = ElementView::of(node)) {
     forEachChild(view,
                  [&](ElementView child) { readMenuMacro(child, group, ownGroup, user, scratch); });
-    ExtraContent content;
-    if (unreadContentOf(node, "MenuMacro", content) == NodeAccess::Yes)
-      if (auto* holder = dynamic_cast<WithExtraContent*>(group)) holder->setExtraContent(&content);
+    keepUnreadBy(
+        group, [&](ExtraContent& content) { return unreadContentOf(node, "MenuMacro", content); });
   } else {
     forEachChild(
         node, [&](CKvUtXmlNode* child) { readMenuMacro(child, group, ownGroup, user, scratch); });
