@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "../host/ModelArena.h"
 #include "../host/PdTypes.h"
 #include "../host/Text.h"
 #include "../host/XmlFilerInternal.h"
@@ -77,7 +78,8 @@ class PackedTexts {
     std::array<Text, N> texts;
     size_t total = 0;
     for (size_t i = 0; i < N; ++i) total += (texts[i] = textAt(i)).size();
-    std::unique_ptr<char16_t[]> block(total ? new char16_t[total] : nullptr);
+    Block block(total ? static_cast<char16_t*>(allocateModelBlock(total * sizeof(char16_t)))
+                      : nullptr);
     std::array<uint32_t, N> ends{};
     size_t at = 0;
     for (size_t i = 0; i < N; ++i) {
@@ -89,7 +91,11 @@ class PackedTexts {
   }
 
  private:
-  std::unique_ptr<char16_t[]> m_block;  // null while every text is empty
+  struct FreeBlock {
+    void operator()(char16_t* block) const noexcept { freeModelBlock(block); }
+  };
+  using Block = std::unique_ptr<char16_t[], FreeBlock>;
+  Block m_block;  // null while every text is empty; a block of the model's (ModelArena.h)
   std::array<uint32_t, N> m_end{};
 };
 
@@ -294,47 +300,67 @@ class OwningList {
 };
 
 // Texts kept unique ignoring case: aliases (trimmed), tags and tab lists. Every change
-// answers whether it changed anything, so the caller marks only then.
+// answers whether it changed anything, so the caller marks only then. The texts lie in one
+// block of the model's, as a record's do (a count, where each text ends, the texts); a change
+// lays the block out anew.
 class AliasList {
  public:
+  AliasList() = default;
+  AliasList(const AliasList& other) { copy(other); }
+  AliasList& operator=(const AliasList& other) {
+    if (this != &other) copy(other);
+    return *this;
+  }
+  AliasList(AliasList&&) noexcept = default;
+  AliasList& operator=(AliasList&&) noexcept = default;
+
   // Trimmed; empty or already held ignoring case: false. Else inserted by the index rule.
   bool insertAt(const PdChar* text, int32_t index) { return insertText(trim(textOf(text)), index); }
   // As insertAt without trimming (tags).
   bool insertUntrimmedAt(const PdChar* text, int32_t index) {
     return insertText(textOf(text), index);
   }
-  // Appends a text as insertUntrimmedAt does, keeping the text given (a reader's).
-  bool insertUntrimmed(PdString text) {
-    if (text.isEmpty() || contains(text.view())) return false;
-    m_texts.push_back(std::move(text));
-    return true;
-  }
+  // Appends a text as insertUntrimmedAt does (a reader's).
+  bool insertUntrimmed(Text text) { return insertText(text, -1); }
   bool removeAt(int32_t index) {
-    if (!inRange(index, m_texts.size())) return false;
-    m_texts.erase(m_texts.begin() + index);
-    return true;
+    return inRange(index, size()) && change([&](std::vector<Text>& texts) {
+             texts.erase(texts.begin() + index);
+             return true;
+           });
   }
   // Removes the first text equal ignoring case.
   bool remove(const PdChar* text) { return removeAt(indexOf(textOf(text))); }
   bool clear() {
-    bool had = !m_texts.empty();
-    m_texts.clear();
+    bool had = m_block != nullptr;
+    m_block.reset();
     return had;
   }
-  bool move(int32_t from, int32_t to) { return moveByRule(m_texts, from, to); }
-  int32_t count() const { return static_cast<int32_t>(m_texts.size()); }
+  bool move(int32_t from, int32_t to) {
+    return change([&](std::vector<Text>& texts) { return moveByRule(texts, from, to); });
+  }
+  int32_t count() const { return static_cast<int32_t>(size()); }
   // The empty text out of range.
   PdString at(int32_t index) const {
-    return inRange(index, m_texts.size()) ? m_texts[static_cast<size_t>(index)] : PdString();
+    return inRange(index, size()) ? PdString(get(size_t(index))) : PdString();
+  }
+  // The text at `index`, below count().
+  Text get(size_t index) const {
+    const uint32_t* ends = m_block.get() + 1;
+    const uint32_t begin = index ? ends[index - 1] : 0;
+    return Text(chars() + begin, ends[index] - begin);
   }
   int32_t indexOf(Text text) const {
-    for (size_t i = 0; i < m_texts.size(); ++i)
-      if (equalsIgnoringCase(m_texts[i].view(), text)) return static_cast<int32_t>(i);
+    for (size_t i = 0; i < size(); ++i)
+      if (equalsIgnoringCase(get(i), text)) return static_cast<int32_t>(i);
     return -1;
   }
   bool contains(Text text) const { return indexOf(text) >= 0; }
-  const PdStringArray& texts() const { return m_texts; }
-  bool operator==(const AliasList&) const = default;
+  bool operator==(const AliasList& other) const {
+    if (size() != other.size()) return false;
+    for (size_t i = 0; i < size(); ++i)
+      if (get(i) != other.get(i)) return false;
+    return true;
+  }
   // Another element's aliases, read through its interface, in its order.
   template <class Element>
   static AliasList copyOf(const Element& other) {
@@ -345,12 +371,54 @@ class AliasList {
   }
 
  private:
-  bool insertText(Text text, int32_t index) {
-    if (text.empty() || contains(text)) return false;
-    insertAtIndexRule(m_texts, index, PdString(text));
+  size_t size() const { return m_block ? m_block[0] : 0; }
+  const char16_t* chars() const {
+    return reinterpret_cast<const char16_t*>(m_block.get() + 1 + size());
+  }
+  void copy(const AliasList& other) {
+    layOut(other.size(), [&](size_t i) { return other.get(i); });
+  }
+  // Lays out the texts as `edit` leaves them, when it answers true.
+  template <class Edit>
+  bool change(Edit edit) {
+    std::vector<Text> texts;
+    texts.reserve(size());
+    for (size_t i = 0; i < size(); ++i) texts.push_back(get(i));
+    if (!edit(texts)) return false;
+    layOut(texts.size(), [&](size_t i) { return texts[i]; });
     return true;
   }
-  PdStringArray m_texts;
+  bool insertText(Text text, int32_t index) {
+    if (text.empty() || contains(text)) return false;
+    const size_t n = size();
+    const size_t at = inRange(index, n) ? size_t(index) : n;
+    layOut(n + 1, [&](size_t i) { return i < at ? get(i) : i == at ? text : get(i - 1); });
+    return true;
+  }
+  // `n` texts, the i-th from textAt(i) (which may read this list's texts).
+  template <class TextAt>
+  void layOut(size_t n, TextAt textAt) {
+    if (n == 0) return m_block.reset();
+    size_t total = 0;
+    for (size_t i = 0; i < n; ++i) total += textAt(i).size();
+    const size_t words =
+        1 + n + (total * sizeof(char16_t) + sizeof(uint32_t) - 1) / sizeof(uint32_t);
+    Block block(static_cast<uint32_t*>(allocateModelBlock(words * sizeof(uint32_t))));
+    block[0] = static_cast<uint32_t>(n);
+    auto* out = reinterpret_cast<char16_t*>(block.get() + 1 + n);
+    size_t at = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const Text text = textAt(i);
+      std::copy(text.begin(), text.end(), out + at);
+      block[1 + i] = static_cast<uint32_t>(at += text.size());
+    }
+    m_block = std::move(block);
+  }
+  struct FreeBlock {
+    void operator()(uint32_t* block) const noexcept { freeModelBlock(block); }
+  };
+  using Block = std::unique_ptr<uint32_t[], FreeBlock>;
+  Block m_block;  // null while empty
 };
 
 // Whether an element has an alias equal to `key` ignoring case, read through its interface

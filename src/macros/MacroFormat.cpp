@@ -62,6 +62,14 @@ class RecordTextReader {
     takeText(field, node, cut);
     if (m_found[field]->size == 0) m_found[field] = before;
   }
+  // The element's text for a moment, without taking it for a field.
+  template <class Node, class Use>
+  void withText(Node node, Use use) {
+    const size_t begin = m_scratch.size();
+    appendText(node, m_scratch);
+    use(Text(m_scratch.data() + begin, m_scratch.size() - begin));
+    m_scratch.resize(begin);
+  }
   void layInto(MacroRecord& record) const {
     record.texts.assign([&](size_t k) {
       return m_found[k] ? Text(m_scratch.data() + m_found[k]->begin, m_found[k]->size)
@@ -121,7 +129,7 @@ void readRecordOf(Node node, MacroRecord& record, bool trimCommand, std::u16stri
     } else if (name.is("LargeImage")) {
       readImage(child, texts, kLargeImage);
     } else if (name.is("Tags")) {
-      record.tags.insertUntrimmed(elementText(child));
+      texts.withText(child, [&](Text tag) { record.tags.insertUntrimmed(tag); });
     } else if (name.is("ToolTip")) {
       texts.takeAttribute(kToolTip, child, u"HelpTopic");
     }
@@ -143,15 +151,18 @@ void readRecord(ElementView node, MacroRecord& record, bool trimCommand, std::u1
 // A macro's "UID", and what of the macro's element its reader leaves unread (every attribute
 // but the UID, every child but its records): through the filer's node or a light view, whose
 // reader says which attribute it asked for.
-bool readUid(CKvUtXmlNode* node, PdString& uid, uint64_t&) {
-  return readStringAttribute(node, u"UID", uid);
+bool readUid(CKvUtXmlNode* node, std::u16string& uid, uint64_t&) {
+  uid.clear();
+  return appendAttribute(node, u"UID", uid);
 }
-bool readUid(ElementView node, PdString& uid, uint64_t& read) {
+bool readUid(ElementView node, std::u16string& uid, uint64_t& read) {
   unsigned at = 0;
   const char* value = node.attribute(u"UID", &at);
-  uid = value ? PdString::fromUtf8(value) : PdString();
-  if (value && at < 64) read |= uint64_t(1) << at;
-  return value != nullptr;
+  uid.clear();
+  if (!value) return false;
+  appendUtf8(uid, value);
+  if (at < 64) read |= uint64_t(1) << at;
+  return true;
 }
 void keepUnreadOf(CKvUtXmlNode* node, uint64_t, CMenuMacroImpl* macro) { keepUnread(node, macro); }
 void keepUnreadOf(ElementView node, uint64_t read, CMenuMacroImpl* macro) {
@@ -167,12 +178,12 @@ template <class Node>
 void readMenuMacro(Node child, CKvMacroGroup* group, CMacroGroupImpl* ownGroup, bool user,
                    std::u16string& scratch) {
   if (!NodeName(child).is("MenuMacro")) return;
-  PdString uid;
   uint64_t readAttributes = 0;
-  if (!readUid(child, uid, readAttributes))
+  // The UID is taken into the macro before the records use the same buffer.
+  if (!readUid(child, scratch, readAttributes))
     return reportWarning("element-skipped", "a \"MenuMacro\" without a UID is skipped");
-  auto* macro = static_cast<CMenuMacroImpl*>(ownGroup ? ownGroup->createMacro(std::move(uid))
-                                                      : group->createMacro(uid.constPtr()));
+  auto* macro = static_cast<CMenuMacroImpl*>(ownGroup ? ownGroup->createMacro(Text(scratch))
+                                                      : group->createMacro(scratch.c_str()));
   Node first{};
   Node last{};
   forEachChild(child, [&](Node record) {
@@ -204,8 +215,8 @@ bool writeRecord(CKvUtXmlNode* parent, const MacroRecord& r, const Revision& rev
       !writeRevision(node, revision.major, revision.minor, revision.user) ||
       !writeModifiedRev(node, modifiedRev.major, modifiedRev.minor, modifiedRev.user))
     return false;
-  for (const PdString& tag : r.tags.texts())
-    if (!writeText(node->addChild(u"Tags", nullptr), tag)) return false;
+  for (int32_t i = 0; i < r.tags.count(); ++i)
+    if (!writeText(node->addChild(u"Tags", nullptr), r.tags.get(size_t(i)))) return false;
   return writeLocalizedText(node, u"Name", r.text(kName), r.nameXlate, r.text(kNameUid)) &&
          writeText(node->addChild(u"Command", nullptr), r.text(kCommand)) &&
          writeLocalizedText(node, u"HelpString", r.text(kHelpString), r.helpStringXlate,

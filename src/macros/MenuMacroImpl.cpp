@@ -65,7 +65,7 @@ void CMenuMacroImpl::copyFrom(CKvMenuMacro* other) {
     m_base = impl->m_base ? std::make_unique<MacroRecord>(*impl->m_base) : nullptr;
   } else {
     // A host's own macro: both records through its getters.
-    m_uid = other->getUID();
+    m_uid.set(0, other->getUID().view());
     m_current = CUIKIT_RECORD_OF(, (*other));
     m_base = std::make_unique<MacroRecord>(CUIKIT_RECORD_OF(Base, (*other)));
   }
@@ -79,7 +79,7 @@ void CMenuMacroImpl::copyFrom(CKvMenuMacro* other) {
 PdString CMenuMacroImpl::getMenuGroupName() const { return cuikit::menuGroupNameOf(m_owner); }
 
 bool CMenuMacroImpl::isSameAs(CKvMenuMacro* other) const {
-  return other && equalsIgnoringCase(m_uid.view(), other->getUID().view()) &&
+  return other && equalsIgnoringCase(uidView(), other->getUID().view()) &&
          equalsIgnoringCase(m_current.text(kName), other->getName().view()) &&
          equalsIgnoringCase(m_current.text(kCommand), other->getCommand().view());
 }
@@ -94,7 +94,7 @@ bool CMenuMacroImpl::isUnchanged() const {
       !same(kLargeImage) || c.tags.count() != b.tags.count())
     return false;
   for (int32_t i = 0; i < c.tags.count(); ++i)
-    if (!equalsIgnoringCase(c.tags.at(i).view(), b.tags.at(i).view())) return false;
+    if (!equalsIgnoringCase(c.tags.get(size_t(i)), b.tags.get(size_t(i)))) return false;
   return true;
 }
 
@@ -205,7 +205,10 @@ CKvMenuMacro* CMacroGroupImpl::firstIndexed(const PositionIndex& index, Text key
 }
 
 CKvMenuMacro* CMacroGroupImpl::findMacroByUID(const PdChar* uid, int32_t* index) const {
-  Text key = textOf(uid);
+  return findByUid(textOf(uid), index);
+}
+
+CKvMenuMacro* CMacroGroupImpl::findByUid(Text key, int32_t* index) const {
   if (key.empty()) return nullptr;
   if (indexReady())
     return firstIndexed(
@@ -247,14 +250,14 @@ CKvMenuMacro* CMacroGroupImpl::findMacroByUIDAndCommand(const PdChar* uid, const
       index);
 }
 
-CKvMenuMacro* CMacroGroupImpl::createMacro(const PdChar* uid) { return createMacro(PdString(uid)); }
+CKvMenuMacro* CMacroGroupImpl::createMacro(const PdChar* uid) { return createMacro(textOf(uid)); }
 
-CKvMenuMacro* CMacroGroupImpl::createMacro(PdString uid) {
-  CKvMenuMacro* macro = findMacroByUID(uid.constPtr(), nullptr);
+CKvMenuMacro* CMacroGroupImpl::createMacro(Text uid) {
+  CKvMenuMacro* macro = findByUid(uid, nullptr);
   if (!macro) {
     auto* created = new CMenuMacroImpl(m_owner);
     m_macros.append(created);
-    created->takeUID(std::move(uid));
+    created->takeUID(uid);
     took(created);
     macro = created;
   }

@@ -37,6 +37,7 @@ struct MacroRecord {
   PackedTexts<kMacroTextCount> texts;
   AliasList tags;
   Text text(MacroText field) const { return texts.get(field); }
+  CUIKIT_MODEL_BLOCKS
 };
 
 // Sets a localizable text of a record: one set empty takes its UID with it.
@@ -143,14 +144,16 @@ class CMenuMacroImpl final : public CKvMenuMacro, public cuikit::WithExtraConten
   explicit CMenuMacroImpl(CKvCustSection* owner) : m_owner(owner) {}
   CMenuMacroImpl(const CMenuMacroImpl&) = delete;
   CMenuMacroImpl& operator=(const CMenuMacroImpl&) = delete;
+  CUIKIT_MODEL_BLOCKS
 
   void copyFrom(CKvMenuMacro* other) override;
-  PdString getUID() const override { return m_uid; }
-  cuikit::Text uidView() const { return m_uid.view(); }
+  PdString getUID() const override { return m_uid.text(0); }
+  cuikit::Text uidView() const { return m_uid.get(0); }
   cuikit::Text commandView() const { return m_current.text(cuikit::kCommand); }
-  void setUID(const PdChar* uid) override { takeUID(PdString(uid)); }
-  void takeUID(PdString uid) {
-    store(m_uid, std::move(uid));
+  void setUID(const PdChar* uid) override { takeUID(cuikit::textOf(uid)); }
+  void takeUID(cuikit::Text uid) {
+    m_uid.set(0, uid);
+    mark();
     keysChanged();
   }
 
@@ -203,7 +206,7 @@ class CMenuMacroImpl final : public CKvMenuMacro, public cuikit::WithExtraConten
     mark();
   }
 
-  PdString m_uid;
+  cuikit::PackedTexts<1> m_uid;  // in a block of the model's, as the records' texts
   cuikit::MacroRecord m_current;
   std::unique_ptr<cuikit::MacroRecord> m_base;  // null: the same as the current record
   CKvCustSection* m_owner;
@@ -226,8 +229,8 @@ class CMacroGroupImpl final : public CKvMacroGroup, public cuikit::WithExtraCont
   CKvMenuMacro* findMacroByUIDAndCommand(const PdChar* uid, const PdChar* command,
                                          int32_t* index) const override;
   CKvMenuMacro* createMacro(const PdChar* uid) override;
-  // createMacro keeping the text it is given (a reader's).
-  CKvMenuMacro* createMacro(PdString uid);
+  // createMacro of a text that need not end in a null (a reader's).
+  CKvMenuMacro* createMacro(cuikit::Text uid);
   void addMacro(CKvMenuMacro* macro) override;
   void insertMacroAt(CKvMenuMacro* macro, int32_t index) override;
   void removeMacroAt(int32_t index) override;
@@ -238,6 +241,7 @@ class CMacroGroupImpl final : public CKvMacroGroup, public cuikit::WithExtraCont
  private:
   friend class CMenuMacroImpl;
   void mark() { cuikit::markMacroGroupRoot(m_owner); }
+  CKvMenuMacro* findByUid(cuikit::Text uid, int32_t* index) const;
 
   // Look-ups by UID and by command go through an index while every macro is our own (a host's
   // macro can change its keys unseen, so a group holding one scans). Our macros report key

@@ -32,8 +32,8 @@ bool isContextAlias(Text alias) {
 namespace {
 
 PdString firstAlias(const AliasList& aliases, bool (*test)(Text)) {
-  for (const PdString& alias : aliases.texts())
-    if (test(alias.view())) return alias;
+  for (int32_t i = 0; i < aliases.count(); ++i)
+    if (test(aliases.get(size_t(i)))) return aliases.at(i);
   return PdString();
 }
 }  // namespace

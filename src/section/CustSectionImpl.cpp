@@ -4,6 +4,7 @@
 
 #include "../cui/CuiRead.h"
 #include "../cuix/Package.h"
+#include "../host/ModelArena.h"
 #include "../host/Text.h"
 #include "../host/XmlFilerInternal.h"
 #include "../legacy/MnuFormat.h"
@@ -138,6 +139,7 @@ bool CCustSectionImpl::load(const PdChar* path) {
   PdString file(path);
   FindingScope findings(m_findings, file.toUtf8());
   XmlMemoryBudget budget(kXmlMemoryPerLoad);
+  ModelArenaScope arena;
   bool ok = guarded([&] { return loadFile(file); });
   // A load ends with the model as read, unmodified, also when it was abandoned.
   setModified(false);

@@ -125,6 +125,42 @@ TEST(AliasListTest, TrimsDropsEmptiesAndDuplicatesIgnoringCase) {
   EXPECT_FALSE(aliases.clear());  // nothing held: nothing changed
 }
 
+// The list's texts lie in one block laid out anew on every change: each change keeps the others
+// whole and in order, and a copy is a list of its own.
+TEST(AliasListTest, ChangesKeepTheOtherTextsAndCopiesStandAlone) {
+  AliasList list;
+  for (const char16_t* text : {u"a", u"bb", u"", u"ccc", u"dddd"}) list.insertUntrimmed(text);
+  auto texts = [](const AliasList& l) {
+    std::u16string all;
+    for (int32_t i = 0; i < l.count(); ++i) all += l.at(i).view(), all += u'|';
+    return all;
+  };
+  ASSERT_EQ(texts(list), u"a|bb|ccc|dddd|");
+  EXPECT_TRUE(list.move(0, 3));  // towards the end: just before the one that stood at 3
+  EXPECT_EQ(texts(list), u"bb|ccc|a|dddd|");
+  EXPECT_TRUE(list.move(3, 0));
+  EXPECT_EQ(texts(list), u"dddd|bb|ccc|a|");
+  EXPECT_FALSE(list.move(1, 1));
+  EXPECT_FALSE(list.move(0, 4));
+  AliasList copy = list;
+  EXPECT_TRUE(copy == list);
+  EXPECT_TRUE(copy.insertUntrimmedAt(u"Ee", 1));
+  EXPECT_TRUE(copy.removeAt(0));
+  EXPECT_EQ(texts(copy), u"Ee|bb|ccc|a|");
+  EXPECT_EQ(texts(list), u"dddd|bb|ccc|a|");
+  EXPECT_FALSE(copy == list);
+  list = copy;
+  EXPECT_TRUE(list == copy);
+  EXPECT_TRUE(list.remove(u"EE"));
+  EXPECT_FALSE(list == copy);
+  AliasList upper;
+  for (const char16_t* text : {u"BB", u"CCC", u"A"}) upper.insertUntrimmed(text);
+  EXPECT_FALSE(upper == list);  // equal only in the same case
+  while (list.count()) EXPECT_TRUE(list.removeAt(list.count() - 1));
+  EXPECT_FALSE(list.clear());
+  EXPECT_EQ(texts(copy), u"Ee|bb|ccc|a|");
+}
+
 TEST(WordTables, ReadIgnoringCaseLastMatchWinsAndWrite) {
   constexpr Word kWords[] = {{u"Left", 0}, {u"Right", 1}, {u"left", 2}};
   WordTable table{kWords};

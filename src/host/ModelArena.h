@@ -1,0 +1,37 @@
+// Memory for the model's many small blocks while a load makes them.
+#pragma once
+
+#include <cstddef>
+
+namespace cuikit {
+
+// A load makes a few blocks for every element it reads (a macro, its records, their texts):
+// each its own heap block would cost an allocation in the load, a free in the release and the
+// heap's bookkeeping between its neighbours in both. While a ModelArenaScope lives, the calling
+// thread's blocks are taken one after another from large chunks instead, and the chunks go back
+// together when the last of their blocks is freed, whoever frees it and whenever (a block keeps
+// its arena alive, so an element may outlive its section or change hands). Freed blocks are not
+// reused: an arena holds at most what its load made until all of it is freed. Outside a scope
+// (an element a host makes or edits) the blocks are ordinary heap blocks. Every block is
+// aligned as max_align_t; freeModelBlock takes what allocateModelBlock answered, or null.
+void* allocateModelBlock(size_t bytes);
+void freeModelBlock(void* block) noexcept;
+
+class ModelArenaScope {
+ public:
+  ModelArenaScope();
+  ~ModelArenaScope();
+  ModelArenaScope(const ModelArenaScope&) = delete;
+  ModelArenaScope& operator=(const ModelArenaScope&) = delete;
+
+ private:
+  void* m_arena;
+  void* m_outer;
+};
+
+// Class-level allocation of a model type through the blocks above.
+#define CUIKIT_MODEL_BLOCKS                                                               \
+  static void* operator new(size_t bytes) { return ::cuikit::allocateModelBlock(bytes); } \
+  static void operator delete(void* block) noexcept { ::cuikit::freeModelBlock(block); }
+
+}  // namespace cuikit
