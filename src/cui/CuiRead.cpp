@@ -171,6 +171,12 @@ bool readStringAttribute(ElementView node, const PdChar* name, PdString& out) {
   return value != nullptr;
 }
 
+PdString stringAttribute(ElementView node, const PdChar* name) {
+  PdString out;
+  readStringAttribute(node, name, out);
+  return out;
+}
+
 bool appendAttribute(CKvUtXmlNode* node, const PdChar* name, std::u16string& out) {
   PdString value;
   if (!readStringAttribute(node, name, value)) return false;
@@ -193,6 +199,13 @@ Revision readRevision(ElementView node) {
   if (node) node.attributes(kRevisionNames, values);
   return {withUtf8Value(values[0], integerOf), withUtf8Value(values[1], integerOf),
           withUtf8Value(values[2], integerOf)};
+}
+
+bool readMacroRef(ElementView menuItem, PdString& uid) {
+  ElementView ref = menuItem ? menuItem.findChild(u"MacroRef") : ElementView();
+  if (!ref) return false;
+  uid = stringAttribute(ref, u"MenuMacroID");
+  return true;
 }
 
 bool readMacroRef(CKvUtXmlNode* menuItem, PdString& uid) {

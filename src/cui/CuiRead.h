@@ -129,9 +129,11 @@ template <class F>
 void forEachChild(ElementView node, F f) {
   for (ElementView child = node.firstChild(); child; child = child.nextSibling()) f(child);
 }
+PdString stringAttribute(ElementView node, const PdChar* name);
+bool readMacroRef(ElementView menuItem, PdString& uid);
 // A "ModifiedRev" element into any element with the three version setters.
-template <class T>
-void applyRevision(T* element, CKvUtXmlNode* modifiedRev) {
+template <class T, class Node>
+void applyRevision(T* element, Node modifiedRev) {
   Revision rev = readRevision(modifiedRev);
   element->setMajorVersion(rev.major);
   element->setMinorVersion(rev.minor);

@@ -591,8 +591,10 @@ NodeAccess keepChildren(pugi::xml_node element, Read read, UnreadContent& out) {
   return out.empty() ? NodeAccess::No : NodeAccess::Yes;
 }
 
-bool namedAsRead(pugi::xml_node child, std::string_view readChild) {
-  return asciiEqualsIgnoringCase(child.name(), readChild);
+bool namedAsRead(pugi::xml_node child, ReadChildren readChildren) {
+  for (std::string_view name : readChildren)
+    if (asciiEqualsIgnoringCase(child.name(), name)) return true;
+  return false;
 }
 
 // A node's unread content: the attributes its reader did not ask for, and the children
@@ -619,20 +621,21 @@ NodeAccess unreadContentOf(CKvUtXmlNode* node, UnreadContent& out) {
       out);
 }
 
-NodeAccess unreadContentOf(CKvUtXmlNode* node, std::string_view readChild, UnreadContent& out) {
+NodeAccess unreadContentOf(CKvUtXmlNode* node, ReadChildren readChildren, UnreadContent& out) {
   return ownUnreadContent(
-      node, [&](XmlNode*, pugi::xml_node child, size_t) { return namedAsRead(child, readChild); },
+      node,
+      [&](XmlNode*, pugi::xml_node child, size_t) { return namedAsRead(child, readChildren); },
       out);
 }
 
-NodeAccess unreadContentOf(ElementView view, uint64_t readAttributes, std::string_view readChild,
+NodeAccess unreadContentOf(ElementView view, uint64_t readAttributes, ReadChildren readChildren,
                            UnreadContent& out) {
   if (!view) return NodeAccess::Foreign;
   pugi::xml_node element(view.m_node);
   keepAttributes(
       element, [&](unsigned at) { return at >= 64 || (readAttributes >> at) & 1; }, out);
   return keepChildren(
-      element, [&](pugi::xml_node child, size_t) { return namedAsRead(child, readChild); }, out);
+      element, [&](pugi::xml_node child, size_t) { return namedAsRead(child, readChildren); }, out);
 }
 
 NodeAccess appendUnreadContent(CKvUtXmlNode* node, const UnreadContent& content) {

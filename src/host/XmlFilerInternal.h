@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -86,12 +87,14 @@ struct UnreadContent {
 NodeAccess unreadContentOf(CKvUtXmlNode* node, UnreadContent& out);
 class ElementView;
 // unreadContentOf for a reader that walked the element's children through light views: the
-// attributes it did not ask for as above, and every child element but those named `readChild`
-// (ignoring ASCII case, as nameIs), which it read. Foreign for another implementation's node.
-NodeAccess unreadContentOf(CKvUtXmlNode* node, std::string_view readChild, UnreadContent& out);
+// attributes it did not ask for as above, and every child element but those of the names in
+// `readChildren` (ignoring ASCII case, as nameIs), which it read. Foreign for another
+// implementation's node.
+using ReadChildren = std::initializer_list<std::string_view>;
+NodeAccess unreadContentOf(CKvUtXmlNode* node, ReadChildren readChildren, UnreadContent& out);
 // The same for a light view, whose reader names the attributes it asked for by their positions
 // (bit k the k-th; from the 64th on every one counts as asked for, as on the filer's nodes).
-NodeAccess unreadContentOf(ElementView element, uint64_t readAttributes, std::string_view readChild,
+NodeAccess unreadContentOf(ElementView element, uint64_t readAttributes, ReadChildren readChildren,
                            UnreadContent& out);
 // Marks the filer's document as read once: nothing looks at it after its reader, so the reader
 // may free what it is done with (releaseChildren). No effect on another implementation's filer.
@@ -125,12 +128,15 @@ class ElementView {
   const char* attribute(const PdChar* name, unsigned* at = nullptr) const;
   // attribute() of a few names (UTF-8) at once: the exact names in one pass over the attributes.
   void attributes(std::span<const char* const> names, const char** out) const;
+  // As findChild: the first child element of that name, ignoring case with an exact match
+  // first.
+  ElementView findChild(const PdChar* name) const;
   // As getText; or appended to a text.
   PdString text() const;
   void appendText(std::u16string& out) const;
 
  private:
-  friend NodeAccess unreadContentOf(ElementView, uint64_t, std::string_view, UnreadContent&);
+  friend NodeAccess unreadContentOf(ElementView, uint64_t, ReadChildren, UnreadContent&);
   explicit ElementView(pugi::xml_node_struct* node) : m_node(node) {}
   pugi::xml_node_struct* m_node = nullptr;
 };

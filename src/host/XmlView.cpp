@@ -37,6 +37,12 @@ void ElementView::attributes(std::span<const char* const> names, const char** ou
   xmlnames::attributeValues(pugi::xml_node(m_node), names, out, nullptr);
 }
 
+ElementView ElementView::findChild(const PdChar* name) const {
+  if (!name) return ElementView();
+  return xmlnames::findNamed(
+      firstChild(), [](ElementView child) { return child.nextSibling(); }, name);
+}
+
 PdString ElementView::text() const { return xmlnames::elementText(pugi::xml_node(m_node)); }
 
 void ElementView::appendText(std::u16string& out) const {

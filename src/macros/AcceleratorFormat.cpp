@@ -6,11 +6,14 @@ namespace cuikit {
 
 namespace {
 
-void readAccelerator(CKvUtXmlNode* node, CKvMenuAccelerator* accelerator) {
-  forEachChild(node, [&](CKvUtXmlNode* child) {
-    if (!nameIs(child, "KeyCombo")) {
+// The "Accelerator" of a "MenuAccelerator": its keys and the macro it runs.
+template <class Node>
+void readAccelerator(Node node, CKvMenuAccelerator* accelerator) {
+  forEachChild(node, [&](Node child) {
+    const NodeName name(child);
+    if (!name.is("KeyCombo")) {
       PdString uid;
-      if (nameIs(child, "MenuItem") && readMacroRef(child, uid))
+      if (name.is("MenuItem") && readMacroRef(child, uid))
         accelerator->setMenuMacroID(uid.constPtr());
       return;
     }
@@ -21,23 +24,58 @@ void readAccelerator(CKvUtXmlNode* node, CKvMenuAccelerator* accelerator) {
   });
 }
 
+// One "MenuAccelerator" through the filer's node or a light view; through a view the reader
+// itself keeps what it left unread: every attribute but the UID, every child but the two it
+// reads.
+void readUid(CKvUtXmlNode* node, CKvMenuAccelerator* accelerator, uint64_t&) {
+  PdString uid;
+  if (readStringAttribute(node, u"UID", uid)) accelerator->setUID(uid.constPtr());
+}
+void readUid(ElementView node, CKvMenuAccelerator* accelerator, uint64_t& read) {
+  unsigned at = 0;
+  const char* value = node.attribute(u"UID", &at);
+  if (!value) return;
+  accelerator->setUID(PdString::fromUtf8(value).constPtr());
+  if (at < 64) read |= uint64_t(1) << at;
+}
+void keepUnreadOf(CKvUtXmlNode* node, uint64_t, CKvMenuAccelerator* accelerator) {
+  keepUnread(node, accelerator);
+}
+void keepUnreadOf(ElementView node, uint64_t read, CKvMenuAccelerator* accelerator) {
+  keepUnreadBy(accelerator, [&](ExtraContent& content) {
+    return unreadContentOf(node, read, {"ModifiedRev", "Accelerator"}, content);
+  });
+}
+
+template <class Node>
+void readMenuAccelerator(Node node, CKvMenuAcceleratorRoot* root) {
+  if (!NodeName(node).is("MenuAccelerator")) return;
+  CKvMenuAccelerator* accelerator = root->createAcceleratorAt(-1);
+  uint64_t read = 0;
+  readUid(node, accelerator, read);
+  forEachChild(node, [&](Node part) {
+    const NodeName name(part);
+    if (name.is("ModifiedRev")) {
+      applyRevision(accelerator, part);
+    } else if (name.is("Accelerator")) {
+      readAccelerator(part, accelerator);
+    }
+  });
+  keepUnreadOf(node, read, accelerator);
+}
+
 }  // namespace
 
 void readAcceleratorRoot(CKvUtXmlNode* node, CKvMenuAcceleratorRoot* root) {
-  forEachChild(node, [&](CKvUtXmlNode* child) {
-    if (!nameIs(child, "MenuAccelerator")) return;
-    CKvMenuAccelerator* accelerator = root->createAcceleratorAt(-1);
-    PdString uid;
-    if (readStringAttribute(child, u"UID", uid)) accelerator->setUID(uid.constPtr());
-    forEachChild(child, [&](CKvUtXmlNode* part) {
-      if (nameIs(part, "ModifiedRev")) {
-        applyRevision(accelerator, part);
-      } else if (nameIs(part, "Accelerator")) {
-        readAccelerator(part, accelerator);
-      }
+  // The filer's own root is walked through light views, as a macro group is.
+  if (ElementView view = ElementView::of(node)) {
+    forEachChild(view, [&](ElementView child) { readMenuAccelerator(child, root); });
+    keepUnreadBy(root, [&](ExtraContent& content) {
+      return unreadContentOf(node, {"MenuAccelerator"}, content);
     });
-    keepUnread(child, accelerator);
-  });
+    return;
+  }
+  forEachChild(node, [&](CKvUtXmlNode* child) { readMenuAccelerator(child, root); });
   keepUnread(node, root);
 }
 

@@ -166,8 +166,9 @@ bool readUid(ElementView node, std::u16string& uid, uint64_t& read) {
 }
 void keepUnreadOf(CKvUtXmlNode* node, uint64_t, CMenuMacroImpl* macro) { keepUnread(node, macro); }
 void keepUnreadOf(ElementView node, uint64_t read, CMenuMacroImpl* macro) {
-  keepUnreadBy(
-      macro, [&](ExtraContent& content) { return unreadContentOf(node, read, "Macro", content); });
+  keepUnreadBy(macro, [&](ExtraContent& content) {
+    return unreadContentOf(node, read, {"Macro"}, content);
+  });
 }
 // A light view records nothing: its reader keeps what it left unread itself.
 void markRecordRead(CKvUtXmlNode* node) { markRead(node); }
@@ -273,8 +274,9 @@ void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root) {
   if (ElementView view = ElementView::of(node)) {
     forEachChild(view,
                  [&](ElementView child) { readMenuMacro(child, group, ownGroup, user, scratch); });
-    keepUnreadBy(
-        group, [&](ExtraContent& content) { return unreadContentOf(node, "MenuMacro", content); });
+    keepUnreadBy(group, [&](ExtraContent& content) {
+      return unreadContentOf(node, {"MenuMacro"}, content);
+    });
   } else {
     forEachChild(
         node, [&](CKvUtXmlNode* child) { readMenuMacro(child, group, ownGroup, user, scratch); });

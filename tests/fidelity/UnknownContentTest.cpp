@@ -232,8 +232,9 @@ const FamilyCase kFamilies[] = {
      " K=\"root\"",
      "<MenuAccelerator UID=\"A1\""
      " K=\"accelerator\""
-     "><Accelerator>"
-     "<KeyCombo accKeys=\"CONTROL\" AccelChar=\"S\"/></Accelerator>"
+     "><modifiedrev MajorVersion=\"2\"/><accelerator>"
+     "<KeyCombo accKeys=\"CONTROL\" AccelChar=\"S\"/><MenuItem><MacroRef "
+     "MenuMacroID=\"M1\"/></MenuItem></accelerator>"
      "<Kept Of=\"accelerator\"/>"
      "</MenuAccelerator>"
      "<Kept Of=\"root\"/>",
