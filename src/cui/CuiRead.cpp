@@ -134,6 +134,12 @@ AttributeValues::AttributeValues(CKvUtXmlNode* node, std::span<const char* const
   m_got = attributesUtf8Of(node, m_names, m_values);
 }
 
+AttributeValues::AttributeValues(ElementView node, std::span<const char* const> names,
+                                 uint64_t& read)
+    : m_node(nullptr), m_names(names.first(std::min(names.size(), kMost))), m_got(NodeAccess::Yes) {
+  if (node) node.attributes(m_names, m_values, &read);
+}
+
 bool AttributeValues::has(size_t i) const {
   if (m_got == NodeAccess::Foreign)
     return hasStringAttribute(m_node, PdString::fromUtf8(m_names[i]).constPtr());

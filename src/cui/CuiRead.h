@@ -100,6 +100,11 @@ Revision readRevision(CKvUtXmlNode* node);
 class AttributeValues {
  public:
   AttributeValues(CKvUtXmlNode* node, std::span<const char* const> names);
+  // The same on a light view, whose reader learns in `read` which of the element's attributes it
+  // asked for (as unreadContentOf takes them); the filer's node records that itself.
+  AttributeValues(ElementView node, std::span<const char* const> names, uint64_t& read);
+  AttributeValues(CKvUtXmlNode* node, std::span<const char* const> names, uint64_t&)
+      : AttributeValues(node, names) {}
   bool has(size_t i) const;
   bool text(size_t i, PdString& out) const;  // readStringAttribute
   PdString text(size_t i) const;             // stringAttribute
@@ -145,6 +150,9 @@ void applyRevision(T* element, Node modifiedRev) {
 inline NameTriple readTriple(CKvUtXmlNode* node) {
   return {node->getText(), readFlagAttribute(node, u"xlate"), stringAttribute(node, u"UID")};
 }
+inline NameTriple readTriple(ElementView node) {
+  return {node.text(), readFlagAttribute(node, u"xlate"), stringAttribute(node, u"UID")};
+}
 
 // A triple through a family's three setters, text first.
 template <class SetText, class SetXlate, class SetUID>
@@ -183,6 +191,19 @@ void keepUnreadBy(Element* element, Unread unread) {
 template <class Element>
 void keepUnread(CKvUtXmlNode* node, Element* element) {
   keepUnreadBy(element, [&](ExtraContent& content) { return unreadContentOf(node, content); });
+}
+// keepUnread for a reader written for both the filer's node, which records what was read, and
+// a light view, whose reader says which attributes it asked for and names the children it read.
+template <class Element>
+void keepUnreadOf(CKvUtXmlNode* node, uint64_t, ReadChildren, Element* element) {
+  keepUnread(node, element);
+}
+template <class Element>
+void keepUnreadOf(ElementView node, uint64_t readAttributes, ReadChildren readChildren,
+                  Element* element) {
+  keepUnreadBy(element, [&](ExtraContent& content) {
+    return unreadContentOf(node, readAttributes, readChildren, content);
+  });
 }
 
 // Setters named after a field, for readers that hand a value on: SETTER(obj, Name) is

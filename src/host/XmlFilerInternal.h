@@ -126,8 +126,10 @@ class ElementView {
   // As getAttribute: the stored UTF-8 value, null when absent; with `at`, the attribute's
   // position among the element's (for unreadContentOf).
   const char* attribute(const PdChar* name, unsigned* at = nullptr) const;
-  // attribute() of a few names (UTF-8) at once: the exact names in one pass over the attributes.
-  void attributes(std::span<const char* const> names, const char** out) const;
+  // attribute() of a few names (UTF-8) at once: the exact names in one pass over the attributes;
+  // with `read`, the bit of each found attribute's position (the first 64) is set there.
+  void attributes(std::span<const char* const> names, const char** out,
+                  uint64_t* read = nullptr) const;
   // As findChild: the first child element of that name, ignoring case with an exact match
   // first.
   ElementView findChild(const PdChar* name) const;

@@ -33,8 +33,9 @@ const char* ElementView::attribute(const PdChar* name, unsigned* at) const {
   return found ? found.value() : nullptr;
 }
 
-void ElementView::attributes(std::span<const char* const> names, const char** out) const {
-  xmlnames::attributeValues(pugi::xml_node(m_node), names, out, nullptr);
+void ElementView::attributes(std::span<const char* const> names, const char** out,
+                             uint64_t* read) const {
+  xmlnames::attributeValues(pugi::xml_node(m_node), names, out, read);
 }
 
 ElementView ElementView::findChild(const PdChar* name) const {

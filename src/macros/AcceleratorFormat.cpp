@@ -25,8 +25,8 @@ void readAccelerator(Node node, CKvMenuAccelerator* accelerator) {
 }
 
 // One "MenuAccelerator" through the filer's node or a light view; through a view the reader
-// itself keeps what it left unread: every attribute but the UID, every child but the two it
-// reads.
+// itself says what it left unread (keepUnreadOf): every attribute but the UID, every child but
+// the two it reads.
 void readUid(CKvUtXmlNode* node, CKvMenuAccelerator* accelerator, uint64_t&) {
   PdString uid;
   if (readStringAttribute(node, u"UID", uid)) accelerator->setUID(uid.constPtr());
@@ -38,15 +38,6 @@ void readUid(ElementView node, CKvMenuAccelerator* accelerator, uint64_t& read) 
   accelerator->setUID(PdString::fromUtf8(value).constPtr());
   if (at < 64) read |= uint64_t(1) << at;
 }
-void keepUnreadOf(CKvUtXmlNode* node, uint64_t, CKvMenuAccelerator* accelerator) {
-  keepUnread(node, accelerator);
-}
-void keepUnreadOf(ElementView node, uint64_t read, CKvMenuAccelerator* accelerator) {
-  keepUnreadBy(accelerator, [&](ExtraContent& content) {
-    return unreadContentOf(node, read, {"ModifiedRev", "Accelerator"}, content);
-  });
-}
-
 template <class Node>
 void readMenuAccelerator(Node node, CKvMenuAcceleratorRoot* root) {
   if (!NodeName(node).is("MenuAccelerator")) return;
@@ -61,7 +52,7 @@ void readMenuAccelerator(Node node, CKvMenuAcceleratorRoot* root) {
       readAccelerator(part, accelerator);
     }
   });
-  keepUnreadOf(node, read, accelerator);
+  keepUnreadOf(node, read, {"ModifiedRev", "Accelerator"}, accelerator);
 }
 
 }  // namespace

@@ -148,9 +148,9 @@ void readRecord(ElementView node, MacroRecord& record, bool trimCommand, std::u1
   readRecordOf(node, record, trimCommand, scratch);
 }
 
-// A macro's "UID", and what of the macro's element its reader leaves unread (every attribute
-// but the UID, every child but its records): through the filer's node or a light view, whose
-// reader says which attribute it asked for.
+// A macro's "UID", into the reader's buffer, through the filer's node or a light view, whose
+// reader learns the attribute's place: what it leaves unread of the macro's element is every
+// attribute but the UID and every child but its records (keepUnreadOf).
 bool readUid(CKvUtXmlNode* node, std::u16string& uid, uint64_t&) {
   uid.clear();
   return appendAttribute(node, u"UID", uid);
@@ -163,12 +163,6 @@ bool readUid(ElementView node, std::u16string& uid, uint64_t& read) {
   appendUtf8(uid, value);
   if (at < 64) read |= uint64_t(1) << at;
   return true;
-}
-void keepUnreadOf(CKvUtXmlNode* node, uint64_t, CMenuMacroImpl* macro) { keepUnread(node, macro); }
-void keepUnreadOf(ElementView node, uint64_t read, CMenuMacroImpl* macro) {
-  keepUnreadBy(macro, [&](ExtraContent& content) {
-    return unreadContentOf(node, read, {"Macro"}, content);
-  });
 }
 // A light view records nothing: its reader keeps what it left unread itself.
 void markRecordRead(CKvUtXmlNode* node) { markRead(node); }
@@ -195,7 +189,7 @@ void readMenuMacro(Node child, CKvMacroGroup* group, CMacroGroupImpl* ownGroup, 
     if (!first) first = record;
     last = record;
   });
-  if (!first) return keepUnreadOf(child, readAttributes, macro);
+  if (!first) return keepUnreadOf(child, readAttributes, {"Macro"}, macro);
   MacroRecord current = macro->current();
   readRecord(user ? last : first, current, true, scratch);
   std::optional<MacroRecord> base;
@@ -204,7 +198,7 @@ void readMenuMacro(Node child, CKvMacroGroup* group, CMacroGroupImpl* ownGroup, 
     readRecord(last, *base, false, scratch);
   }
   macro->setRecords(std::move(current), std::move(base));
-  keepUnreadOf(child, readAttributes, macro);
+  keepUnreadOf(child, readAttributes, {"Macro"}, macro);
 }
 
 bool isUserGroup(const PdString& name) { return equalsIgnoringCase(name.view(), u"User"); }

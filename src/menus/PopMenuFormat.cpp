@@ -39,84 +39,117 @@ void handNames(CKvPopMenu* menu, CPopMenuImpl* own, NameTriple name, NameTriple 
   applyTriple(description, TRIPLE_SETTER(menu, Description));
 }
 
-// The attributes of a "PopMenuItem", asked for together.
+// The attributes of a "PopMenuItem", of a "PopMenuRef" and of a "PopMenu", each asked for
+// together.
 constexpr const char* kItemAttributes[] = {"IsSeparator", "UID", "hasDiesel", "MergeIndex",
                                            "MenuMacroID"};
 enum ItemAttribute : size_t { kIsSeparator, kUID, kHasDiesel, kMergeIndex, kMenuMacroID };
+constexpr const char* kRefAttributes[] = {"UID", "pUID"};
+enum RefAttribute : size_t { kRefUID, kRefPopMenuUID };
+constexpr const char* kMenuAttributes[] = {"UID", "hasDiesel", "WorkspaceBehavior"};
+enum MenuAttribute : size_t { kMenuUID, kMenuHasDiesel, kMenuWorkspaceBehavior };
+
+// The readers below take the filer's node, which records what they read, or a light view of
+// its element, whose reader learns which attributes it asked for and names the children it
+// read, so that what it left unread is kept either way (keepUnreadOf).
 
 // Item is our own class when the menu is ours (no casts then), else the interface.
-template <class Item>
-void readMenuItem(CKvUtXmlNode* node, const AttributeValues& attributes, Item* item) {
+template <class Node, class Item>
+void readMenuItem(Node node, const AttributeValues& attributes, uint64_t read, Item* item) {
   PopMenuItemTexts texts;
   texts.uid = attributes.text(kUID);
   item->setHasDiesel(attributes.flag(kHasDiesel));
   if (attributes.has(kMergeIndex)) item->setMergeIndex(attributes.integer(kMergeIndex));
   attributes.text(kMenuMacroID, texts.macroID);
-  forEachChild(node, [&](CKvUtXmlNode* child) {
-    if (nameIs(child, "NameRef")) {
+  forEachChild(node, [&](Node child) {
+    const NodeName name(child);
+    if (name.is("NameRef")) {
       texts.name = readTriple(child);
-    } else if (nameIs(child, "MenuItem")) {
+    } else if (name.is("MenuItem")) {
       readMacroRef(child, texts.macroID);
-    } else if (nameIs(child, "ModifiedRev")) {
+    } else if (name.is("ModifiedRev")) {
       applyRevision(item, child);
     }
   });
   handTexts(item, std::move(texts));
-  keepUnread(node, item);
+  keepUnreadOf(node, read, {"NameRef", "MenuItem", "ModifiedRev"}, item);
 }
 
-template <class Ref>
-void readMenuRef(CKvUtXmlNode* node, Ref* ref) {
-  handTexts(ref, {stringAttribute(node, u"UID"), stringAttribute(node, u"pUID")});
-  forEachChild(node, [&](CKvUtXmlNode* child) {
-    if (nameIs(child, "ModifiedRev")) applyRevision(ref, child);
+template <class Node, class Ref>
+void readMenuRef(Node node, Ref* ref) {
+  uint64_t read = 0;
+  const AttributeValues attributes(node, kRefAttributes, read);
+  handTexts(ref, {attributes.text(kRefUID), attributes.text(kRefPopMenuUID)});
+  forEachChild(node, [&](Node child) {
+    if (NodeName(child).is("ModifiedRev")) applyRevision(ref, child);
   });
-  keepUnread(node, ref);
+  keepUnreadOf(node, read, {"ModifiedRev"}, ref);
 }
 
 // A "PopMenuItem" or "PopMenuRef" element as a new entry at the end of the menu; another
 // implementation's menu that makes no entry reads nothing.
-void readEntry(CKvUtXmlNode* node, CKvPopMenu* menu, CPopMenuImpl* own, bool isRef) {
+template <class Node>
+void readEntry(Node node, CKvPopMenu* menu, CPopMenuImpl* own, bool isRef) {
   if (isRef) {
     if (own) return readMenuRef(node, own->appendRef());
     if (auto* ref = static_cast<CKvPopMenuRef*>(menu->createItemAt(-1, PopMenuItemType::Submenu)))
       readMenuRef(node, ref);
     return;
   }
-  const AttributeValues attributes(node, kItemAttributes);
+  uint64_t read = 0;
+  const AttributeValues attributes(node, kItemAttributes, read);
   const bool separator = attributes.flag(kIsSeparator);
-  if (own) return readMenuItem(node, attributes, own->appendItem(separator));
+  if (own) return readMenuItem(node, attributes, read, own->appendItem(separator));
   if (auto* item = static_cast<CKvPopMenuItem*>(menu->createItemAt(
           -1, separator ? PopMenuItemType::Separator : PopMenuItemType::Command)))
-    readMenuItem(node, attributes, item);
+    readMenuItem(node, attributes, read, item);
 }
 
-void readPopMenu(CKvUtXmlNode* node, CKvPopMenu* menu) {
-  menu->setHasDiesel(readFlagAttribute(node, u"hasDiesel"));
+// A "PopMenu" whose attributes its root's reader took.
+template <class Node>
+void readPopMenu(Node node, const AttributeValues& attributes, uint64_t read, CKvPopMenu* menu) {
+  menu->setHasDiesel(attributes.flag(kMenuHasDiesel));
   PdString behavior;
-  if (readStringAttribute(node, u"WorkspaceBehavior", behavior))
+  if (attributes.text(kMenuWorkspaceBehavior, behavior))
     menu->setWorkspaceBehavior(
         readWord(kWorkspaceBehaviors, behavior.view(), kUnknownWorkspaceBehavior));
   auto* own = dynamic_cast<CPopMenuImpl*>(menu);
   NameTriple name;
   NameTriple description;
-  forEachChild(node, [&](CKvUtXmlNode* child) {
-    if (nameIs(child, "Alias")) {
-      menu->addAlias(child->getText().constPtr());
-    } else if (nameIs(child, "ModifiedRev")) {
+  forEachChild(node, [&](Node child) {
+    const NodeName childName(child);
+    if (childName.is("Alias")) {
+      menu->addAlias(elementText(child).constPtr());
+    } else if (childName.is("ModifiedRev")) {
       applyRevision(menu, child);
-    } else if (nameIs(child, "Name")) {
+    } else if (childName.is("Name")) {
       name = readTriple(child);
-    } else if (nameIs(child, "Description")) {
+    } else if (childName.is("Description")) {
       description = readTriple(child);
-    } else if (nameIs(child, "PopMenuItem")) {
+    } else if (childName.is("PopMenuItem")) {
       readEntry(child, menu, own, false);
-    } else if (nameIs(child, "PopMenuRef")) {
+    } else if (childName.is("PopMenuRef")) {
       readEntry(child, menu, own, true);
     }
   });
   handNames(menu, own, std::move(name), std::move(description));
-  keepUnread(node, menu);
+  keepUnreadOf(node, read,
+               {"Alias", "ModifiedRev", "Name", "Description", "PopMenuItem", "PopMenuRef"}, menu);
+}
+
+template <class Node>
+void readPopMenus(Node node, CKvPopMenuRoot* root, CPopMenuRootImpl* ownRoot) {
+  forEachChild(node, [&](Node child) {
+    if (!NodeName(child).is("PopMenu")) return;
+    uint64_t read = 0;
+    const AttributeValues attributes(child, kMenuAttributes, read);
+    PdString uid;
+    if (!attributes.text(kMenuUID, uid))
+      return reportWarning("element-skipped", "a \"PopMenu\" without a UID is skipped");
+    readPopMenu(child, attributes, read,
+                ownRoot ? ownRoot->createPopMenuAt(-1, std::move(uid))
+                        : root->createPopMenuAt(-1, uid.constPtr()));
+  });
 }
 
 // Menus the host makes for its macro projects; they are never stored.
@@ -207,14 +240,15 @@ const WordTable kPopMenuWorkspaceBehaviorWords{kWorkspaceBehaviors};
 
 void readPopMenuRoot(CKvUtXmlNode* node, CKvPopMenuRoot* root) {
   auto* ownRoot = dynamic_cast<CPopMenuRootImpl*>(root);
-  forEachChild(node, [&](CKvUtXmlNode* child) {
-    PdString uid;
-    if (!nameIs(child, "PopMenu")) return;
-    if (!readStringAttribute(child, u"UID", uid))
-      return reportWarning("element-skipped", "a \"PopMenu\" without a UID is skipped");
-    readPopMenu(child, ownRoot ? ownRoot->createPopMenuAt(-1, std::move(uid))
-                               : root->createPopMenuAt(-1, uid.constPtr()));
-  });
+  // The filer's own root is walked through light views when the menus are ours: our root makes
+  // our menus and they make every entry, so every child a reader takes is read whole.
+  if (ElementView view = ownRoot ? ElementView::of(node) : ElementView()) {
+    readPopMenus(view, root, ownRoot);
+    keepUnreadBy(
+        root, [&](ExtraContent& content) { return unreadContentOf(node, {"PopMenu"}, content); });
+    return;
+  }
+  readPopMenus(node, root, ownRoot);
   keepUnread(node, root);
 }
 
