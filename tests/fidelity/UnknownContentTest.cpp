@@ -228,6 +228,44 @@ const FamilyCase kFamilies[] = {
       {"/popMenus/0/items/0/extra", "item"},
       {"/popMenus/0/items/1/extra", "separator"},
       {"/popMenus/0/items/2/extra", "ref"}}},
+    {"toolbars",
+     "ToolbarRoot.cui",
+     "ToolbarRoot"
+     " K=\"root\"",
+     "<Toolbar UID=\"T1\" ToolbarOrient=\"top\" rows=\"1\""
+     " K=\"toolbar\""
+     "><Name>TB</Name><alias>TB1</alias><Description>d</Description>"
+     "<ModifiedRev MajorVersion=\"1\"/>"
+     "<ToolbarButton IsSeparator=\"false\" UID=\"B1\" MenuMacroID=\"M1\""
+     " K=\"button\""
+     "><Name>Btn</Name><menuitem><MacroRef MenuMacroID=\"M2\"/></menuitem>"
+     "<ModifiedRev MajorVersion=\"1\"/>"
+     "<Kept Of=\"button\"/>"
+     "</ToolbarButton>"
+     "<ToolbarButton IsSeparator=\"true\" UID=\"B2\""
+     " K=\"separator\""
+     "><modifiedrev MajorVersion=\"1\"/>"
+     "<Kept Of=\"separator\"/>"
+     "</ToolbarButton>"
+     "<ToolbarFlyout UID=\"F1\" UseOwnIcon=\"true\" pTargetAlias=\"TB2\""
+     " K=\"flyout\""
+     "><FlyoutName>Fly</FlyoutName><SmallImage Name=\"s.bmp\"/><largeimage>l.bmp</largeimage>"
+     "<Kept Of=\"flyout\"/>"
+     "</ToolbarFlyout>"
+     "<ToolbarControl UID=\"C1\" Control=\"Layer\""
+     " K=\"control\""
+     "><ModifiedRev MajorVersion=\"1\"/>"
+     "<Kept Of=\"control\"/>"
+     "</ToolbarControl>"
+     "<Kept Of=\"toolbar\"/>"
+     "</Toolbar>"
+     "<Kept Of=\"root\"/>",
+     {{"/rootExtra/toolbars", "root"},
+      {"/toolbars/0/extra", "toolbar"},
+      {"/toolbars/0/items/0/extra", "button"},
+      {"/toolbars/0/items/1/extra", "separator"},
+      {"/toolbars/0/items/2/extra", "flyout"},
+      {"/toolbars/0/items/3/extra", "control"}}},
     {"accelerators",
      "AcceleratorRoot.cui",
      "AcceleratorRoot"
