@@ -52,6 +52,12 @@ std::optional<std::string> safeEntryName(const PdString& stored, const char** re
 }
 
 bool isBookkeepingPart(std::string_view name) {
+  // An ASCII name (almost every one) is compared in place; another goes through the folding
+  // rule, under which a letter beyond ASCII may match one of these names.
+  if (isAscii(name))
+    return asciiEqualsIgnoringCase(name, "[Content_Types].xml") ||
+           asciiEqualsIgnoringCase(name, "_rels/.rels") ||
+           asciiEqualsIgnoringCase(name, "Menu_Package_Info.xml");
   PdString text = PdString::fromUtf8(name);
   for (const char16_t* part : {u"[Content_Types].xml", u"_rels/.rels", u"Menu_Package_Info.xml"})
     if (equalsIgnoringCase(text.view(), part)) return true;

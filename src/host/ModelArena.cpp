@@ -90,6 +90,14 @@ void* allocateModelBlock(size_t bytes) {
   return header + 1;
 }
 
+void* allocateModelBlockOrNull(size_t bytes) noexcept {
+  try {
+    return allocateModelBlock(bytes);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
 void freeModelBlock(void* block) noexcept {
   if (!block) return;
   Header* header = static_cast<Header*>(block) - 1;

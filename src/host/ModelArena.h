@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 namespace cuikit {
 
@@ -15,6 +16,8 @@ namespace cuikit {
 // (an element a host makes or edits) the blocks are ordinary heap blocks. Every block is
 // aligned as max_align_t; freeModelBlock takes what allocateModelBlock answered, or null.
 void* allocateModelBlock(size_t bytes);
+// allocateModelBlock, null when memory runs out.
+void* allocateModelBlockOrNull(size_t bytes) noexcept;
 void freeModelBlock(void* block) noexcept;
 
 class ModelArenaScope {
@@ -29,9 +32,16 @@ class ModelArenaScope {
   void* m_outer;
 };
 
-// Class-level allocation of a model type through the blocks above.
+// Class-level allocation of a model type through the blocks above (the nothrow form too, as
+// a class's own operator new hides the global ones).
 #define CUIKIT_MODEL_BLOCKS                                                               \
   static void* operator new(size_t bytes) { return ::cuikit::allocateModelBlock(bytes); } \
-  static void operator delete(void* block) noexcept { ::cuikit::freeModelBlock(block); }
+  static void* operator new(size_t bytes, const std::nothrow_t&) noexcept {               \
+    return ::cuikit::allocateModelBlockOrNull(bytes);                                     \
+  }                                                                                       \
+  static void operator delete(void* block) noexcept { ::cuikit::freeModelBlock(block); }  \
+  static void operator delete(void* block, const std::nothrow_t&) noexcept {              \
+    ::cuikit::freeModelBlock(block);                                                      \
+  }
 
 }  // namespace cuikit

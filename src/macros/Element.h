@@ -150,6 +150,9 @@ class AddressSet {
 // element handed to a list while another list still owns it would be deleted by both.
 class HeldByList {
  public:
+  // Every element of this library is made in the blocks of the model's (ModelArena.h): from the
+  // load's arena while a load runs, else from the heap.
+  CUIKIT_MODEL_BLOCKS
   HeldByList() = default;
   // A copy is a new element that no list holds yet.
   HeldByList(const HeldByList&) {}

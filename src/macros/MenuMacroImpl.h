@@ -144,7 +144,6 @@ class CMenuMacroImpl final : public CKvMenuMacro, public cuikit::WithExtraConten
   explicit CMenuMacroImpl(CKvCustSection* owner) : m_owner(owner) {}
   CMenuMacroImpl(const CMenuMacroImpl&) = delete;
   CMenuMacroImpl& operator=(const CMenuMacroImpl&) = delete;
-  CUIKIT_MODEL_BLOCKS
 
   void copyFrom(CKvMenuMacro* other) override;
   PdString getUID() const override { return m_uid.text(0); }
