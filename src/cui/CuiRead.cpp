@@ -65,12 +65,6 @@ bool readStringAttribute(CKvUtXmlNode* node, const PdChar* name, PdString& out) 
   return true;
 }
 
-PdString stringAttribute(CKvUtXmlNode* node, const PdChar* name) {
-  PdString text;
-  readStringAttribute(node, name, text);
-  return text;
-}
-
 bool hasStringAttribute(CKvUtXmlNode* node, const PdChar* name) {
   PdString text;
   return readStringAttribute(node, name, text);
@@ -153,6 +147,13 @@ bool AttributeValues::text(size_t i, PdString& out) const {
   return m_values[i] != nullptr;
 }
 
+bool AttributeValues::append(size_t i, std::u16string& out) const {
+  if (m_got == NodeAccess::Foreign)
+    return appendAttribute(m_node, PdString::fromUtf8(m_names[i]).constPtr(), out);
+  if (m_values[i]) appendUtf8(out, m_values[i]);
+  return m_values[i] != nullptr;
+}
+
 PdString AttributeValues::text(size_t i) const {
   PdString out;
   text(i, out);
@@ -175,12 +176,6 @@ bool readStringAttribute(ElementView node, const PdChar* name, PdString& out) {
   const char* value = node ? node.attribute(name) : nullptr;
   out = value ? PdString::fromUtf8(value) : PdString();
   return value != nullptr;
-}
-
-PdString stringAttribute(ElementView node, const PdChar* name) {
-  PdString out;
-  readStringAttribute(node, name, out);
-  return out;
 }
 
 bool appendAttribute(CKvUtXmlNode* node, const PdChar* name, std::u16string& out) {

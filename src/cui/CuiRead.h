@@ -84,7 +84,6 @@ class NodeName {
 
 // Empties `out`, then fills it and answers true only when the attribute is present as text.
 bool readStringAttribute(CKvUtXmlNode* node, const PdChar* name, PdString& out);
-PdString stringAttribute(CKvUtXmlNode* node, const PdChar* name);
 bool hasStringAttribute(CKvUtXmlNode* node, const PdChar* name);
 // The leading integer of the text; absent gives 0.
 int32_t readIntAttribute(CKvUtXmlNode* node, const PdChar* name);
@@ -106,10 +105,11 @@ class AttributeValues {
   AttributeValues(CKvUtXmlNode* node, std::span<const char* const> names, uint64_t&)
       : AttributeValues(node, names) {}
   bool has(size_t i) const;
-  bool text(size_t i, PdString& out) const;  // readStringAttribute
-  PdString text(size_t i) const;             // stringAttribute
-  int32_t integer(size_t i) const;           // readIntAttribute
-  int32_t flag(size_t i) const;              // readFlagAttribute
+  bool text(size_t i, PdString& out) const;          // readStringAttribute
+  bool append(size_t i, std::u16string& out) const;  // appendAttribute
+  PdString text(size_t i) const;                     // stringAttribute
+  int32_t integer(size_t i) const;                   // readIntAttribute
+  int32_t flag(size_t i) const;                      // readFlagAttribute
 
  private:
   static constexpr size_t kMost = 8;
@@ -134,7 +134,12 @@ template <class F>
 void forEachChild(ElementView node, F f) {
   for (ElementView child = node.firstChild(); child; child = child.nextSibling()) f(child);
 }
-PdString stringAttribute(ElementView node, const PdChar* name);
+template <class Node>
+PdString stringAttribute(Node node, const PdChar* name) {
+  PdString out;
+  readStringAttribute(node, name, out);
+  return out;
+}
 bool readMacroRef(ElementView menuItem, PdString& uid);
 // A "ModifiedRev" element into any element with the three version setters.
 template <class T, class Node>
@@ -147,11 +152,9 @@ void applyRevision(T* element, Node modifiedRev) {
 
 // A name triple element as a reader hands it over: its text, "xlate" (absent gives 0) and
 // "UID", read in that order.
-inline NameTriple readTriple(CKvUtXmlNode* node) {
-  return {node->getText(), readFlagAttribute(node, u"xlate"), stringAttribute(node, u"UID")};
-}
-inline NameTriple readTriple(ElementView node) {
-  return {node.text(), readFlagAttribute(node, u"xlate"), stringAttribute(node, u"UID")};
+template <class Node>
+NameTriple readTriple(Node node) {
+  return {elementText(node), readFlagAttribute(node, u"xlate"), stringAttribute(node, u"UID")};
 }
 
 // A triple through a family's three setters, text first.
@@ -204,6 +207,22 @@ void keepUnreadOf(ElementView node, uint64_t readAttributes, ReadChildren readCh
   keepUnreadBy(element, [&](ExtraContent& content) {
     return unreadContentOf(node, readAttributes, readChildren, content);
   });
+}
+// A root's reader: read(child) for each child of the node, through light views when `views`
+// allows and the node is the filer's own (the element then keeps every child but those named
+// in `readChildren`), else through the node interface (keepUnread). `read` takes either.
+template <class Element, class Read>
+void readChildrenOf(CKvUtXmlNode* node, bool views, ReadChildren readChildren, Element* element,
+                    Read read) {
+  if (ElementView view = views ? ElementView::of(node) : ElementView()) {
+    forEachChild(view, read);
+    keepUnreadBy(element, [&](ExtraContent& content) {
+      return unreadContentOf(node, readChildren, content);
+    });
+    return;
+  }
+  forEachChild(node, read);
+  keepUnread(node, element);
 }
 
 // Setters named after a field, for readers that hand a value on: SETTER(obj, Name) is

@@ -52,16 +52,17 @@ std::optional<std::string> safeEntryName(const PdString& stored, const char** re
 }
 
 bool isBookkeepingPart(std::string_view name) {
+  static constexpr std::string_view kParts[] = {"[Content_Types].xml", "_rels/.rels",
+                                                "Menu_Package_Info.xml"};
   // An ASCII name (almost every one) is compared in place; another goes through the folding
   // rule, under which a letter beyond ASCII may match one of these names.
   if (isAscii(name))
-    return asciiEqualsIgnoringCase(name, "[Content_Types].xml") ||
-           asciiEqualsIgnoringCase(name, "_rels/.rels") ||
-           asciiEqualsIgnoringCase(name, "Menu_Package_Info.xml");
-  PdString text = PdString::fromUtf8(name);
-  for (const char16_t* part : {u"[Content_Types].xml", u"_rels/.rels", u"Menu_Package_Info.xml"})
-    if (equalsIgnoringCase(text.view(), part)) return true;
-  return false;
+    return std::ranges::any_of(
+        kParts, [&](std::string_view part) { return asciiEqualsIgnoringCase(name, part); });
+  const PdString text = PdString::fromUtf8(name);
+  return std::ranges::any_of(kParts, [&](std::string_view part) {
+    return equalsIgnoringCase(text.view(), PdString::fromUtf8(part).view());
+  });
 }
 
 namespace {

@@ -123,9 +123,8 @@ class ElementView {
   // The first child element; the next element after this one.
   ElementView firstChild() const;
   ElementView nextSibling() const;
-  // As getAttribute: the stored UTF-8 value, null when absent; with `at`, the attribute's
-  // position among the element's (for unreadContentOf).
-  const char* attribute(const PdChar* name, unsigned* at = nullptr) const;
+  // As getAttribute: the stored UTF-8 value, null when absent.
+  const char* attribute(const PdChar* name) const;
   // attribute() of a few names (UTF-8) at once: the exact names in one pass over the attributes;
   // with `read`, the bit of each found attribute's position (the first 64) is set there.
   void attributes(std::span<const char* const> names, const char** out,

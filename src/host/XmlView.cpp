@@ -25,11 +25,10 @@ ElementView ElementView::nextSibling() const {
   return ElementView(elementFrom(pugi::xml_node(m_node).next_sibling()));
 }
 
-const char* ElementView::attribute(const PdChar* name, unsigned* at) const {
-  unsigned position = 0;
-  pugi::xml_attribute found = name ? xmlnames::findAttribute(pugi::xml_node(m_node), name, position)
-                                   : pugi::xml_attribute();
-  if (at) *at = position;
+const char* ElementView::attribute(const PdChar* name) const {
+  unsigned at = 0;
+  pugi::xml_attribute found =
+      name ? xmlnames::findAttribute(pugi::xml_node(m_node), name, at) : pugi::xml_attribute();
   return found ? found.value() : nullptr;
 }
 

@@ -24,26 +24,18 @@ void readAccelerator(Node node, CKvMenuAccelerator* accelerator) {
   });
 }
 
+constexpr const char* kUidAttribute[] = {"UID"};
+
 // One "MenuAccelerator" through the filer's node or a light view; through a view the reader
 // itself says what it left unread (keepUnreadOf): every attribute but the UID, every child but
 // the two it reads.
-void readUid(CKvUtXmlNode* node, CKvMenuAccelerator* accelerator, uint64_t&) {
-  PdString uid;
-  if (readStringAttribute(node, u"UID", uid)) accelerator->setUID(uid.constPtr());
-}
-void readUid(ElementView node, CKvMenuAccelerator* accelerator, uint64_t& read) {
-  unsigned at = 0;
-  const char* value = node.attribute(u"UID", &at);
-  if (!value) return;
-  accelerator->setUID(PdString::fromUtf8(value).constPtr());
-  if (at < 64) read |= uint64_t(1) << at;
-}
 template <class Node>
 void readMenuAccelerator(Node node, CKvMenuAcceleratorRoot* root) {
   if (!NodeName(node).is("MenuAccelerator")) return;
   CKvMenuAccelerator* accelerator = root->createAcceleratorAt(-1);
   uint64_t read = 0;
-  readUid(node, accelerator, read);
+  PdString uid;
+  if (AttributeValues(node, kUidAttribute, read).text(0, uid)) accelerator->setUID(uid.constPtr());
   forEachChild(node, [&](Node part) {
     const NodeName name(part);
     if (name.is("ModifiedRev")) {
@@ -59,15 +51,8 @@ void readMenuAccelerator(Node node, CKvMenuAcceleratorRoot* root) {
 
 void readAcceleratorRoot(CKvUtXmlNode* node, CKvMenuAcceleratorRoot* root) {
   // The filer's own root is walked through light views, as a macro group is.
-  if (ElementView view = ElementView::of(node)) {
-    forEachChild(view, [&](ElementView child) { readMenuAccelerator(child, root); });
-    keepUnreadBy(root, [&](ExtraContent& content) {
-      return unreadContentOf(node, {"MenuAccelerator"}, content);
-    });
-    return;
-  }
-  forEachChild(node, [&](CKvUtXmlNode* child) { readMenuAccelerator(child, root); });
-  keepUnread(node, root);
+  readChildrenOf(node, true, {"MenuAccelerator"}, root,
+                 [&](auto child) { readMenuAccelerator(child, root); });
 }
 
 void readAcceleratorSection(CKvUtXmlNode* node, CKvCustSection* section) {

@@ -148,34 +148,23 @@ void readRecord(ElementView node, MacroRecord& record, bool trimCommand, std::u1
   readRecordOf(node, record, trimCommand, scratch);
 }
 
-// A macro's "UID", into the reader's buffer, through the filer's node or a light view, whose
-// reader learns the attribute's place: what it leaves unread of the macro's element is every
-// attribute but the UID and every child but its records (keepUnreadOf).
-bool readUid(CKvUtXmlNode* node, std::u16string& uid, uint64_t&) {
-  uid.clear();
-  return appendAttribute(node, u"UID", uid);
-}
-bool readUid(ElementView node, std::u16string& uid, uint64_t& read) {
-  unsigned at = 0;
-  const char* value = node.attribute(u"UID", &at);
-  uid.clear();
-  if (!value) return false;
-  appendUtf8(uid, value);
-  if (at < 64) read |= uint64_t(1) << at;
-  return true;
-}
+constexpr const char* kUidAttribute[] = {"UID"};
+
 // A light view records nothing: its reader keeps what it left unread itself.
 void markRecordRead(CKvUtXmlNode* node) { markRead(node); }
 void markRecordRead(ElementView) {}
 
-// One "MenuMacro" element of a group into its macro.
+// One "MenuMacro" element of a group into its macro, through the filer's node or a light view:
+// what the reader leaves unread of it is every attribute but the UID and every child but its
+// records (keepUnreadOf).
 template <class Node>
 void readMenuMacro(Node child, CKvMacroGroup* group, CMacroGroupImpl* ownGroup, bool user,
                    std::u16string& scratch) {
   if (!NodeName(child).is("MenuMacro")) return;
   uint64_t readAttributes = 0;
   // The UID is taken into the macro before the records use the same buffer.
-  if (!readUid(child, scratch, readAttributes))
+  scratch.clear();
+  if (!AttributeValues(child, kUidAttribute, readAttributes).append(0, scratch))
     return reportWarning("element-skipped", "a \"MenuMacro\" without a UID is skipped");
   auto* macro = static_cast<CMenuMacroImpl*>(ownGroup ? ownGroup->createMacro(Text(scratch))
                                                       : group->createMacro(scratch.c_str()));
@@ -265,17 +254,8 @@ void readMacroGroup(CKvUtXmlNode* node, CKvMacroGroupRoot* root) {
   auto* ownGroup = dynamic_cast<CMacroGroupImpl*>(group);
   // The filer's own group is walked through light views: each macro's children are reached
   // in the order they lie in memory, and no wrapper is made for them.
-  if (ElementView view = ElementView::of(node)) {
-    forEachChild(view,
-                 [&](ElementView child) { readMenuMacro(child, group, ownGroup, user, scratch); });
-    keepUnreadBy(group, [&](ExtraContent& content) {
-      return unreadContentOf(node, {"MenuMacro"}, content);
-    });
-  } else {
-    forEachChild(
-        node, [&](CKvUtXmlNode* child) { readMenuMacro(child, group, ownGroup, user, scratch); });
-    keepUnread(node, group);
-  }
+  readChildrenOf(node, true, {"MenuMacro"}, group,
+                 [&](auto child) { readMenuMacro(child, group, ownGroup, user, scratch); });
   // A load's largest part is its macros: each group's XML goes once read, not at the end.
   releaseChildren(node);
 }

@@ -137,19 +137,18 @@ void readPopMenu(Node node, const AttributeValues& attributes, uint64_t read, CK
                {"Alias", "ModifiedRev", "Name", "Description", "PopMenuItem", "PopMenuRef"}, menu);
 }
 
+// One child of the root: a "PopMenu" with a UID becomes a new menu.
 template <class Node>
-void readPopMenus(Node node, CKvPopMenuRoot* root, CPopMenuRootImpl* ownRoot) {
-  forEachChild(node, [&](Node child) {
-    if (!NodeName(child).is("PopMenu")) return;
-    uint64_t read = 0;
-    const AttributeValues attributes(child, kMenuAttributes, read);
-    PdString uid;
-    if (!attributes.text(kMenuUID, uid))
-      return reportWarning("element-skipped", "a \"PopMenu\" without a UID is skipped");
-    readPopMenu(child, attributes, read,
-                ownRoot ? ownRoot->createPopMenuAt(-1, std::move(uid))
-                        : root->createPopMenuAt(-1, uid.constPtr()));
-  });
+void readRootChild(Node child, CKvPopMenuRoot* root, CPopMenuRootImpl* ownRoot) {
+  if (!NodeName(child).is("PopMenu")) return;
+  uint64_t read = 0;
+  const AttributeValues attributes(child, kMenuAttributes, read);
+  PdString uid;
+  if (!attributes.text(kMenuUID, uid))
+    return reportWarning("element-skipped", "a \"PopMenu\" without a UID is skipped");
+  readPopMenu(child, attributes, read,
+              ownRoot ? ownRoot->createPopMenuAt(-1, std::move(uid))
+                      : root->createPopMenuAt(-1, uid.constPtr()));
 }
 
 // Menus the host makes for its macro projects; they are never stored.
@@ -242,14 +241,8 @@ void readPopMenuRoot(CKvUtXmlNode* node, CKvPopMenuRoot* root) {
   auto* ownRoot = dynamic_cast<CPopMenuRootImpl*>(root);
   // The filer's own root is walked through light views when the menus are ours: our root makes
   // our menus and they make every entry, so every child a reader takes is read whole.
-  if (ElementView view = ownRoot ? ElementView::of(node) : ElementView()) {
-    readPopMenus(view, root, ownRoot);
-    keepUnreadBy(
-        root, [&](ExtraContent& content) { return unreadContentOf(node, {"PopMenu"}, content); });
-    return;
-  }
-  readPopMenus(node, root, ownRoot);
-  keepUnread(node, root);
+  readChildrenOf(node, ownRoot != nullptr, {"PopMenu"}, root,
+                 [&](auto child) { readRootChild(child, root, ownRoot); });
 }
 
 void readPopMenuSection(CKvUtXmlNode* node, CKvCustSection* section) {
