@@ -54,7 +54,14 @@ CommandRun runCommand(const fs::path& program, const std::string& args, const fs
 #ifdef _WIN32
   // The narrow form would go through the ANSI code page; a name in any script needs the wide one.
   const std::u16string wide = PdString::fromUtf8(command).str();
-  run.status = _wsystem(std::wstring(wide.begin(), wide.end()).c_str());
+  // 9009 is cmd.exe's "not recognized as a command": under Wine, with several test processes
+  // starting the same program at once, it now and then fails to start one that is there. The
+  // command runs again (its output files are written anew); a program that is missing gives
+  // 9009 every time.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    run.status = _wsystem(std::wstring(wide.begin(), wide.end()).c_str());
+    if (run.status != 9009 || !fs::exists(program)) break;
+  }
 #else
   int raw = std::system(command.c_str());
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
