@@ -118,6 +118,8 @@ class AttributeValues {
   NodeAccess m_got = NodeAccess::No;
   const char* m_values[kMost] = {};
 };
+// The names of a reader that asks AttributeValues for the "UID" alone.
+inline constexpr const char* kUidAttribute[] = {"UID"};
 
 // The same readings on a light view of an element (a reader that marks it read as a whole).
 bool readStringAttribute(ElementView node, const PdChar* name, PdString& out);

@@ -38,26 +38,20 @@ void unpoison([[maybe_unused]] void* at, [[maybe_unused]] size_t bytes) {
 #endif
 }
 
-struct Arena;
+}  // namespace
 
-// Before every block: its arena (null: a heap block of its own) and its size with the header.
-struct alignas(std::max_align_t) Header {
-  Arena* arena;
-  size_t bytes;
-};
-static_assert(sizeof(Header) == kAlign);
-
-struct Arena {
+// The chunks of one scope's blocks.
+struct ModelArena {
   using Chunk = std::unique_ptr<std::max_align_t[]>;
   std::vector<Chunk> chunks;
   size_t used = kChunkBytes;  // of the last chunk
   size_t live = 0;            // blocks not yet freed
   bool open = true;           // its scope still gives blocks out
 
-  Arena() = default;
-  Arena(const Arena&) = delete;
-  Arena& operator=(const Arena&) = delete;
-  ~Arena() {
+  ModelArena() = default;
+  ModelArena(const ModelArena&) = delete;
+  ModelArena& operator=(const ModelArena&) = delete;
+  ~ModelArena() {
     for (Chunk& chunk : chunks) unpoison(chunk.get(), kChunkBytes);
   }
 
@@ -75,14 +69,23 @@ struct Arena {
   }
 };
 
-thread_local Arena* t_arena = nullptr;
+namespace {
+
+// Before every block: its arena (null: a heap block of its own) and its size with the header.
+struct alignas(std::max_align_t) Header {
+  ModelArena* arena;
+  size_t bytes;
+};
+static_assert(sizeof(Header) == kAlign);
+
+thread_local ModelArena* t_arena = nullptr;
 
 }  // namespace
 
 void* allocateModelBlock(size_t bytes) {
   if (bytes > SIZE_MAX / 2) throw std::bad_alloc();
   const size_t total = (sizeof(Header) + bytes + kAlign - 1) & ~(kAlign - 1);
-  Arena* arena = total <= kLargestInChunk ? t_arena : nullptr;
+  ModelArena* arena = total <= kLargestInChunk ? t_arena : nullptr;
   auto* header = static_cast<Header*>(arena ? arena->take(total) : ::operator new(total));
   header->arena = arena;
   header->bytes = total;
@@ -101,21 +104,20 @@ void* allocateModelBlockOrNull(size_t bytes) noexcept {
 void freeModelBlock(void* block) noexcept {
   if (!block) return;
   Header* header = static_cast<Header*>(block) - 1;
-  Arena* arena = header->arena;
+  ModelArena* arena = header->arena;
   if (!arena) return ::operator delete(header);
   poison(header, header->bytes);
   if (--arena->live == 0 && !arena->open) delete arena;
 }
 
-ModelArenaScope::ModelArenaScope() : m_arena(new Arena), m_outer(t_arena) {
-  t_arena = static_cast<Arena*>(m_arena);
+ModelArenaScope::ModelArenaScope() : m_arena(new ModelArena), m_outer(t_arena) {
+  t_arena = m_arena;
 }
 
 ModelArenaScope::~ModelArenaScope() {
-  auto* arena = static_cast<Arena*>(m_arena);
-  t_arena = static_cast<Arena*>(m_outer);
-  arena->open = false;
-  if (arena->live == 0) delete arena;
+  t_arena = m_outer;
+  m_arena->open = false;
+  if (m_arena->live == 0) delete m_arena;
 }
 
 }  // namespace cuikit

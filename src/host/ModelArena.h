@@ -20,6 +20,8 @@ void* allocateModelBlock(size_t bytes);
 void* allocateModelBlockOrNull(size_t bytes) noexcept;
 void freeModelBlock(void* block) noexcept;
 
+struct ModelArena;
+
 class ModelArenaScope {
  public:
   ModelArenaScope();
@@ -28,8 +30,8 @@ class ModelArenaScope {
   ModelArenaScope& operator=(const ModelArenaScope&) = delete;
 
  private:
-  void* m_arena;
-  void* m_outer;
+  ModelArena* m_arena;
+  ModelArena* m_outer;
 };
 
 // Class-level allocation of a model type through the blocks above (the nothrow form too, as

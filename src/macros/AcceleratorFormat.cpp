@@ -24,8 +24,6 @@ void readAccelerator(Node node, CKvMenuAccelerator* accelerator) {
   });
 }
 
-constexpr const char* kUidAttribute[] = {"UID"};
-
 // One "MenuAccelerator" through the filer's node or a light view; through a view the reader
 // itself says what it left unread (keepUnreadOf): every attribute but the UID, every child but
 // the two it reads.

@@ -103,10 +103,16 @@ inline bool inRange(int32_t index, size_t count) {
   return index >= 0 && static_cast<size_t>(index) < count;
 }
 
-// Inserts before position index when 0 <= index < count, else appends. Answers the position.
+// The index rule: an insertion goes before position index when 0 <= index < count, else at the
+// end. Answers the position.
+inline size_t indexRulePosition(int32_t index, size_t count) {
+  return inRange(index, count) ? static_cast<size_t>(index) : count;
+}
+
+// Inserts by the index rule. Answers the position.
 template <class T>
 size_t insertAtIndexRule(std::vector<T>& list, int32_t index, T value) {
-  size_t at = inRange(index, list.size()) ? static_cast<size_t>(index) : list.size();
+  const size_t at = indexRulePosition(index, list.size());
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(value));
   return at;
 }
@@ -394,7 +400,7 @@ class AliasList {
   bool insertText(Text text, int32_t index) {
     if (text.empty() || contains(text)) return false;
     const size_t n = size();
-    const size_t at = inRange(index, n) ? size_t(index) : n;
+    const size_t at = indexRulePosition(index, n);
     layOut(n + 1, [&](size_t i) { return i < at ? get(i) : i == at ? text : get(i - 1); });
     return true;
   }

@@ -148,8 +148,6 @@ void readRecord(ElementView node, MacroRecord& record, bool trimCommand, std::u1
   readRecordOf(node, record, trimCommand, scratch);
 }
 
-constexpr const char* kUidAttribute[] = {"UID"};
-
 // A light view records nothing: its reader keeps what it left unread itself.
 void markRecordRead(CKvUtXmlNode* node) { markRead(node); }
 void markRecordRead(ElementView) {}
